@@ -1,0 +1,101 @@
+#include "Bench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+namespace {
+std::vector<Scenario> &scenarios()
+{
+    static std::vector<Scenario> list;
+    return list;
+}
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+qint64 peakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+} // namespace
+
+int registerScenario(const char *name, std::function<void()> run)
+{
+    scenarios().push_back({name, std::move(run)});
+    return int(scenarios().size());
+}
+
+void report(const QString &row, qint64 bytes, double seconds, const QString &note)
+{
+    const double mb = bytes / (1024.0 * 1024.0);
+    const QString rate = bytes > 0 && seconds > 0 ? QString::number(mb / seconds, 'f', 1) : QStringLiteral("-");
+    std::printf("%-58s %9s %10.1f ms %9s MB/s %7lld MB  %s\n", qPrintable(row),
+                bytes > 0 ? qPrintable(QString::number(mb, 'f', 1) + QStringLiteral(" MB")) : "-",
+                seconds * 1000.0, qPrintable(rate), peakKb() / 1024, qPrintable(note));
+    std::fflush(stdout);
+}
+
+double timeIt(const std::function<void()> &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
+}
+
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+QString scratchPath(const QString &name)
+{
+    return scratch().filePath(name);
+}
+
+double timeCommand(const QString &shellCommand)
+{
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), shellCommand});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        return -1;
+    return t.nsecsElapsed() / 1e9;
+}
+
+} // namespace bench
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList only = app.arguments().mid(1);
+    std::printf("%-58s %9s %13s %14s %10s\n", "scenario", "size", "time", "rate", "peak");
+    for (const auto &s : bench::scenarios()) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(s.name)))
+            continue;
+        bench::resetPeak();
+        s.run();
+    }
+    return 0;
+}

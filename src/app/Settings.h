@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <span>
+#include <variant>
+
+/**
+ * The process-wide settings record: one field per value of the settings store, read once at
+ * start-up and written back when the main window closes. Owning features read and change the
+ * fields directly. Defaults are the field initialisers; kSettingsTable declares each stored value
+ * once (name, type, field, clamp) for start-up, close and the Options dialog.
+ */
+struct Settings
+{
+    bool saveSize = true;
+    bool savePosition = true;
+    bool max = false;
+    int left = -1; // -1: centred on the screen
+    int top = -1;
+    int width = 584;
+    int height = 432;
+    QString fontName = QStringLiteral("Tahoma");
+    int fontSize = 8;
+    int fontStyle = 0; // 1 bold, 2 italic, 3 both, 0 anything else
+    bool lowercaseTags = false;
+    bool imageAlt = false;
+    bool toolbar = true;
+    bool statusbar = true;
+    int autoItems = 8;
+    bool autoIndent = false;
+    QString dialogPath; // empty: the user's home folder
+    QString spellColor = QStringLiteral("A00000");
+    int filter = 1; // 1 text files, 2 web pages, 3 all files
+    bool colDlgAuto = false;
+    bool useHistory = true;
+    int start = 1; // 0 text, 1 HTML
+    bool wordWrap = true;
+    QString templateFile;
+    bool xmlExpand = false;
+    bool xmlClosing = false;
+    bool imageBorder = false;
+    bool divCenter = false;
+    bool closePTag = false;
+    bool imageGallery = false;
+    QByteArray previewWindow; // 16 bytes: left, top, width, height (little-endian int32); empty = never placed
+    bool previewRedirect = false;
+    bool previewErrors = true;
+    bool tooltips = true;
+    bool noLoadFolders = true;
+    bool xpSkin = true;
+
+    // Written by the folder bar; start-up reads ShowFolders only.
+    bool showFolders = false;
+    QString folder;
+    QString folderRoot;
+    int folderWidth = 0;
+    int folderHeight = 0;
+    int folderMask = 1;
+};
+
+/** The one settings record of the process. */
+Settings &settings();
+
+/** One stored value of the settings record. */
+struct SettingDecl
+{
+    using Field = std::variant<bool Settings::*, int Settings::*, QString Settings::*, QByteArray Settings::*>;
+    const char *name;
+    Field field;
+    int min = 0; // clamp applied on reading when min < max
+    int max = 0;
+};
+
+/** The values the main window writes at close and reads at start-up, in store order. */
+std::span<const SettingDecl> mainWindowSettings();
+
+/** The values the folder bar writes. */
+std::span<const SettingDecl> folderBarSettings();

@@ -1,0 +1,61 @@
+#include "controls/EditPrimitives.h"
+
+#include "controls/EditingInterface.h"
+
+QString toCrLf(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = p[i];
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\r\n");
+            if (i + 1 < n && p[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString asciiLower(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return out;
+}
+
+void replaceSelection(EditingInterface &editor, const QString &text)
+{
+    const QString normalized = toCrLf(text);
+    const int start = editor.selStart();
+    editor.assignSelectedText(normalized);
+    editor.setSelection(start, int(normalized.size()));
+    editor.ensureCaretVisible();
+}
+
+void wrapSelection(EditingInterface &editor, QString opening, QString closing, int backStep,
+                   bool lowercaseTags)
+{
+    if (lowercaseTags) {
+        opening = asciiLower(opening);
+        closing = asciiLower(closing);
+    }
+    RepaintSuspender suspend(editor);
+    const QString selected = editor.selectedText();
+    const int start = editor.selStart();
+    const int length = editor.selLength();
+    const QString whole = toCrLf(opening + selected + closing);
+    replaceSelection(editor, whole);
+    editor.setSelection(start + int(whole.size()) - backStep - length, length);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class EditingInterface;
+
+/** Line breaks of any style (CR LF, LF, CR) made CR LF. */
+QString toCrLf(const QString &text);
+
+/**
+ * Replaces the selection (or inserts at the caret) with text as one undoable edit; afterwards the
+ * inserted text is selected and the caret scrolled into view. Callers that want the caret elsewhere
+ * set the selection afterwards.
+ */
+void replaceSelection(EditingInterface &editor, const QString &text);
+
+/**
+ * Surrounds the selection with opening and closing and selects the old selection again inside them
+ * (with backStep = closing.length()). With lowercaseTags both texts are lowered (A-Z only).
+ */
+void wrapSelection(EditingInterface &editor, QString opening, QString closing, int backStep,
+                   bool lowercaseTags);
+
+/** A-Z lowered to a-z; every other character kept (the tag-case rule's lowering). */
+QString asciiLower(const QString &text);

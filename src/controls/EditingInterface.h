@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+/**
+ * The document as every editing command sees it.
+ *
+ * Positions are 0-based indexes into text() in UTF-16 units, in which every line break is the two
+ * characters CR LF. Text handed in may hold CR LF, lone LF or lone CR; implementations store every
+ * break as CR LF, so callers that want exact positions pass CR LF.
+ *
+ * Lines are displayed lines: with word wrap on, a wrapped paragraph counts as several lines.
+ */
+class EditingInterface
+{
+public:
+    virtual ~EditingInterface() = default;
+
+    /** The whole text, line breaks as CR LF. */
+    virtual QString text() const = 0;
+    /** Length of text() without building it. */
+    virtual int textLength() const = 0;
+    /** Replaces the whole text as one undoable edit and puts the caret at 0. */
+    virtual void setText(const QString &text) = 0;
+    /** Replaces the whole text as a freshly loaded document: clears undo and the modified flag. */
+    virtual void loadText(const QString &text) = 0;
+
+    virtual int selStart() const = 0;
+    virtual int selLength() const = 0;
+    /** Selects [start, start + length), both clamped to the text; the caret ends at the end. */
+    virtual void setSelection(int start, int length) = 0;
+    virtual QString selectedText() const = 0;
+    /**
+     * The control's own "assign the selected text": replaces the selection (or inserts at the caret)
+     * as one undoable edit and leaves the caret after the inserted text with nothing selected.
+     * Commands call replaceSelection() (EditPrimitives.h), which adds the selection rules.
+     */
+    virtual void assignSelectedText(const QString &text) = 0;
+    /** Scrolls the caret into view; a no-op without a window. */
+    virtual void ensureCaretVisible() {}
+
+    /** Number of displayed lines (at least 1). */
+    virtual int lineCount() const = 0;
+    /** 0-based displayed line holding the position. */
+    virtual int lineFromPosition(int pos) const = 0;
+    /** Position of the first character of a 0-based displayed line (clamped). */
+    virtual int lineStart(int line) const = 0;
+    /** Text of a displayed line without its line break. */
+    virtual QString lineText(int line) const = 0;
+
+    /** Nested calls are counted; repainting resumes with the last resume. */
+    virtual void suspendRepaint() = 0;
+    virtual void resumeRepaint() = 0;
+
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;
+
+    virtual bool canUndo() const = 0;
+    virtual void undo() = 0;
+};
+
+/** Suspends repainting for a scope; resumes also when the scope is left by an exception. */
+class RepaintSuspender
+{
+public:
+    explicit RepaintSuspender(EditingInterface &editor) : m_editor(editor) { m_editor.suspendRepaint(); }
+    ~RepaintSuspender() { m_editor.resumeRepaint(); }
+    RepaintSuspender(const RepaintSuspender &) = delete;
+    RepaintSuspender &operator=(const RepaintSuspender &) = delete;
+
+private:
+    EditingInterface &m_editor;
+};

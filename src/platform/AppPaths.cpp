@@ -1,0 +1,75 @@
+#include "platform/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString privateFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QString vendorFolder(QStandardPaths::StandardLocation base)
+{
+    return privateFolder(QStandardPaths::writableLocation(base) + QStringLiteral("/Vantor/Quillo"));
+}
+
+} // namespace
+
+namespace AppPaths {
+
+QString configFolder()
+{
+    return vendorFolder(QStandardPaths::GenericConfigLocation);
+}
+
+QString dataFolder()
+{
+    return vendorFolder(QStandardPaths::GenericDataLocation);
+}
+
+QString tempFolder()
+{
+    const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+    return privateFolder(QDir::tempPath() + QStringLiteral("/quillo-") + user);
+}
+
+QString homeFolder()
+{
+    return QDir::homePath();
+}
+
+QString shippedFile(const QString &relative)
+{
+    QStringList roots;
+    if (QCoreApplication::instance()) {
+        const QString exeDir = QCoreApplication::applicationDirPath();
+        roots << exeDir << exeDir + QStringLiteral("/../share/quillo");
+    }
+    roots << QStringLiteral(QUILLO_SOURCE_DIR);
+    for (const QString &root : roots) {
+        const QString candidate = QDir::cleanPath(root + QLatin1Char('/') + relative);
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+QString userDataFile(const QString &name)
+{
+    const QString target = dataFolder() + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(target)) {
+        const QString shipped = shippedFile(QStringLiteral("data/") + name);
+        if (!shipped.isEmpty() && QFile::copy(shipped, target))
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return target;
+}
+
+} // namespace AppPaths

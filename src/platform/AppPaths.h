@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+/**
+ * The program's per-user folders (created on first use). They follow the XDG variables and HOME,
+ * so tests that point those elsewhere never touch the real home.
+ */
+namespace AppPaths {
+/** Config folder (.../Vantor/Quillo under XDG_CONFIG_HOME), mode 0700. */
+QString configFolder();
+/** Data folder (.../Vantor/Quillo under XDG_DATA_HOME), mode 0700: files the program writes. */
+QString dataFolder();
+/** Private temporary folder below the system temp folder, mode 0700. */
+QString tempFolder();
+/** The user's home folder: the default folder of the file dialogs. */
+QString homeFolder();
+/**
+ * A file shipped with the program (help topic, default templates, control list): looked up beside
+ * the executable, in its source tree's folder when run from a build, then in the installed share
+ * folder. Empty when not found.
+ */
+QString shippedFile(const QString &relative);
+/**
+ * A file the program writes beside its shipped copy (e.g. "codetemp.dat"): the path in the data
+ * folder, seeded from the shipped file of the same name on first use.
+ */
+QString userDataFile(const QString &name);
+} // namespace AppPaths

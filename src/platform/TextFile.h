@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+enum class TextEncoding { Utf8, Windows1252 };
+enum class LineBreak { CrLf, Lf, Cr };
+
+/** How a document's file is written: its encoding, BOM and line-break style. */
+struct TextFormat
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool bom = false;
+    LineBreak lineBreak = LineBreak::Lf; // new documents: the platform's native break
+
+    bool operator==(const TextFormat &) const = default;
+};
+
+/** Text decoded from bytes, every line break made CR LF, with the format to write it back. */
+struct DecodedText
+{
+    QString text;
+    TextFormat format;
+};
+
+/**
+ * Decodes file bytes: a UTF-8 BOM or valid UTF-8 gives UTF-8, anything else Windows-1252 with the
+ * five unassigned bytes kept as U+0081, U+008D, U+008F, U+0090, U+009D. The line-break style is the
+ * first break in the bytes.
+ */
+DecodedText decodeText(const QByteArray &bytes);
+
+/** Encoded bytes; usedFormat differs from the asked one when 1252 could not hold the text. */
+struct EncodedText
+{
+    QByteArray bytes;
+    TextFormat usedFormat;
+};
+/** Encodes CR LF text in the format; 1252 text that 1252 cannot hold is written as UTF-8. */
+EncodedText encodeText(const QString &crlfText, const TextFormat &format);
+
+struct TextReadResult
+{
+    bool ok = false;
+    QString error; // the system's error text
+    QString text;  // CR LF line breaks
+    TextFormat format;
+};
+TextReadResult readTextFile(const QString &path);
+
+struct TextWriteResult
+{
+    bool ok = false;
+    QString error;         // the system's error text
+    TextFormat usedFormat; // the format written: the document keeps it from now on
+    bool switchedToUtf8 = false; // a 1252 document held characters 1252 cannot encode
+};
+/**
+ * Writes CR LF text atomically in the format: keeps the file's permissions, writes through a
+ * symlink to its target; on failure the old file is intact and error holds the system's text.
+ */
+TextWriteResult writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format);

@@ -1,0 +1,210 @@
+// The editing contract: every implementation of EditingInterface (the in-memory one and the
+// QScintilla facade) gives the same text and selection for the same calls.
+#include "controls/EditPrimitives.h"
+#include "controls/MemoryEditor.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Impl
+{
+    const char *name;
+    std::function<std::unique_ptr<EditingInterface>()> make;
+};
+
+QList<Impl> implementations()
+{
+    return {
+        {"memory", [] { return std::make_unique<MemoryEditor>(); }},
+    };
+}
+
+// Op codes of the table: "r" = replaceSelection(a), "w" = wrapSelection(a, b, b.length()),
+// "wl" = the same with lowercaseTags.
+struct Op
+{
+    QString kind;
+    QString a;
+    QString b;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Op)
+
+class TstEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void primitives_data();
+    void primitives();
+    void undoRestoresText();
+    void lines_data();
+    void lines();
+    void lineBreaksStoredAsCrLf();
+};
+
+void TstEditing::primitives_data()
+{
+    QTest::addColumn<QString>("impl");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expStart");
+    QTest::addColumn<int>("expLength");
+
+    struct Case
+    {
+        const char *name;
+        QString text;
+        int start, length;
+        Op op;
+        QString expected;
+        int expStart, expLength;
+    };
+    const QList<Case> cases = {
+        {"insert at caret selects inserted", "abc", 1, 0, {"r", "XY", ""}, "aXYbc", 1, 2},
+        {"replace selection", "hello world", 0, 5, {"r", "bye", ""}, "bye world", 0, 3},
+        {"replace with empty deletes", "hello", 1, 3, {"r", "", ""}, "ho", 1, 0},
+        {"insert at line end", "ab\r\ncd", 2, 0, {"r", "X", ""}, "abX\r\ncd", 2, 1},
+        {"insert at start of second line", "ab\r\ncd", 4, 0, {"r", "X", ""}, "ab\r\nXcd", 4, 1},
+        {"insert at very end", "ab\r\n", 4, 0, {"r", "X", ""}, "ab\r\nX", 4, 1},
+        {"lone LF becomes CR LF", "ab", 1, 0, {"r", "x\ny", ""}, "ax\r\nyb", 1, 4},
+        {"lone CR becomes CR LF", "ab", 1, 0, {"r", "x\ry", ""}, "ax\r\nyb", 1, 4},
+        {"replace across lines", "a\r\nb\r\nc", 1, 3, {"r", "-", ""}, "a-\r\nc", 1, 1},
+        {"non-ASCII replace", QString::fromUtf8("é中😀x"), 1, 1, {"r", "Z", ""}, QString::fromUtf8("éZ😀x"), 1, 1},
+        {"insert after emoji", QString::fromUtf8("😀x"), 2, 0, {"r", QString::fromUtf8("é"), ""}, QString::fromUtf8("😀éx"), 2, 1},
+        {"select emoji and replace", QString::fromUtf8("a😀b"), 1, 2, {"r", QString::fromUtf8("中"), ""}, QString::fromUtf8("a中b"), 1, 1},
+        {"wrap selection", "Hello", 0, 5, {"w", "<B>", "</B>"}, "<B>Hello</B>", 3, 5},
+        {"wrap nothing selected", "", 0, 0, {"w", "<B>", "</B>"}, "<B></B>", 3, 0},
+        {"wrap lowercase", "Hello", 0, 5, {"wl", "<B>", "</B>"}, "<b>Hello</b>", 3, 5},
+        {"wrap lowercase keeps non-ASCII", "x", 0, 1, {"wl", QString::fromUtf8("<DIV TITLE=\"É\">"), "</DIV>"},
+         QString::fromUtf8("<div title=\"É\">x</div>"), 15, 1},
+        {"wrap multi-line selection", "a\r\nb\r\nc", 0, 4, {"w", "<P>", "</P>"}, "<P>a\r\nb</P>\r\nc", 3, 4},
+        {"wrap in the middle", "one two three", 4, 3, {"w", "<I>", "</I>"}, "one <I>two</I> three", 7, 3},
+        {"wrap non-ASCII", QString::fromUtf8("中😀"), 1, 2, {"w", "\"", "\""}, QString::fromUtf8("中\"😀\""), 2, 2},
+    };
+    for (const Impl &impl : implementations()) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s: %s", impl.name, c.name) << QString::fromLatin1(impl.name) << c.text << c.start
+                                                      << c.length << c.op << c.expected << c.expStart << c.expLength;
+        }
+    }
+}
+
+static std::unique_ptr<EditingInterface> make(const QString &name)
+{
+    for (const Impl &impl : implementations()) {
+        if (name == QLatin1String(impl.name))
+            return impl.make();
+    }
+    return nullptr;
+}
+
+void TstEditing::primitives()
+{
+    QFETCH(QString, impl);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(Op, op);
+    QFETCH(QString, expected);
+    QFETCH(int, expStart);
+    QFETCH(int, expLength);
+
+    auto editor = make(impl);
+    QVERIFY(editor);
+    editor->loadText(text);
+    editor->setSelection(start, length);
+    QCOMPARE(editor->selStart(), start);
+    QCOMPARE(editor->selLength(), length);
+    if (op.kind == QLatin1String("r"))
+        replaceSelection(*editor, op.a);
+    else
+        wrapSelection(*editor, op.a, op.b, int(op.b.size()), op.kind == QLatin1String("wl"));
+    QCOMPARE(editor->text(), expected);
+    QCOMPARE(editor->textLength(), int(expected.size()));
+    QCOMPARE(editor->selStart(), expStart);
+    QCOMPARE(editor->selLength(), expLength);
+    QCOMPARE(editor->selectedText(), expected.mid(expStart, expLength));
+    QVERIFY(editor->isModified());
+}
+
+void TstEditing::undoRestoresText()
+{
+    for (const Impl &impl : implementations()) {
+        auto editor = impl.make();
+        editor->loadText(QStringLiteral("Hello\r\nworld"));
+        QVERIFY2(!editor->canUndo(), impl.name);
+        QVERIFY2(!editor->isModified(), impl.name);
+        editor->setSelection(0, 5);
+        wrapSelection(*editor, QStringLiteral("<B>"), QStringLiteral("</B>"), 4, false);
+        QVERIFY2(editor->canUndo(), impl.name);
+        while (editor->canUndo())
+            editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("Hello\r\nworld"));
+        editor->setText(QStringLiteral("x"));
+        QVERIFY2(editor->canUndo(), impl.name);
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("Hello\r\nworld"));
+    }
+}
+
+void TstEditing::lines_data()
+{
+    QTest::addColumn<QString>("impl");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("lineText");
+    for (const Impl &impl : implementations()) {
+        const QString n = QString::fromLatin1(impl.name);
+        QTest::addRow("%s: empty", impl.name) << n << QString() << 1 << 0 << 0 << 0 << QString();
+        QTest::addRow("%s: second line", impl.name) << n << QStringLiteral("ab\r\ncd\r\n") << 3 << 4 << 1 << 4 << QStringLiteral("cd");
+        QTest::addRow("%s: end of first line", impl.name) << n << QStringLiteral("ab\r\ncd") << 2 << 2 << 0 << 0 << QStringLiteral("ab");
+        QTest::addRow("%s: empty last line", impl.name) << n << QStringLiteral("ab\r\n") << 2 << 4 << 1 << 4 << QString();
+        QTest::addRow("%s: tabs kept", impl.name) << n << QStringLiteral("x\r\n\t\t y") << 2 << 6 << 1 << 3 << QStringLiteral("\t\t y");
+        QTest::addRow("%s: non-ASCII line", impl.name) << n << QString::fromUtf8("😀é\r\n中") << 2 << 5 << 1 << 5 << QString::fromUtf8("中");
+    }
+}
+
+void TstEditing::lines()
+{
+    QFETCH(QString, impl);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(int, pos);
+    QFETCH(int, line);
+    QFETCH(int, start);
+    QFETCH(QString, lineText);
+    auto editor = make(impl);
+    QVERIFY(editor);
+    editor->loadText(text);
+    QCOMPARE(editor->lineCount(), count);
+    QCOMPARE(editor->lineFromPosition(pos), line);
+    QCOMPARE(editor->lineStart(line), start);
+    QCOMPARE(editor->lineText(line), lineText);
+    QCOMPARE(editor->lineText(count), QString());
+}
+
+void TstEditing::lineBreaksStoredAsCrLf()
+{
+    for (const Impl &impl : implementations()) {
+        auto editor = impl.make();
+        editor->loadText(QStringLiteral("a\nb\rc\r\nd"));
+        QCOMPARE(editor->text(), QStringLiteral("a\r\nb\r\nc\r\nd"));
+        QCOMPARE(editor->lineCount(), 4);
+    }
+}
+
+QTEST_MAIN(TstEditing)
+#include "tst_editing.moc"
