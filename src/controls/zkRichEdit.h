@@ -1,0 +1,86 @@
+#pragma once
+
+#include "controls/EditingInterface.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <memory>
+
+/**
+ * The editor control: one plain-text document in one font, over QScintilla. The only code of the
+ * program that touches QScintilla. Holds every line break as CR LF and maps the editing interface's
+ * positions (UTF-16 index, a line break counting two) to QScintilla's byte positions through its
+ * UTF-16 line index, so each conversion costs a logarithmic line lookup plus the length of one line.
+ */
+class TzkRichEdit : public QWidget, public EditingInterface
+{
+    Q_OBJECT
+
+public:
+    explicit TzkRichEdit(QWidget *parent = nullptr);
+    ~TzkRichEdit() override;
+
+    // EditingInterface
+    QString text() const override;
+    int textLength() const override;
+    void setText(const QString &text) override;
+    void loadText(const QString &text) override;
+    int selStart() const override;
+    int selLength() const override;
+    void setSelection(int start, int length) override;
+    QString selectedText() const override;
+    void assignSelectedText(const QString &text) override;
+    void ensureCaretVisible() override;
+    int lineCount() const override;
+    int lineFromPosition(int pos) const override;
+    int lineStart(int line) const override;
+    QString lineText(int line) const override;
+    void suspendRepaint() override;
+    void resumeRepaint() override;
+    bool isModified() const override;
+    void setModified(bool modified) override;
+    bool canUndo() const override;
+    void undo() override;
+
+    /** Word wrap at the window edge; displayed lines follow it. */
+    void setWordWrap(bool on);
+    bool wordWrap() const;
+    /** The one font of the whole text (a font change is not an edit). */
+    void setEditorFont(const QFont &font);
+    QFont editorFont() const;
+    /** HTML syntax colouring for web pages; plain text otherwise. Changes no text. */
+    void setHtmlColouring(bool on);
+    /** Space between the window edge and the text, in pixels. */
+    void setTextMargins(int left, int top, int right);
+
+    /** The caret's rectangle in this widget's coordinates (its height is one line). */
+    QRect caretRect() const;
+    /** The widget that takes the keyboard focus (for event filters and focus checks). */
+    QWidget *focusWidget() const;
+
+    /** Position conversions, public for the benchmark: editor position <-> QScintilla byte position. */
+    qint64 bytePosition(int pos) const;
+    int positionFromByte(qint64 bytePos) const;
+
+signals:
+    /** The text changed (any edit, load or undo). */
+    void textChanged();
+    /** The selection or caret moved. */
+    void selectionChanged();
+    /** The modified flag changed. */
+    void modificationChanged(bool modified);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    /** Right click (or the menu key): the context menu is the owner's. */
+    void contextMenuRequested(const QPoint &globalPos);
+    /** Files dropped on the editor (local paths), instead of a text drop. */
+    void filesDropped(const QStringList &paths);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
