@@ -2,6 +2,9 @@
 // QScintilla facade) gives the same text and selection for the same calls.
 #include "controls/EditPrimitives.h"
 #include "controls/MemoryEditor.h"
+#include "controls/zkRichEdit.h"
+
+#include <QApplication>
 
 #include <QtTest>
 
@@ -20,6 +23,7 @@ QList<Impl> implementations()
 {
     return {
         {"memory", [] { return std::make_unique<MemoryEditor>(); }},
+        {"scintilla", [] { return std::make_unique<TzkRichEdit>(); }},
     };
 }
 
@@ -47,6 +51,9 @@ private slots:
     void lines_data();
     void lines();
     void lineBreaksStoredAsCrLf();
+    void wrappedLinesAreDisplayedLines();
+    void positionConversionsRoundTrip();
+    void nulAndLongLinesSurvive();
 };
 
 void TstEditing::primitives_data()
@@ -204,6 +211,67 @@ void TstEditing::lineBreaksStoredAsCrLf()
         QCOMPARE(editor->text(), QStringLiteral("a\r\nb\r\nc\r\nd"));
         QCOMPARE(editor->lineCount(), 4);
     }
+}
+
+void TstEditing::wrappedLinesAreDisplayedLines()
+{
+    TzkRichEdit editor;
+    editor.resize(200, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString para;
+    for (int i = 0; i < 40; ++i)
+        para += QStringLiteral("word%1 ").arg(i);
+    editor.loadText(QStringLiteral("first\r\n") + para + QStringLiteral("\r\nlast"));
+    editor.setWordWrap(true);
+    QApplication::processEvents();
+    const int count = editor.lineCount();
+    QVERIFY2(count > 4, qPrintable(QString::number(count)));
+    // The displayed lines of the paragraph, joined, give the paragraph back, and each starts where
+    // the previous one ended.
+    QString joined;
+    for (int line = 1; line < count - 1; ++line) {
+        QCOMPARE(editor.lineFromPosition(editor.lineStart(line)), line);
+        joined += editor.lineText(line);
+    }
+    QCOMPARE(joined, para);
+    QCOMPARE(editor.lineFromPosition(editor.textLength()), count - 1);
+    QCOMPARE(editor.lineText(count - 1), QStringLiteral("last"));
+    editor.setWordWrap(false);
+    QApplication::processEvents();
+    QCOMPARE(editor.lineCount(), 3);
+}
+
+void TstEditing::positionConversionsRoundTrip()
+{
+    TzkRichEdit editor;
+    const QString text = QString::fromUtf8("ascii line\r\né中😀 mixed\r\n\r\nend😀");
+    editor.loadText(text);
+    qint64 lastByte = -1;
+    for (int pos = 0; pos <= text.size(); ++pos) {
+        if (pos > 0 && text[pos - 1].isHighSurrogate())
+            continue; // inside a surrogate pair
+        const qint64 byte = editor.bytePosition(pos);
+        QVERIFY(byte > lastByte);
+        lastByte = byte;
+        QCOMPARE(editor.positionFromByte(byte), pos);
+        QCOMPARE(byte, qint64(text.left(pos).toUtf8().size()));
+    }
+}
+
+void TstEditing::nulAndLongLinesSurvive()
+{
+    TzkRichEdit editor;
+    QString text = QStringLiteral("a");
+    text += QChar(0);
+    text += QStringLiteral("b\r\n") + QString(100000, QLatin1Char('x')) + QString::fromUtf8("é");
+    editor.loadText(text);
+    QCOMPARE(editor.text(), text);
+    QCOMPARE(editor.textLength(), int(text.size()));
+    editor.setSelection(int(text.size()) - 1, 1);
+    QCOMPARE(editor.selectedText(), QString::fromUtf8("é"));
+    replaceSelection(editor, QStringLiteral("\0z"));
+    QCOMPARE(editor.text().right(2), QStringLiteral("\0z"));
 }
 
 QTEST_MAIN(TstEditing)

@@ -1,0 +1,511 @@
+#include "controls/zkRichEdit.h"
+
+#include "controls/EditPrimitives.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using Sci = QsciScintillaBase;
+
+struct TzkRichEdit::Private
+{
+    Sci *sci = nullptr;
+    QVBoxLayout *layout = nullptr;
+    int suspended = 0;
+    bool forcedModified = false; // set by setModified(true): QScintilla has no way to set its flag
+    bool htmlColouring = false;
+    QFont font;
+
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const { return sci->SendScintilla(msg, w, l); }
+    long byteLength() const { return send(Sci::SCI_GETLENGTH); }
+    int lineCountDoc() const { return int(send(Sci::SCI_GETLINECOUNT)); }
+    long lineByteStart(int line) const { return send(Sci::SCI_POSITIONFROMLINE, line); }
+    long lineUnitStart(int line) const
+    {
+        return send(Sci::SCI_INDEXPOSITIONFROMLINE, line, Sci::SC_LINECHARACTERINDEX_UTF16);
+    }
+    // Bytes of [from, to) as a string; the range pointer avoids a copy inside QScintilla.
+    QString range(long from, long to) const
+    {
+        if (to <= from)
+            return QString();
+        const auto *p = reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
+        return QString::fromUtf8(p, to - from);
+    }
+    void putText(const QByteArray &utf8)
+    {
+        send(Sci::SCI_CLEARALL);
+        sci->SendScintilla(Sci::SCI_ADDTEXT, utf8.size(), utf8.constData());
+        send(Sci::SCI_GOTOPOS, 0);
+    }
+    void applyStyles();
+    long snapToCharacter(long byte) const
+    {
+        const long length = byteLength();
+        auto at = [this](long p) { return int(send(Sci::SCI_GETCHARAT, p) & 0xFF); };
+        while (byte > 0 && byte < length && (at(byte) & 0xC0) == 0x80)
+            --byte;
+        if (byte > 0 && byte < length && at(byte - 1) == '\r' && at(byte) == '\n')
+            --byte;
+        return byte;
+    }
+};
+
+namespace {
+
+// Keys the editor handles itself; every other key (Ctrl+U, Ctrl+L, ...) is left to the menus.
+void assignEditingKeys(Sci *sci)
+{
+    sci->SendScintilla(Sci::SCI_CLEARALLCMDKEYS);
+    const int shift = Sci::SCMOD_SHIFT, ctrl = Sci::SCMOD_CTRL, alt = Sci::SCMOD_ALT;
+    struct Binding
+    {
+        int key;
+        int mods;
+        int command;
+    };
+    const Binding bindings[] = {
+        {Sci::SCK_DOWN, 0, Sci::SCI_LINEDOWN},
+        {Sci::SCK_DOWN, shift, Sci::SCI_LINEDOWNEXTEND},
+        {Sci::SCK_DOWN, ctrl, Sci::SCI_LINESCROLLDOWN},
+        {Sci::SCK_DOWN, alt | shift, Sci::SCI_LINEDOWNRECTEXTEND},
+        {Sci::SCK_UP, 0, Sci::SCI_LINEUP},
+        {Sci::SCK_UP, shift, Sci::SCI_LINEUPEXTEND},
+        {Sci::SCK_UP, ctrl, Sci::SCI_LINESCROLLUP},
+        {Sci::SCK_UP, alt | shift, Sci::SCI_LINEUPRECTEXTEND},
+        {Sci::SCK_LEFT, 0, Sci::SCI_CHARLEFT},
+        {Sci::SCK_LEFT, shift, Sci::SCI_CHARLEFTEXTEND},
+        {Sci::SCK_LEFT, ctrl, Sci::SCI_WORDLEFT},
+        {Sci::SCK_LEFT, ctrl | shift, Sci::SCI_WORDLEFTEXTEND},
+        {Sci::SCK_RIGHT, 0, Sci::SCI_CHARRIGHT},
+        {Sci::SCK_RIGHT, shift, Sci::SCI_CHARRIGHTEXTEND},
+        {Sci::SCK_RIGHT, ctrl, Sci::SCI_WORDRIGHT},
+        {Sci::SCK_RIGHT, ctrl | shift, Sci::SCI_WORDRIGHTEXTEND},
+        {Sci::SCK_HOME, 0, Sci::SCI_VCHOMEWRAP},
+        {Sci::SCK_HOME, shift, Sci::SCI_VCHOMEWRAPEXTEND},
+        {Sci::SCK_HOME, ctrl, Sci::SCI_DOCUMENTSTART},
+        {Sci::SCK_HOME, ctrl | shift, Sci::SCI_DOCUMENTSTARTEXTEND},
+        {Sci::SCK_END, 0, Sci::SCI_LINEENDWRAP},
+        {Sci::SCK_END, shift, Sci::SCI_LINEENDWRAPEXTEND},
+        {Sci::SCK_END, ctrl, Sci::SCI_DOCUMENTEND},
+        {Sci::SCK_END, ctrl | shift, Sci::SCI_DOCUMENTENDEXTEND},
+        {Sci::SCK_PRIOR, 0, Sci::SCI_PAGEUP},
+        {Sci::SCK_PRIOR, shift, Sci::SCI_PAGEUPEXTEND},
+        {Sci::SCK_NEXT, 0, Sci::SCI_PAGEDOWN},
+        {Sci::SCK_NEXT, shift, Sci::SCI_PAGEDOWNEXTEND},
+        {Sci::SCK_DELETE, 0, Sci::SCI_CLEAR},
+        {Sci::SCK_DELETE, ctrl, Sci::SCI_DELWORDRIGHT},
+        {Sci::SCK_INSERT, 0, Sci::SCI_EDITTOGGLEOVERTYPE},
+        {Sci::SCK_ESCAPE, 0, Sci::SCI_CANCEL},
+        {Sci::SCK_BACK, 0, Sci::SCI_DELETEBACK},
+        {Sci::SCK_BACK, shift, Sci::SCI_DELETEBACK},
+        {Sci::SCK_BACK, ctrl, Sci::SCI_DELWORDLEFT},
+        {Sci::SCK_TAB, 0, Sci::SCI_TAB},
+        {Sci::SCK_RETURN, 0, Sci::SCI_NEWLINE},
+        {Sci::SCK_RETURN, shift, Sci::SCI_NEWLINE},
+        {Sci::SCK_RETURN, ctrl, Sci::SCI_NEWLINE},
+    };
+    for (const Binding &b : bindings)
+        sci->SendScintilla(Sci::SCI_ASSIGNCMDKEY, b.key + (b.mods << 16), b.command);
+}
+
+// HTML colouring: a few quiet colours over the hypertext lexer. Colours are 0xBBGGRR.
+struct StyleColour
+{
+    int style;
+    long colour;
+    bool bold;
+};
+// Style numbers of the hypertext lexer.
+const StyleColour kHtmlStyles[] = {
+    {1, 0x800000, false},  // tag
+    {2, 0x800000, false},  // unknown tag
+    {11, 0x800000, false}, // tag end
+    {3, 0x000080, false},  // attribute
+    {4, 0x000080, false},  // unknown attribute
+    {5, 0x006400, false},  // number
+    {6, 0x006400, false},  // double-quoted string
+    {7, 0x006400, false},  // single-quoted string
+    {9, 0x808080, false},  // comment
+    {10, 0x800080, false}, // entity
+    {12, 0x808000, false}, // XML start
+    {13, 0x808000, false}, // XML end
+    {21, 0x808000, false}, // SGML default (<!DOCTYPE ...>)
+    {15, 0x004080, false}, // ASP start
+};
+
+} // namespace
+
+void TzkRichEdit::Private::applyStyles()
+{
+    const QByteArray family = font.family().toUtf8();
+    sci->SendScintilla(Sci::SCI_STYLESETFONT, Sci::STYLE_DEFAULT, family.constData());
+    send(Sci::SCI_STYLESETSIZEFRACTIONAL, Sci::STYLE_DEFAULT,
+         long(std::lround((font.pointSizeF() > 0 ? font.pointSizeF() : 8.0) * 100)));
+    send(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, font.bold());
+    send(Sci::SCI_STYLESETITALIC, Sci::STYLE_DEFAULT, font.italic());
+    send(Sci::SCI_STYLECLEARALL);
+    if (htmlColouring) {
+        for (const StyleColour &s : kHtmlStyles) {
+            send(Sci::SCI_STYLESETFORE, s.style, s.colour);
+            send(Sci::SCI_STYLESETBOLD, s.style, s.bold || font.bold());
+        }
+    }
+    send(Sci::SCI_COLOURISE, 0, -1);
+}
+
+TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
+{
+    d->sci = new Sci(this);
+    d->layout = new QVBoxLayout(this);
+    d->layout->setContentsMargins(0, 0, 0, 0);
+    d->layout->addWidget(d->sci);
+    setFocusProxy(d->sci);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+
+    d->send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    d->send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
+    d->send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+    d->send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+    d->send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
+    d->send(Sci::SCI_USEPOPUP, Sci::SC_POPUP_NEVER);
+    d->send(Sci::SCI_SETHSCROLLBAR, 1);
+    d->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+    d->send(Sci::SCI_SETSCROLLWIDTH, 1);
+    d->send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+    d->send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
+    for (int margin = 0; margin < 5; ++margin)
+        d->send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
+    // A selection stays visible when the editor loses the focus.
+    d->send(Sci::SCI_SETSELALPHA, 256);
+    assignEditingKeys(d->sci);
+    d->font = QFont(QStringLiteral("Tahoma"), 8);
+    d->applyStyles();
+
+    d->sci->installEventFilter(this);
+    d->sci->viewport()->installEventFilter(this);
+    d->sci->viewport()->setAcceptDrops(true);
+
+    connect(d->sci, &Sci::SCN_MODIFIED, this, [this](int, int type, const char *, int, int, int, int, int, int, int) {
+        if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT))
+            emit textChanged();
+    });
+    connect(d->sci, &Sci::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & Sci::SC_UPDATE_SELECTION)
+            emit selectionChanged();
+    });
+    connect(d->sci, &Sci::SCN_SAVEPOINTLEFT, this, [this] {
+        if (!d->forcedModified)
+            emit modificationChanged(true);
+    });
+    connect(d->sci, &Sci::SCN_SAVEPOINTREACHED, this, [this] {
+        if (!d->forcedModified)
+            emit modificationChanged(false);
+    });
+}
+
+TzkRichEdit::~TzkRichEdit() = default;
+
+QString TzkRichEdit::text() const
+{
+    const long length = d->byteLength();
+    const auto *p = reinterpret_cast<const char *>(d->send(Sci::SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(p, length);
+}
+
+int TzkRichEdit::textLength() const
+{
+    return int(d->lineUnitStart(d->lineCountDoc()));
+}
+
+void TzkRichEdit::setText(const QString &text)
+{
+    const QByteArray utf8 = toCrLf(text).toUtf8();
+    d->send(Sci::SCI_BEGINUNDOACTION);
+    d->putText(utf8);
+    d->send(Sci::SCI_ENDUNDOACTION);
+}
+
+void TzkRichEdit::loadText(const QString &text)
+{
+    const QByteArray utf8 = toCrLf(text).toUtf8();
+    d->send(Sci::SCI_SETUNDOCOLLECTION, 0);
+    d->putText(utf8);
+    d->send(Sci::SCI_SETUNDOCOLLECTION, 1);
+    d->send(Sci::SCI_EMPTYUNDOBUFFER);
+    setModified(false);
+}
+
+qint64 TzkRichEdit::bytePosition(int pos) const
+{
+    pos = std::clamp(pos, 0, textLength());
+    const int line = int(d->send(Sci::SCI_LINEFROMINDEXPOSITION, pos, Sci::SC_LINECHARACTERINDEX_UTF16));
+    const long unitStart = d->lineUnitStart(line);
+    const long byteStart = d->lineByteStart(line);
+    // A line whose bytes and UTF-16 units agree is ASCII: no walk needed.
+    const long byteLen = d->lineByteStart(line + 1) - byteStart;
+    const long unitLen = d->lineUnitStart(line + 1) - unitStart;
+    if (byteLen == unitLen)
+        return byteStart + (pos - unitStart);
+    return d->send(Sci::SCI_POSITIONRELATIVECODEUNITS, byteStart, pos - unitStart);
+}
+
+int TzkRichEdit::positionFromByte(qint64 bytePos) const
+{
+    const int line = int(d->send(Sci::SCI_LINEFROMPOSITION, bytePos));
+    const long unitStart = d->lineUnitStart(line);
+    const long byteStart = d->lineByteStart(line);
+    const long byteLen = d->lineByteStart(line + 1) - byteStart;
+    const long unitLen = d->lineUnitStart(line + 1) - unitStart;
+    if (byteLen == unitLen)
+        return int(unitStart + (bytePos - byteStart));
+    return int(unitStart + d->send(Sci::SCI_COUNTCODEUNITS, byteStart, bytePos));
+}
+
+int TzkRichEdit::selStart() const
+{
+    return positionFromByte(d->send(Sci::SCI_GETSELECTIONSTART));
+}
+
+int TzkRichEdit::selLength() const
+{
+    return positionFromByte(d->send(Sci::SCI_GETSELECTIONEND)) - selStart();
+}
+
+void TzkRichEdit::setSelection(int start, int length)
+{
+    const int size = textLength();
+    start = std::clamp(start, 0, size);
+    const int end = std::clamp(start + std::max(length, 0), start, size);
+    // Like the control, a position never splits a CR LF pair or a character.
+    const long from = d->snapToCharacter(bytePosition(start));
+    const long to = d->snapToCharacter(bytePosition(end));
+    d->send(Sci::SCI_SETSEL, from, std::max(from, to));
+}
+
+QString TzkRichEdit::selectedText() const
+{
+    return d->range(d->send(Sci::SCI_GETSELECTIONSTART), d->send(Sci::SCI_GETSELECTIONEND));
+}
+
+void TzkRichEdit::assignSelectedText(const QString &text)
+{
+    const QByteArray utf8 = toCrLf(text).toUtf8();
+    d->send(Sci::SCI_TARGETFROMSELECTION);
+    d->sci->SendScintilla(Sci::SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    d->send(Sci::SCI_GOTOPOS, d->send(Sci::SCI_GETTARGETEND));
+}
+
+void TzkRichEdit::ensureCaretVisible()
+{
+    d->send(Sci::SCI_SCROLLCARET);
+}
+
+int TzkRichEdit::lineCount() const
+{
+    return std::max(1, int(d->send(Sci::SCI_VISIBLEFROMDOCLINE, d->lineCountDoc())));
+}
+
+int TzkRichEdit::lineFromPosition(int pos) const
+{
+    const long byte = bytePosition(pos);
+    const int docLine = int(d->send(Sci::SCI_LINEFROMPOSITION, byte));
+    const int first = int(d->send(Sci::SCI_VISIBLEFROMDOCLINE, docLine));
+    if (d->send(Sci::SCI_WRAPCOUNT, docLine) <= 1)
+        return first;
+    const long height = std::max(1L, d->send(Sci::SCI_TEXTHEIGHT, docLine));
+    const long y0 = d->send(Sci::SCI_POINTYFROMPOSITION, 0, d->lineByteStart(docLine));
+    const long y = d->send(Sci::SCI_POINTYFROMPOSITION, 0, byte);
+    return first + int(std::max(0L, (y - y0) / height));
+}
+
+int TzkRichEdit::lineStart(int line) const
+{
+    line = std::clamp(line, 0, lineCount() - 1);
+    const int docLine = int(d->send(Sci::SCI_DOCLINEFROMVISIBLE, line));
+    const int sub = line - int(d->send(Sci::SCI_VISIBLEFROMDOCLINE, docLine));
+    const int start = int(d->lineUnitStart(docLine));
+    if (sub <= 0)
+        return start;
+    // The first position of a wrapped sub-line: the smallest one drawn on that row.
+    const long height = std::max(1L, d->send(Sci::SCI_TEXTHEIGHT, docLine));
+    const long target = d->send(Sci::SCI_POINTYFROMPOSITION, 0, d->lineByteStart(docLine)) + sub * height;
+    int lo = start;
+    int hi = int(d->lineUnitStart(docLine + 1));
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (d->send(Sci::SCI_POINTYFROMPOSITION, 0, bytePosition(mid)) >= target)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+QString TzkRichEdit::lineText(int line) const
+{
+    if (line < 0 || line >= lineCount())
+        return QString();
+    const int start = lineStart(line);
+    const int next = line + 1 < lineCount() ? lineStart(line + 1) : textLength();
+    QString s = d->range(bytePosition(start), bytePosition(next));
+    if (s.endsWith(QLatin1String("\r\n")))
+        s.chop(2);
+    return s;
+}
+
+void TzkRichEdit::suspendRepaint()
+{
+    if (d->suspended++ == 0)
+        d->sci->setUpdatesEnabled(false);
+}
+
+void TzkRichEdit::resumeRepaint()
+{
+    if (d->suspended > 0 && --d->suspended == 0)
+        d->sci->setUpdatesEnabled(true);
+}
+
+bool TzkRichEdit::isModified() const
+{
+    return d->forcedModified || d->send(Sci::SCI_GETMODIFY) != 0;
+}
+
+void TzkRichEdit::setModified(bool modified)
+{
+    const bool was = isModified();
+    d->forcedModified = modified;
+    if (!modified)
+        d->send(Sci::SCI_SETSAVEPOINT);
+    if (was != isModified())
+        emit modificationChanged(isModified());
+}
+
+bool TzkRichEdit::canUndo() const
+{
+    return d->send(Sci::SCI_CANUNDO) != 0;
+}
+
+void TzkRichEdit::undo()
+{
+    d->send(Sci::SCI_UNDO);
+}
+
+void TzkRichEdit::setWordWrap(bool on)
+{
+    d->send(Sci::SCI_SETWRAPMODE, on ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+}
+
+bool TzkRichEdit::wordWrap() const
+{
+    return d->send(Sci::SCI_GETWRAPMODE) != Sci::SC_WRAP_NONE;
+}
+
+void TzkRichEdit::setEditorFont(const QFont &font)
+{
+    d->font = font;
+    d->applyStyles();
+}
+
+QFont TzkRichEdit::editorFont() const
+{
+    return d->font;
+}
+
+void TzkRichEdit::setHtmlColouring(bool on)
+{
+    d->htmlColouring = on;
+    if (on) {
+        d->sci->SendScintilla(Sci::SCI_SETLEXERLANGUAGE, 0UL, "hypertext");
+    } else {
+        d->send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
+    }
+    d->applyStyles();
+}
+
+void TzkRichEdit::setTextMargins(int left, int top, int right)
+{
+    d->send(Sci::SCI_SETMARGINLEFT, 0, left);
+    d->send(Sci::SCI_SETMARGINRIGHT, 0, right);
+    d->layout->setContentsMargins(0, top, 0, 0);
+}
+
+QRect TzkRichEdit::caretRect() const
+{
+    const long caret = d->send(Sci::SCI_GETCURRENTPOS);
+    const int x = int(d->send(Sci::SCI_POINTXFROMPOSITION, 0, caret));
+    const int y = int(d->send(Sci::SCI_POINTYFROMPOSITION, 0, caret));
+    const int h = int(d->send(Sci::SCI_TEXTHEIGHT, d->send(Sci::SCI_LINEFROMPOSITION, caret)));
+    const QPoint topLeft = d->sci->viewport()->mapTo(this, QPoint(x, y));
+    return QRect(topLeft, QSize(1, h));
+}
+
+QWidget *TzkRichEdit::focusWidget() const
+{
+    return d->sci;
+}
+
+bool TzkRichEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Keys with Ctrl or Alt belong to the menus; QScintilla would otherwise claim them.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+            key->ignore();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        emit keyPressed(key->key(), key->modifiers());
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat())
+            emit keyReleased(key->key(), key->modifiers());
+        break;
+    }
+    case QEvent::ContextMenu:
+        emit contextMenuRequested(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (drop->mimeData()->hasUrls()) {
+            QStringList paths;
+            for (const QUrl &url : drop->mimeData()->urls()) {
+                if (url.isLocalFile())
+                    paths << url.toLocalFile();
+            }
+            drop->acceptProposedAction();
+            if (!paths.isEmpty())
+                emit filesDropped(paths);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
