@@ -17,7 +17,12 @@
  * was opened; writes are collected and applied by close() (or the destructor) as one
  * read-modify-write of the file under a lock file, so instances writing different values never
  * lose each other's writes. A file that does not parse is moved aside as settings.json.bad and
- * reads as empty.
+ * reads as empty. As in the registry, key and value names match regardless of letter case (the
+ * case first written is kept) and subkeys enumerate in that order.
+ *
+ * The file reads like the tree it holds: every key is an object with its subkeys under "keys" and
+ * its values under "values", an array in the order first written of {"name", "type", "data"}
+ * entries; type is "DWORD" (a number), "SZ" (a string) or "BINARY" (a hex string).
  */
 class SettingsStore
 {
@@ -28,10 +33,12 @@ public:
     SettingsStore();
     explicit SettingsStore(QString filePath);
 
-    QString filePath() const { return m_path; }
+    /** The file; the standard store evaluates its place afresh (the XDG variables may change). */
+    QString filePath() const;
 
     /** The store the program uses (tests may point it elsewhere). */
     static SettingsStore &instance();
+    /** Points instance() at a file; an empty path returns it to the standard place. */
     static void setInstanceFile(const QString &filePath);
 
 private:
@@ -40,7 +47,7 @@ private:
     /** Error text, empty on success. */
     QString update(const std::function<void(QJsonObject &root)> &change) const;
 
-    QString m_path;
+    QString m_path; // empty: the standard place
 };
 
 class SettingsKey
@@ -71,7 +78,7 @@ public:
 
     /** Value names in the order they were first written. */
     QStringList valueNames() const;
-    /** Subkey names in name order. */
+    /** Subkey names in name order, letter case aside. */
     QStringList subkeyNames() const;
     bool hasSubkey(const QString &name) const;
     /** Deletes a subkey with everything below it. */
@@ -81,13 +88,14 @@ public:
     QString close();
 
 private:
-    struct Change;
-    QJsonObject keyObject() const;
+    using Change = std::function<void(QJsonObject &key)>;
+    /** Applies a change to the snapshot at once and queues it for close(). */
+    void change(const Change &change);
+    std::optional<QJsonObject> valueEntry(const QString &name) const;
 
     SettingsStore &m_store;
     QStringList m_path;
     bool m_open = false;
-    bool m_create = false;
     QJsonObject m_snapshot; // this key's object as read at open, with the pending changes applied
     QList<Change> m_pending;
 };
