@@ -1,0 +1,267 @@
+#include "html/AutoCompAnalysis.h"
+
+#include "app/Settings.h"
+#include "controls/EditPrimitives.h"
+#include "controls/EditingInterface.h"
+#include "html/AutoCompLists.h"
+#include "html/AutoCompStyles.h"
+#include "html/AutoCompVocabulary.h"
+
+#include <algorithm>
+
+namespace autocomp {
+
+namespace {
+
+// Lines longer than this are scanned only up to here.
+constexpr int kMaxLine = 4096;
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+bool lessNoCase(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+void sortRows(QStringList &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), lessNoCase);
+}
+
+QString lineAt(const EditingInterface &editor, int line)
+{
+    return editor.lineText(line).left(kMaxLine);
+}
+
+QStringList documentSelectorWords(const QString &text, const QString &documentFolder)
+{
+    return selectorWords(collectStyleText(text, documentFolder));
+}
+
+} // namespace
+
+QString attributeNameBefore(QStringView text, int pos)
+{
+    pos = std::clamp(pos, 0, int(text.size()));
+    int start = pos - 1; // the character that triggered value mode is not part of the name
+    while (start > 0) {
+        const QChar c = text[start - 1];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            break;
+        --start;
+    }
+    if (start < 0)
+        return QString();
+    QString word = text.mid(start, pos - 1 - start).toString();
+    word.remove(QLatin1Char('"'));
+    word.remove(QLatin1Char('='));
+    return word.trimmed().toUpper();
+}
+
+OfferedList tagList(const QStringList &extraTemplates)
+{
+    const bool lower = settings().lowercaseTags;
+    struct Entry
+    {
+        QString marked;
+        QString shown;
+    };
+    QList<Entry> entries;
+    const QStringList all = elementTemplates(settings().xmlClosing) + extraTemplates;
+    entries.reserve(all.size());
+    for (const QString &t : all) {
+        const QString marked = lower ? asciiLower(t) : t;
+        entries.append({marked, QString(marked).remove(QLatin1Char('^'))});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int byShown = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
+        if (byShown != 0)
+            return byShown < 0;
+        return QString::compare(a.marked, b.marked, Qt::CaseInsensitive) < 0;
+    });
+    OfferedList list;
+    list.kind = ListKind::Tags;
+    for (const Entry &e : entries) {
+        if (!list.marked.isEmpty() && QString::compare(list.marked.last(), e.marked, Qt::CaseInsensitive) == 0)
+            continue;
+        list.marked.append(e.marked);
+        list.rows.append(e.shown);
+    }
+    return list;
+}
+
+OfferedList attributeList(const QString &element)
+{
+    OfferedList list;
+    list.kind = ListKind::Attributes;
+    const std::optional<QStringList> entries = attributeEntries(element);
+    if (!entries)
+        return list;
+    for (QString entry : *entries) {
+        if (settings().lowercaseTags)
+            entry = asciiLower(entry);
+        if (settings().xmlExpand && !entry.contains(QLatin1String("=\"")) && !entry.contains(QLatin1Char(':')))
+            entry = entry + QLatin1String("=\"") + entry + QLatin1Char('"');
+        list.rows.append(entry);
+    }
+    sortRows(list.rows);
+    return list;
+}
+
+OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes)
+{
+    OfferedList list;
+    list.kind = ListKind::Values;
+    const ValueRule rule = valueRule(element, attribute);
+    switch (rule.source) {
+    case ValueSource::Colour:
+        list.colourList = true;
+        list.sorted = false;
+        list.rows = QStringList{QString::fromUtf16(kMoreEntry)} + rememberedColours().entries();
+        return list;
+    case ValueSource::Target:
+        list.targetList = true;
+        list.sorted = false;
+        list.rows = QStringList{QString::fromUtf16(kMoreEntry)} + rememberedTargets().entries()
+                    + standardTargets();
+        return list;
+    case ValueSource::Classes:
+        list.rows = classes;
+        break;
+    case ValueSource::Plain:
+    case ValueSource::CaseKept:
+        list.rows = rule.values;
+        break;
+    case ValueSource::None:
+    case ValueSource::Anchor:
+    case ValueSource::Image:
+        return list;
+    }
+    if (rule.source != ValueSource::CaseKept && settings().lowercaseTags) {
+        for (QString &row : list.rows)
+            row = asciiLower(row);
+    }
+    sortRows(list.rows);
+    return list;
+}
+
+Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder)
+{
+    Offer offer;
+    const QString text = editor.text();
+    const int size = int(text.size());
+
+    bool valueMode = false;
+    bool tagMode = false;
+    int caret = editor.selStart();
+    if (size < 2) {
+        tagMode = true;
+    } else if (caret > 0) {
+        const QChar before = text[caret - 1];
+        valueMode = before == QLatin1Char('=') || before == QLatin1Char('#')
+                    || (before == QLatin1Char('"') && caret > 1 && text[caret - 2] == QLatin1Char('='));
+    }
+
+    const int selEnd = caret + editor.selLength();
+    const int line = editor.lineFromPosition(selEnd);
+    const int lineStart = editor.lineStart(line);
+    QString scanned = lineAt(editor, line).left(std::max(0, selEnd - lineStart));
+
+    // Inside a quoted value that is not closed before the caret: select the whole value.
+    if (editor.selLength() == 0) {
+        const QStringView before = QStringView(text).left(caret);
+        const qsizetype lt = before.lastIndexOf(QLatin1Char('<'));
+        if (lt >= 0 && lt > before.lastIndexOf(QLatin1Char('>'))) {
+            QStringView rest = before.mid(lt);
+            const qsizetype eq = rest.lastIndexOf(QLatin1Char('='));
+            if (eq >= 0)
+                rest = rest.mid(eq);
+            if (rest.count(QLatin1Char('"')) == 1) {
+                RepaintSuspender suspend(editor);
+                const int start = caret - int(rest.size() - 1 - rest.indexOf(QLatin1Char('"')));
+                int end = start;
+                while (end < size && text[end] != QLatin1Char('"') && text[end] != QLatin1Char('>')
+                       && text[end] != QLatin1Char('\r'))
+                    ++end;
+                editor.setSelection(start, end - start);
+                scanned.truncate(std::clamp(editor.selStart() - lineStart, 0, int(scanned.size())));
+                valueMode = true;
+            }
+        }
+    }
+    caret = editor.selStart();
+
+    if (editor.selLength() > scanned.size() && line > 0)
+        scanned.prepend(lineAt(editor, line - 1));
+
+    offer.anchor = caret;
+
+    if (isBlank(scanned) || scanned.lastIndexOf(QLatin1Char('>')) > scanned.lastIndexOf(QLatin1Char('<'))
+        || !scanned.contains(QLatin1Char('<')))
+        tagMode = true;
+
+    // A tag opened on the line before may still be open at the caret.
+    if (tagMode && line > 0) {
+        const QStringView ahead = QStringView(text).mid(std::max(0, caret - 1));
+        const qsizetype gt = ahead.indexOf(QLatin1Char('>'));
+        const qsizetype lt = ahead.indexOf(QLatin1Char('<'));
+        if ((gt < 0 && lt >= 0) || (gt >= 0 && (lt < 0 || gt < lt))) {
+            const QString previous = lineAt(editor, line - 1);
+            if (previous.lastIndexOf(QLatin1Char('<')) > previous.lastIndexOf(QLatin1Char('>'))) {
+                scanned.prepend(previous);
+                tagMode = false;
+            }
+        }
+    }
+
+    if (scanned.startsWith(QLatin1String("<%")))
+        return offer;
+    if (scanned.startsWith(QLatin1String("<!"))
+        && !scanned.startsWith(QLatin1String("<!--#include"), Qt::CaseInsensitive)
+        && !scanned.startsWith(QLatin1String("<!--#exec"), Qt::CaseInsensitive))
+        return offer;
+
+    QString element;
+    if (!scanned.isEmpty()) {
+        const qsizetype lt = std::max<qsizetype>(0, scanned.lastIndexOf(QLatin1Char('<')));
+        element = scanned.mid(lt + 1).trimmed();
+        const qsizetype blank = element.indexOf(QLatin1Char(' '));
+        if (blank >= 0)
+            element = element.left(blank).trimmed();
+    }
+    if (element.isEmpty())
+        tagMode = true;
+    else if (element.startsWith(QLatin1Char('/')))
+        return offer;
+    offer.element = element;
+
+    if (valueMode) {
+        offer.attribute = attributeNameBefore(text, caret);
+        const ValueSource source = valueRule(element, offer.attribute).source;
+        if (source == ValueSource::Anchor) {
+            offer.action = Offer::Action::AnchorUrl;
+            return offer;
+        }
+        if (source == ValueSource::Image) {
+            offer.action = Offer::Action::ImageUrl;
+            return offer;
+        }
+        const QStringList classes = source == ValueSource::Classes
+                                        ? classNames(documentSelectorWords(text, documentFolder), element)
+                                        : QStringList();
+        offer.list = valueList(element, offer.attribute, classes);
+    } else if (tagMode) {
+        offer.element.clear();
+        offer.list = tagList(extraElementTemplates(documentSelectorWords(text, documentFolder)));
+    } else {
+        offer.list = attributeList(element);
+    }
+    if (!offer.list.rows.isEmpty())
+        offer.action = Offer::Action::Popup;
+    return offer;
+}
+
+} // namespace autocomp

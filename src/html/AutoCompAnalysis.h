@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class EditingInterface;
+
+/**
+ * What AutoComplete offers at the caret: it looks at the text around the caret, decides whether a
+ * tag may begin there, whether the caret stands inside a tag after its name or where an attribute
+ * value goes, and builds the matching list with the tag-case and XHTML settings applied.
+ */
+namespace autocomp {
+
+enum class ListKind { Tags, Attributes, Values };
+
+/** A list to show in the popup, its rows already in display order. */
+struct OfferedList
+{
+    ListKind kind = ListKind::Tags;
+    bool colourList = false;
+    bool targetList = false;
+    /** False for the colour and target lists, which keep the order they were built in. */
+    bool sorted = true;
+    QStringList rows;
+    /** Tag list only: the element templates with their `^` caret markers, row for row. */
+    QStringList marked;
+};
+
+/** The outcome of the AutoComplete command. */
+struct Offer
+{
+    enum class Action {
+        None,        // nothing fits: no popup
+        Popup,       // show list
+        AnchorUrl,   // an address value: the Anchor command picks it instead of a list
+        ImageUrl,    // a picture address: the Image command picks it instead of a list
+    };
+    Action action = Action::None;
+    OfferedList list;
+    /** The position whose character the popup opens under (the selection start). */
+    int anchor = 0;
+    /** The element and attribute the list was built for (empty where they do not apply). */
+    QString element;
+    QString attribute;
+};
+
+/**
+ * Runs the context analysis at the editor's caret and builds the list. Inside an unterminated
+ * quoted value (and with nothing selected) it selects the value, from the opening quote up to the
+ * next quote, `>`, line break or the end of the text, so that accepting a value replaces it.
+ * documentFolder resolves linked style sheets (empty for an unsaved document). Reads the
+ * LowercaseTags, XMLExpand and XMLClosing settings and the remembered colour and target lists.
+ * Linear in the length of the text.
+ */
+Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder);
+
+/** The tag list: built-in templates for the XMLClosing setting plus the style sheets' extras. */
+OfferedList tagList(const QStringList &extraTemplates);
+
+/** The attribute list of an element; no rows for elements that offer none. */
+OfferedList attributeList(const QString &element);
+
+/** A value list for the sources that give rows (classes for CLASS, the remembered lists). */
+OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes);
+
+/**
+ * The attribute name a value at position pos belongs to: the word before pos, skipping the one
+ * character directly before it, back to the nearest blank or line break; quotes and `=` removed,
+ * trimmed, in capitals. `<font color="#` with pos at the end gives COLOR.
+ */
+QString attributeNameBefore(QStringView text, int pos);
+
+} // namespace autocomp

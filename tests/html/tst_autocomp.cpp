@@ -1,0 +1,615 @@
+// AutoComplete: which list the caret position offers, its rows, and what accepting a row writes.
+// Texts mark the caret with | and a selection with [ ]; every line break is CR LF.
+#include "app/Settings.h"
+#include "controls/MemoryEditor.h"
+#include "html/AutoCompAnalysis.h"
+#include "html/AutoCompInsert.h"
+#include "html/AutoCompLists.h"
+#include "html/AutoCompStyles.h"
+#include "html/AutoCompVocabulary.h"
+#include "platform/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+using namespace autocomp;
+
+namespace {
+
+// Loads a marked text into the editor.
+void load(MemoryEditor &editor, const QString &marked)
+{
+    QString text = marked;
+    int start = int(text.indexOf(QLatin1Char('[')));
+    int length = 0;
+    if (start >= 0) {
+        text.remove(start, 1);
+        const int end = int(text.indexOf(QLatin1Char(']')));
+        text.remove(end, 1);
+        length = end - start;
+    } else {
+        start = int(text.indexOf(QLatin1Char('|')));
+        if (start >= 0)
+            text.remove(start, 1);
+        else
+            start = int(text.size());
+    }
+    editor.loadText(text);
+    editor.setSelection(start, length);
+}
+
+// The editor's text with its caret or selection marked.
+QString marked(const MemoryEditor &editor)
+{
+    QString text = editor.text();
+    if (editor.selLength() == 0)
+        return text.insert(editor.selStart(), QLatin1Char('|'));
+    text.insert(editor.selStart() + editor.selLength(), QLatin1Char(']'));
+    return text.insert(editor.selStart(), QLatin1Char('['));
+}
+
+void applyFlags(const QString &flags)
+{
+    settings().lowercaseTags = flags.contains(QLatin1String("lower"));
+    settings().xmlExpand = flags.contains(QLatin1String("expand"));
+    settings().xmlClosing = flags.contains(QLatin1String("closing"));
+}
+
+QString kindName(const Offer &offer)
+{
+    switch (offer.action) {
+    case Offer::Action::None:
+        return QStringLiteral("none");
+    case Offer::Action::AnchorUrl:
+        return QStringLiteral("anchor");
+    case Offer::Action::ImageUrl:
+        return QStringLiteral("image");
+    case Offer::Action::Popup:
+        break;
+    }
+    if (offer.list.colourList)
+        return QStringLiteral("colours");
+    if (offer.list.targetList)
+        return QStringLiteral("targets");
+    switch (offer.list.kind) {
+    case ListKind::Tags:
+        return QStringLiteral("tags");
+    case ListKind::Attributes:
+        return QStringLiteral("attributes");
+    case ListKind::Values:
+        return QStringLiteral("values");
+    }
+    return QString();
+}
+
+const QString kStyleExample = QStringLiteral("<style>.red { color: red } p.note, td.note { }</style>\r\n");
+
+} // namespace
+
+class TstAutoComp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void offer_data();
+    void offer();
+    void valueSelectionSuspendsRepaint();
+
+    void markedEntry_data();
+    void markedEntry();
+    void attributeOrValue_data();
+    void attributeOrValue();
+    void moreRowOfValueLists();
+    void askTargetPrompt();
+
+    void tagListForms_data();
+    void tagListForms();
+    void styleSheets_data();
+    void styleSheets();
+    void linkedStyleSheets();
+
+    void rememberedLists();
+    void handOver();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+};
+
+void TstAutoComp::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    applyFlags(QString());
+    resetAutoCompLists();
+    rememberedColours().addBack(QStringLiteral("FF0000"));
+    rememberedColours().addBack(QStringLiteral("00FF00"));
+    rememberedTargets().addBack(QStringLiteral("main"));
+}
+
+void TstAutoComp::cleanup()
+{
+    applyFlags(QString());
+    resetAutoCompLists();
+    m_env.reset();
+}
+
+void TstAutoComp::offer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("firstRows");
+    QTest::addColumn<QString>("accept");   // the row to accept; empty: accept nothing
+    QTest::addColumn<QString>("expected"); // the text afterwards (after the analysis when accept is empty)
+
+    QTest::newRow("after < on an empty line")
+        << "<p>x</p>\r\n<|" << "" << "tags"
+        << QStringList{"<!--  -->", "<!--#ECHO VAR=\"\"-->", "<!--#EXEC CGI=\"\"-->"} << "" << "<p>x</p>\r\n<|";
+    QTest::newRow("after <b>")
+        << "<b>|" << "" << "tags" << QStringList{"<!--  -->"} << "<I></I>" << "<b><I>|</I>";
+    QTest::newRow("after <img ")
+        << "<img |" << "" << "attributes"
+        << QStringList{"ALIGN=\"\"", "ALT=\"\"", "BORDER=\"\"", "CLASS=\"\"", "CONTROLS", "DYNSRC=\"\""}
+        << "ALIGN=\"\"" << "<img ALIGN=\"|\"";
+    QTest::newRow("attribute without a blank typed")
+        << "<td|" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "ALIGN=\"\"" << "<td ALIGN=\"|\"";
+    QTest::newRow("boolean attribute")
+        << "<td |" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "NOWRAP" << "<td NOWRAP|";
+    QTest::newRow("colour attribute")
+        << "<td |" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "BGCOLOR=\"#\"" << "<td BGCOLOR=\"#|\"";
+    QTest::newRow("after </") << "<p>x</|" << "" << "none" << QStringList{} << "" << "<p>x</|";
+    QTest::newRow("caret inside a value")
+        << "<td align=\"le|ft\">" << "" << "values"
+        << QStringList{"CENTER", "CHAR", "JUSTIFY", "LEFT", "RIGHT"} << "" << "<td align=\"[left]\">";
+    QTest::newRow("value replaced, caret behind the quote")
+        << "<td align=\"le|ft\">" << "" << "values" << QStringList{"CENTER"} << "CENTER"
+        << "<td align=\"CENTER\"|>";
+    QTest::newRow("value after the closing quote is an attribute position")
+        << "<td align=\"left\"|>" << "" << "attributes" << QStringList{"ALIGN=\"\""} << ""
+        << "<td align=\"left\"|>";
+    QTest::newRow("after color=\"#")
+        << "<font color=\"#|" << "" << "colours" << QStringList{"...", "FF0000", "00FF00"} << "FF0000"
+        << "<font color=\"#FF0000|";
+    QTest::newRow("between # and the closing quote")
+        << "<font color=\"#|\"" << "" << "colours" << QStringList{"..."} << "FF0000"
+        << "<font color=\"#FF0000\"|";
+    QTest::newRow("whole colour value selected")
+        << "<font color=\"[#FF0000]\">" << "" << "colours" << QStringList{"..."} << "00FF00"
+        << "<font color=\"#00FF00\"|>";
+    QTest::newRow("href runs the Anchor command") << "<a href=|" << "" << "anchor" << QStringList{} << "" << "<a href=|";
+    QTest::newRow("img src runs the Image command")
+        << "<img src=\"|" << "" << "image" << QStringList{} << "" << "<img src=\"|";
+    QTest::newRow("script src runs the Anchor command")
+        << "<script src=\"|" << "" << "anchor" << QStringList{} << "" << "<script src=\"|";
+    QTest::newRow("background runs the Image command")
+        << "<body background=|" << "" << "image" << QStringList{} << "" << "<body background=|";
+    QTest::newRow("empty document") << "|" << "" << "tags" << QStringList{"<!--  -->"} << "<P>" << "<P>|";
+    QTest::newRow("one-character document after =")
+        << "=|" << "" << "tags" << QStringList{"<!--  -->"} << "" << "=|";
+    QTest::newRow("one-character document /") << "/|" << "" << "tags" << QStringList{"<!--  -->"} << "" << "/|";
+    QTest::newRow("server include is analysed like a tag")
+        << "<!--#include |" << "" << "attributes"
+        << QStringList{"CLASS=\"\"", "ID=\"\"", "STYLE=\"\"", "TITLE=\"\""} << "" << "<!--#include |";
+    QTest::newRow("server exec is analysed like a tag")
+        << "<!--#EXEC |" << "" << "attributes" << QStringList{"CLASS=\"\""} << "" << "<!--#EXEC |";
+    QTest::newRow("include file runs the Anchor command")
+        << "<!--#include file=\"|\"-->" << "" << "anchor" << QStringList{} << "" << "<!--#include file=\"|\"-->";
+    QTest::newRow("other <! line") << "<!DOCTYPE |" << "" << "none" << QStringList{} << "" << "<!DOCTYPE |";
+    QTest::newRow("comment line") << "<!-- x |" << "" << "none" << QStringList{} << "" << "<!-- x |";
+    QTest::newRow("<% line") << "<% x |" << "" << "none" << QStringList{} << "" << "<% x |";
+    QTest::newRow("XMLExpand with LowercaseTags")
+        << "<td |" << "lower,expand" << "attributes" << QStringList{"align=\"\"", "background=\"\""}
+        << "nowrap=\"nowrap\"" << "<td nowrap=\"nowrap\"|";
+    QTest::newRow("XMLExpand keeps XMLNS: as it is")
+        << "<html |" << "expand" << "attributes" << QStringList{"LANG=\"\"", "TITLE=\"\"", "XMLNS:"} << "XMLNS:"
+        << "<html XMLNS:|";
+    QTest::newRow("XMLExpand keeps BGPROPERTIES as it is")
+        << "<body |" << "expand,lower" << "attributes" << QStringList{"alink=\"#\""}
+        << "bgproperties=\"fixed\"" << "<body bgproperties=\"fixed\"|";
+    QTest::newRow("li TYPE values keep their case")
+        << "<li type=\"|" << "lower" << "values" << QStringList{"1", "a", "A", "CIRCLE", "DISC", "i", "I", "SQUARE"}
+        << "A" << "<li type=\"A|";
+    QTest::newRow("ol TYPE values keep their case")
+        << "<ol type=|" << "lower" << "values" << QStringList{"1", "a", "A", "i", "I"} << "" << "<ol type=|";
+    QTest::newRow("plain values follow LowercaseTags")
+        << "<form method=\"|\"" << "lower" << "values" << QStringList{"get", "post"} << "post"
+        << "<form method=\"post\"|";
+    QTest::newRow("TYPE of a style element offers ...")
+        << "<style type=\"|\"" << "" << "values"
+        << QStringList{"...", "text/css", "text/html", "text/javascript"} << "..." << "<style type=\"|\"";
+    QTest::newRow("ALIGN of hr") << "<hr align=|" << "" << "values" << QStringList{"CENTER", "LEFT", "RIGHT"} << ""
+                                 << "<hr align=|";
+    QTest::newRow("ALIGN of span offers nothing")
+        << "<span align=\"|" << "" << "none" << QStringList{} << "" << "<span align=\"|";
+    QTest::newRow("NAME of meta") << "<meta name=\"|" << "" << "values"
+                                  << QStringList{"AUTHOR", "DESCRIPTION", "GENERATOR", "KEYWORDS"} << "" << "<meta name=\"|";
+    QTest::newRow("no attributes for noscript") << "<noscript |" << "" << "none" << QStringList{} << ""
+                                                << "<noscript |";
+    QTest::newRow("unknown element gets the core group")
+        << "<blink |" << "" << "attributes" << QStringList{"CLASS=\"\"", "ID=\"\"", "STYLE=\"\"", "TITLE=\"\""} << ""
+        << "<blink |";
+    QTest::newRow("CLASS values of the style sheet example, p")
+        << kStyleExample + "<p class=\"|" << "" << "values" << QStringList{"note", "red"} << "red"
+        << kStyleExample + "<p class=\"red|";
+    QTest::newRow("CLASS values of the style sheet example, td")
+        << kStyleExample + "<td class=|" << "" << "values" << QStringList{"note", "red"} << "" << kStyleExample + "<td class=|";
+    QTest::newRow("CLASS values of the style sheet example, div")
+        << kStyleExample + "<div class=|" << "" << "values" << QStringList{"red"} << "" << kStyleExample + "<div class=|";
+    QTest::newRow("CLASS values follow LowercaseTags")
+        << "<style>.Red { }</style>\r\n<b class=\"|" << "lower" << "values" << QStringList{"red"} << "" << "<style>.Red { }</style>\r\n<b class=\"|";
+    QTest::newRow("CLASS without style sheets offers nothing")
+        << "<b class=\"|" << "" << "none" << QStringList{} << "" << "<b class=\"|";
+    QTest::newRow("child selector keeps the classes")
+        << "<style>\r\ndiv > p { }\r\n.x { }\r\n</style>\r\n<b class=\"|" << "" << "values" << QStringList{"x"} << ""
+        << "<style>\r\ndiv > p { }\r\n.x { }\r\n</style>\r\n<b class=\"|";
+    QTest::newRow("child selector keeps the tag list")
+        << "<style>\r\ndiv > p { }\r\n</style>\r\n<|" << "" << "tags" << QStringList{"<!--  -->"} << ""
+        << "<style>\r\ndiv > p { }\r\n</style>\r\n<|";
+    QTest::newRow("closing quote missing at the end of the document")
+        << "<td align=\"le|ft" << "" << "values" << QStringList{"CENTER"} << "RIGHT" << "<td align=\"RIGHT|";
+    QTest::newRow("selection stops at the line end")
+        << "<td align=\"le|ft\r\nnext" << "" << "values" << QStringList{"CENTER"} << "" << "<td align=\"[left]\r\nnext";
+    QTest::newRow("tag continued from the previous line")
+        << "<img src=\"a.gif\"\r\n     alt=\"x\" |>\r\n<p>" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "" << "<img src=\"a.gif\"\r\n     alt=\"x\" |>\r\n<p>";
+    QTest::newRow("tag continued at the end of the document")
+        << "<img src=\"a.gif\"\r\n  |>" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "WIDTH=\"\""
+        << "<img src=\"a.gif\"\r\n  WIDTH=\"|\">";
+    QTest::newRow("closed tag on the previous line")
+        << "<img src=\"a.gif\">\r\n  |<p>" << "" << "tags" << QStringList{"<!--  -->"} << "" << "<img src=\"a.gif\">\r\n  |<p>";
+    QTest::newRow("attribute at the start of a continued line")
+        << "<td align=\"x\"\r\nvalign=\"|\">\r\n<p>" << "" << "values"
+        << QStringList{"BASELINE", "BOTTOM", "CENTER", "TOP"} << "" << "<td align=\"x\"\r\nvalign=\"|\">\r\n<p>";
+    QTest::newRow("target list")
+        << "<a target=\"|\"" << "" << "targets" << QStringList{"...", "main", "_blank", "_new", "_parent", "_self", "_top"}
+        << "_blank" << "<a target=\"_blank\"|";
+    QTest::newRow("XMLClosing: attribute before the slash")
+        << "<BR|/>" << "closing" << "attributes" << QStringList{"CLASS=\"\""} << "CLEAR=\"\"" << "<BR CLEAR=\"|\" />";
+    QTest::newRow("selected word wrapped in a pair")
+        << "[word]" << "" << "tags" << QStringList{"<!--  -->"} << "<B></B>" << "<B>|word</B>";
+    QTest::newRow("selected word in a comment")
+        << "[word]" << "" << "tags" << QStringList{"<!--  -->"} << "<!--  -->" << "<!-- word -->|";
+    QTest::newRow("lower-case tag list")
+        << "x |" << "lower" << "tags" << QStringList{"<!--  -->", "<!--#echo var=\"\"-->"} << "<img>"
+        << "x <img|>";
+    QTest::newRow("XMLClosing tag list")
+        << "x |" << "closing" << "tags" << QStringList{"<!--  -->", "<!--#ECHO VAR=\"\"-->", "<!--#INCLUDE VIRTUAL=\"\"-->"}
+        << "<BR />" << "x <BR />|";
+    QTest::newRow("escaped namespace selector adds an element")
+        << "<style>v\\:rect { behavior: url(#default#VML) }</style>\r\n|" << "" << "tags" << QStringList{"<!--  -->"}
+        << "<V:RECT></V:RECT>" << "<style>v\\:rect { behavior: url(#default#VML) }</style>\r\n<V:RECT>|</V:RECT>";
+}
+
+void TstAutoComp::offer()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, flags);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, firstRows);
+    QFETCH(QString, accept);
+    QFETCH(QString, expected);
+
+    applyFlags(flags);
+    MemoryEditor editor;
+    load(editor, text);
+    const Offer result = analyseAutoComplete(editor, m_env->root());
+    QCOMPARE(kindName(result), kind);
+    QCOMPARE(result.list.rows.mid(0, firstRows.size()), firstRows);
+    if (result.list.kind == ListKind::Tags && result.action == Offer::Action::Popup)
+        QCOMPARE(result.list.marked.size(), result.list.rows.size());
+    if (!accept.isEmpty()) {
+        const int row = int(result.list.rows.indexOf(accept));
+        QVERIFY2(row >= 0, qPrintable(accept + " not offered: " + result.list.rows.join(' ')));
+        ScriptedPrompts prompts;
+        QCOMPARE(acceptRow(editor, result.list, row, prompts), FollowUp::None);
+        QCOMPARE(prompts.asked().size(), 0);
+    }
+    QCOMPARE(marked(editor), expected);
+    QCOMPARE(editor.repaintSuspended(), 0);
+}
+
+void TstAutoComp::valueSelectionSuspendsRepaint()
+{
+    // The selection grows one step at a time in the control: repainting is off meanwhile.
+    struct Watching : MemoryEditor
+    {
+        int selectionsWhileSuspended = 0;
+        void setSelection(int start, int length) override
+        {
+            if (repaintSuspended() > 0)
+                ++selectionsWhileSuspended;
+            MemoryEditor::setSelection(start, length);
+        }
+    } editor;
+    load(editor, QStringLiteral("<td align=\"le|ft\">"));
+    analyseAutoComplete(editor, QString());
+    QCOMPARE(editor.selectionsWhileSuspended, 1);
+    QCOMPARE(editor.repaintSuspended(), 0);
+}
+
+void TstAutoComp::markedEntry_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("pair, caret inside the opening tag") << "|" << "<A^></A>" << "<A|></A>";
+    QTest::newRow("pair around a selection, caret after the opening tag") << "[word]" << "<B>^</B>" << "<B>|word</B>";
+    QTest::newRow("pair around a selection, caret in the tag") << "x[word]y" << "<A^></A>" << "x<A|>word</A>y";
+    QTest::newRow("closed empty element") << "|" << "<IMG^ />" << "<IMG| />";
+    QTest::newRow("server include, caret between the quotes")
+        << "|" << "<!--#INCLUDE VIRTUAL=\"^\"-->" << "<!--#INCLUDE VIRTUAL=\"|\"-->";
+    QTest::newRow("no marker: caret behind") << "a[b]c" << "<BR>" << "a<BR>|c";
+    QTest::newRow("single element replaces the selection") << "[old]" << "<HR^>" << "<HR|>";
+    QTest::newRow("comment around a selection") << "[note]" << "<!-- ^ -->" << "<!-- note -->|";
+    QTest::newRow("empty comment") << "|" << "<!-- ^ -->" << "<!--  -->|";
+    QTest::newRow("server block") << "|" << "<% ^ %>" << "<% | %>";
+}
+
+void TstAutoComp::markedEntry()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    MemoryEditor editor;
+    load(editor, text);
+    insertMarkedEntry(editor, entry);
+    QCOMPARE(marked(editor), expected);
+    editor.undo();
+    QCOMPARE(editor.canUndo(), false); // one undoable edit
+}
+
+void TstAutoComp::attributeOrValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("blank typed") << "<td |>" << "ALIGN=\"\"" << false << false << "<td ALIGN=\"|\">";
+    QTest::newRow("tab before: a blank is added") << "<td\t|>" << "ID=\"\"" << false << false << "<td\t ID=\"|\">";
+    QTest::newRow("boolean") << "<td|>" << "NOWRAP" << false << false << "<td NOWRAP|>";
+    QTest::newRow("expanded boolean") << "<td|>" << "NOWRAP=\"NOWRAP\"" << false << false << "<td NOWRAP=\"NOWRAP\"|>";
+    QTest::newRow("colour attribute") << "<td|>" << "BGCOLOR=\"#\"" << false << false << "<td BGCOLOR=\"#|\">";
+    QTest::newRow("before the slash with XMLClosing") << "<BR|/>" << "CLEAR=\"\"" << false << true << "<BR CLEAR=\"|\" />";
+    QTest::newRow("before the slash without XMLClosing") << "<BR|/>" << "CLEAR=\"\"" << false << false << "<BR CLEAR=\"|\"/>";
+    QTest::newRow("value before the closing quote") << "<p align=\"|\">" << "LEFT" << true << false << "<p align=\"LEFT\"|>";
+    QTest::newRow("value gets the # of the text") << "<font color=\"[#]\">" << "FF0000" << true << false
+                                                  << "<font color=\"#FF0000\"|>";
+    QTest::newRow("value already with #") << "<font color=\"[#123456]\">" << "#00FF00" << true << false
+                                          << "<font color=\"#00FF00\"|>";
+    QTest::newRow("value at the end of the text") << "<p align=|" << "LEFT" << true << false << "<p align=LEFT|";
+}
+
+void TstAutoComp::attributeOrValue()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, entry);
+    QFETCH(bool, value);
+    QFETCH(bool, closing);
+    QFETCH(QString, expected);
+    MemoryEditor editor;
+    load(editor, text);
+    insertAttributeOrValue(editor, entry, value, closing);
+    QCOMPARE(marked(editor), expected);
+}
+
+void TstAutoComp::moreRowOfValueLists()
+{
+    MemoryEditor editor;
+    ScriptedPrompts prompts;
+
+    load(editor, QStringLiteral("<font color=\"#|\""));
+    Offer colours = analyseAutoComplete(editor, QString());
+    QCOMPARE(acceptRow(editor, colours.list, 0, prompts), FollowUp::HexColor);
+    QCOMPARE(marked(editor), QStringLiteral("<font color=\"[#]\"")); // left to the colour command
+
+    load(editor, QStringLiteral("<style type=\"|\">"));
+    Offer types = analyseAutoComplete(editor, QString());
+    QCOMPARE(acceptRow(editor, types.list, 0, prompts), FollowUp::None);
+    QCOMPARE(marked(editor), QStringLiteral("<style type=\"|\">"));
+
+    QCOMPARE(acceptRow(editor, types.list, -1, prompts), FollowUp::None); // nothing selected
+    QCOMPARE(marked(editor), QStringLiteral("<style type=\"|\">"));
+    QCOMPARE(prompts.asked().size(), 0);
+
+    resetAutoCompLists();
+    load(editor, QStringLiteral("<a target=\"|\">"));
+    const Offer targets = analyseAutoComplete(editor, QString());
+    QCOMPARE(targets.list.rows, (QStringList{"...", "_blank", "_new", "_parent", "_self", "_top"}));
+    prompts.answerInput(QStringLiteral("content"));
+    QCOMPARE(acceptRow(editor, targets.list, 0, prompts), FollowUp::None);
+    QCOMPARE(marked(editor), QStringLiteral("<a target=\"content\"|>"));
+    QCOMPARE(rememberedTargets().entries(), QStringList{"content"});
+}
+
+void TstAutoComp::askTargetPrompt()
+{
+    MemoryEditor editor;
+    ScriptedPrompts prompts;
+
+    load(editor, QStringLiteral("<a target=\"[old]\">"));
+    prompts.answerInput(QStringLiteral("Main"));
+    QVERIFY(askTarget(editor, prompts));
+    QCOMPARE(prompts.asked().at(0).kind, QStringLiteral("input"));
+    QCOMPARE(prompts.asked().at(0).caption, QStringLiteral("Target"));
+    QCOMPARE(prompts.asked().at(0).text, QStringLiteral("Enter the target frame or window name:"));
+    QCOMPARE(marked(editor), QStringLiteral("<a target=\"Main\"|>"));
+    // Already remembered (case aside): stays where it was.
+    QCOMPARE(rememberedTargets().entries(), QStringList{"main"});
+
+    load(editor, QStringLiteral("<a target=|>"));
+    prompts.answerInput(QStringLiteral("side"));
+    QVERIFY(askTarget(editor, prompts));
+    QCOMPARE(marked(editor), QStringLiteral("<a target=side|>"));
+    QCOMPARE(rememberedTargets().entries(), (QStringList{"side", "main"}));
+
+    load(editor, QStringLiteral("<a target=\"|\">"));
+    prompts.answerInput(std::nullopt);
+    QVERIFY(!askTarget(editor, prompts));
+    QCOMPARE(marked(editor), QStringLiteral("<a target=\"|\">"));
+
+    prompts.answerInput(QString());
+    QVERIFY(askTarget(editor, prompts));
+    QCOMPARE(marked(editor), QStringLiteral("<a target=\"\"|>"));
+    QCOMPARE(rememberedTargets().entries().size(), 2); // an empty name is not remembered
+}
+
+void TstAutoComp::tagListForms_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<bool>("lower");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("plain") << false << false
+                           << QStringList{"<BR>", "<LI>", "<P>", "<P^></P>", "<!--#INCLUDE FILE=\"^\"-->", "<!--#EXEC CGI=\"^\"-->", "<BASE^>"}
+                           << QStringList{"<BR />", "<P />"};
+    QTest::newRow("XMLClosing") << true << false
+                                << QStringList{"<BR />", "<LI />", "<P>", "<P^></P>", "<BASE^ />", "<DD />", "<!--#ECHO VAR=\"^\"-->"}
+                                << QStringList{"<BR>", "<!--#INCLUDE FILE=\"^\"-->", "<!--#EXEC CGI=\"^\"-->", "<P />"};
+    QTest::newRow("lower case") << true << true << QStringList{"<br />", "<!--#include virtual=\"^\"-->", "<%= ^ %>"}
+                                << QStringList{"<BR />"};
+}
+
+void TstAutoComp::tagListForms()
+{
+    QFETCH(bool, closing);
+    QFETCH(bool, lower);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    settings().xmlClosing = closing;
+    settings().lowercaseTags = lower;
+    const OfferedList list = tagList({});
+    for (const QString &entry : present)
+        QVERIFY2(list.marked.contains(entry), qPrintable(entry));
+    for (const QString &entry : absent)
+        QVERIFY2(!list.marked.contains(entry), qPrintable(entry));
+    QCOMPARE(list.marked.size(), list.rows.size());
+    for (int i = 0; i < list.rows.size(); ++i)
+        QCOMPARE(list.rows.at(i), QString(list.marked.at(i)).remove('^'));
+    QCOMPARE(list.rows.size(), closing ? 97 : 99);
+
+    // Duplicates (case aside) collapse to one row.
+    const OfferedList extra = tagList({"<V:RECT>^</V:RECT>", "<v:rect>^</v:rect>", "<B>^</B>"});
+    QCOMPARE(extra.rows.size(), list.rows.size() + 1);
+}
+
+void TstAutoComp::styleSheets_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<QStringList>("extras");
+
+    QTest::newRow("example") << ".red { color: red } p.note, td.note { }" << "p" << QStringList{"red", "note"} << QStringList{};
+    QTest::newRow("element part compared without case") << "P.Big, TD.x { }" << "p" << QStringList{"Big"} << QStringList{};
+    QTest::newRow("other element") << "pre.code { } p.x { }" << "p" << QStringList{"x"} << QStringList{};
+    QTest::newRow("duplicates stay") << ".a { } .a { }" << "b" << QStringList{"a", "a"} << QStringList{};
+    QTest::newRow("comments removed") << "/* .gone { } */ .kept { }" << "b" << QStringList{"kept"} << QStringList{};
+    QTest::newRow("comment marks of a style block removed")
+        << "<style type=\"text/css\">\r\n<!--\r\n.a { }\r\n-->\r\n" << "b" << QStringList{"a"} << QStringList{};
+    QTest::newRow("multi-line rule") << ".a {\r\n  color: red;\r\n}\r\n.b {\r\n  x: y\r\n}" << "b" << QStringList{"a", "b"}
+                                     << QStringList{};
+    QTest::newRow("child selector before any tag") << "div > p.x { } .y { }" << "p" << QStringList{"x", "y"} << QStringList{};
+    QTest::newRow("closing comment mark before any comment") << "x */ .y { }" << "p" << QStringList{"y"} << QStringList{};
+    QTest::newRow("tabs removed") << "\t.a\t{ }" << "p" << QStringList{"a"} << QStringList{};
+    QTest::newRow("unclosed rule body stays")
+        << ".a { color: red" << "p" << QStringList{"a"} << QStringList{};
+    QTest::newRow("comment joined by a deletion")
+        << "a//* x */* .gone { } */ .kept { }" << "p" << QStringList{"kept"} << QStringList{};
+    QTest::newRow("namespace selectors")
+        << "v\\:rect, o\\:p { behavior: url(#default#VML) } .c { }" << "p" << QStringList{"c"}
+        << QStringList{"<V:RECT>^</V:RECT>", "<O:P>^</O:P>"};
+    QTest::newRow("blank") << "  \r\n " << "p" << QStringList{} << QStringList{};
+}
+
+void TstAutoComp::styleSheets()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, element);
+    QFETCH(QStringList, classes);
+    QFETCH(QStringList, extras);
+    const QStringList words = selectorWords(style);
+    QCOMPARE(classNames(words, element), classes);
+    QCOMPARE(extraElementTemplates(words), extras);
+}
+
+void TstAutoComp::linkedStyleSheets()
+{
+    m_env->writeFile(QStringLiteral("site/css/My Site.css"), "h1.big { } .wide { }\n");
+    m_env->writeFile(QStringLiteral("other.css"), ".other { }\n");
+    QDir(m_env->root()).mkpath(QStringLiteral("site/folder.css"));
+    const QString folder = m_env->path(QStringLiteral("site"));
+    const QString doc = QStringLiteral(
+        "<LINK REL=\"stylesheet\" HREF = \"css/My Site.css\">\r\n"
+        "<link rel=\"stylesheet\" href=\"missing.css\">\r\n"
+        "<link rel=\"stylesheet\" href=\"folder.css\">\r\n"
+        "<link rel=\"icon\" href=\"../other.css\">\r\n"
+        "<style>.inline { }</style>\r\n");
+    QCOMPARE(classNames(selectorWords(collectStyleText(doc, folder)), QStringLiteral("h1")),
+             (QStringList{"inline", "big", "wide"}));
+
+    MemoryEditor editor;
+    load(editor, doc + QStringLiteral("<h1 class=\"|"));
+    const Offer offer = analyseAutoComplete(editor, folder);
+    QCOMPARE(offer.list.rows, (QStringList{"big", "inline", "wide"}));
+}
+
+void TstAutoComp::rememberedLists()
+{
+    RememberedList list;
+    list.addBack(QStringLiteral("a"));
+    list.addFront(QStringLiteral("B"));
+    list.addFront(QStringLiteral("b"));
+    list.addBack(QStringLiteral("A"));
+    QCOMPARE(list.entries(), (QStringList{"B", "a"}));
+    QCOMPARE(list.toText(), QStringLiteral("B\r\na\r\n"));
+    list.setText(QStringLiteral("x\r\ny\nz\r\n"));
+    QCOMPARE(list.entries(), (QStringList{"x", "y", "z"}));
+    list.setText(QString());
+    QVERIFY(list.isEmpty());
+
+    resetAutoCompLists();
+    QVERIFY(rememberedColours().isEmpty());
+    QVERIFY(rememberedTargets().isEmpty());
+}
+
+void TstAutoComp::handOver()
+{
+    SettingsStore store(m_env->path(QStringLiteral("config/settings.json")));
+    const QString autoKey = QLatin1String(SettingsStore::kRootKey) + QLatin1String("\\Auto");
+
+    resetAutoCompLists();
+    QCOMPARE(writeAutoCompHandOver(store), QString());
+    QVERIFY(!SettingsKey(autoKey, false, store).isOpen()); // nothing to hand over: no key
+
+    rememberedColours().addBack(QStringLiteral("FF0000"));
+    QCOMPARE(writeAutoCompHandOver(store), QString());
+    {
+        SettingsKey key(autoKey, false, store);
+        QVERIFY(key.isOpen());
+        QCOMPARE(key.readString(QStringLiteral("c")), std::optional<QString>(QStringLiteral("FF0000\r\n")));
+        QVERIFY(!key.valueExists(QStringLiteral("t")));
+    }
+
+    rememberedTargets().addBack(QStringLiteral("main"));
+    rememberedTargets().addBack(QStringLiteral("side"));
+    QCOMPARE(writeAutoCompHandOver(store), QString());
+    resetAutoCompLists();
+    rememberedTargets().addBack(QStringLiteral("stale"));
+    readAutoCompHandOver(store);
+    QCOMPARE(rememberedColours().entries(), QStringList{"FF0000"});
+    QCOMPARE(rememberedTargets().entries(), (QStringList{"main", "side"}));
+    QVERIFY(!SettingsKey(autoKey, false, store).isOpen()); // read once, then gone
+
+    // Without a key the lists stay as they are.
+    readAutoCompHandOver(store);
+    QCOMPARE(rememberedTargets().entries(), (QStringList{"main", "side"}));
+}
+
+QTEST_GUILESS_MAIN(TstAutoComp)
+#include "tst_autocomp.moc"
