@@ -71,7 +71,14 @@ QString convertTagCase(const QString &text, bool lowercase)
     // Survives the end of a tag on purpose: a quote left open in one tag protects everything up to
     // the next double quote inside a later tag.
     bool inQuotes = false;
+    const QStringView view(text);
     for (qsizetype i = 0; i < n; ++i) {
+        if (!inTag) {
+            // Only a '<' matters between tags; the search runs far faster than the loop.
+            i = view.indexOf(QLatin1Char('<'), i);
+            if (i < 0)
+                break;
+        }
         const char16_t c = p[i].unicode();
         if (c == u'<') {
             inTag = true;
@@ -79,8 +86,6 @@ QString convertTagCase(const QString &text, bool lowercase)
         } else if (c == u'>') {
             inTag = false;
             inName = false;
-        } else if (!inTag) {
-            continue;
         } else if (c == u'"') {
             inQuotes = !inQuotes;
         } else if (inQuotes) {

@@ -45,24 +45,30 @@ QString htmlToSource(const QString &text)
     QString out;
     out.reserve(text.size() + text.size() / 4);
     forEachLine(text, [&out](QStringView line, bool last) {
-        for (const QChar c : line) {
-            switch (c.unicode()) {
+        qsizetype run = 0; // start of the characters not yet copied
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            QLatin1String entity;
+            switch (line[i].unicode()) {
             case u'&':
-                out += QLatin1String("&amp;");
+                entity = QLatin1String("&amp;");
                 break;
             case u'<':
-                out += QLatin1String("&lt;");
+                entity = QLatin1String("&lt;");
                 break;
             case u'>':
-                out += QLatin1String("&gt;");
+                entity = QLatin1String("&gt;");
                 break;
             case u'"':
-                out += QLatin1String("&quot;");
+                entity = QLatin1String("&quot;");
                 break;
             default:
-                out += c;
+                continue;
             }
+            out.append(line.data() + run, i - run);
+            out += entity;
+            run = i + 1;
         }
+        out.append(line.data() + run, line.size() - run);
         if (!last)
             out += QLatin1String("<br>\r\n");
     });
@@ -83,14 +89,16 @@ QString htmlToWriteStatements(const QString &text, WriteStatement statement)
         while (to > from && line[to - 1].unicode() <= 32)
             --to;
         out += opening;
-        for (const QChar c : line.mid(from, to - from)) {
-            if (c == QLatin1Char('\\'))
-                out += QLatin1String("\\\\");
-            else if (c == QLatin1Char('\''))
-                out += QLatin1String("\\'");
-            else
-                out += c;
+        qsizetype run = from; // start of the characters not yet copied
+        for (qsizetype i = from; i < to; ++i) {
+            const QChar c = line[i];
+            if (c != QLatin1Char('\\') && c != QLatin1Char('\''))
+                continue;
+            out.append(line.data() + run, i - run);
+            out += QLatin1Char('\\');
+            run = i; // the character itself follows its backslash
         }
+        out.append(line.data() + run, to - run);
         out += QLatin1String("');\r\n");
     });
     return out;
