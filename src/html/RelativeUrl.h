@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+/** An address to write into markup, and whether it is truly relative to a saved document. */
+struct RelativeUrl
+{
+    QString url;
+    bool relative = false;
+};
+
+/**
+ * The address of target as seen from the folder of documentFile, with "/" separators.
+ *
+ * When documentFile names an existing file: an absolute target path becomes a relative address
+ * ("img/a.gif", "../b/x.htm"); a web address (one with a scheme) or a relative path is returned
+ * unchanged. All these count as relative. Folder names compare with case, as the file system does.
+ *
+ * Otherwise (an untitled document, or its file is gone) the result is the target's file name
+ * alone, which does not count as relative; a web address is kept whole and counts as relative,
+ * since it is valid from anywhere.
+ */
+RelativeUrl relativeUrl(const QString &documentFile, const QString &target);
