@@ -3,10 +3,11 @@
 #include "app/Settings.h"
 #include "controls/EditPrimitives.h"
 #include "controls/EditingInterface.h"
+#include "html/AutoCompLists.h"
 #include "html/LinkMarkup.h"
 #include "html/RelativeUrl.h"
 
-QString takeTarget(const AnchorChoice &choice, QStringList &remembered)
+QString takeTarget(const AnchorChoice &choice, RememberedList &remembered)
 {
     const QString typed = choice.target.trimmed();
     if (typed.isEmpty())
@@ -18,14 +19,14 @@ QString takeTarget(const AnchorChoice &choice, QStringList &remembered)
             break;
         }
     }
-    if (!target.startsWith(QLatin1Char('_')) && !remembered.contains(target, Qt::CaseInsensitive))
-        remembered.append(target);
+    if (!target.startsWith(QLatin1Char('_')))
+        remembered.addBack(target);
     return target;
 }
 
 bool insertAnchor(EditingInterface &editor, AnchorMode mode, bool replacingAddress,
                   const AnchorChoice &choice, const QString &documentFile, bool lowercaseTags,
-                  QStringList &rememberedTargets)
+                  RememberedList &rememberedTargets)
 {
     RelativeUrl address{QString(), true};
     if (!choice.address.isEmpty())

@@ -6,6 +6,7 @@
 #include <optional>
 
 class EditingInterface;
+class RememberedList;
 struct Settings;
 
 /** How the Anchor command inserts what its dialog chose. */
@@ -26,10 +27,10 @@ struct AnchorChoice
 
 /**
  * The target the link gets: the box item equal to the trimmed text (without regard to case), or
- * the trimmed text itself. A new name that does not begin with "_" is added at the end of
- * remembered (compared without regard to case).
+ * the trimmed text itself. A name that does not begin with "_" is added at the end of
+ * remembered unless it holds it already.
  */
-QString takeTarget(const AnchorChoice &choice, QStringList &remembered);
+QString takeTarget(const AnchorChoice &choice, RememberedList &remembered);
 
 /**
  * Inserts the Anchor command's result: in Link mode the selection is wrapped in a link and stays
@@ -39,7 +40,7 @@ QString takeTarget(const AnchorChoice &choice, QStringList &remembered);
  */
 bool insertAnchor(EditingInterface &editor, AnchorMode mode, bool replacingAddress,
                   const AnchorChoice &choice, const QString &documentFile, bool lowercaseTags,
-                  QStringList &rememberedTargets);
+                  RememberedList &rememberedTargets);
 
 /**
  * Inserts a picture: its relative address alone (urlOnly, caret behind it) or an IMG element

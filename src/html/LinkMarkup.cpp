@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "controls/EditPrimitives.h"
 #include "controls/EditingInterface.h"
+#include "html/AutoCompAnalysis.h"
 
 namespace {
 
@@ -49,14 +50,7 @@ QString attributeAtCaret(const EditingInterface &editor)
     if (element.isEmpty() || element.startsWith(QLatin1Char('/')))
         return QString();
 
-    // Back from the character that opened the value to the blank before the attribute name.
-    qsizetype from = start - 2;
-    while (from > 0 && text.at(from) != QLatin1Char(' '))
-        --from;
-    QString name = text.mid(qMax<qsizetype>(from, 0), start - 1 - qMax<qsizetype>(from, 0));
-    name.remove(QLatin1Char('"'));
-    name.remove(QLatin1Char('='));
-    return name.trimmed().toUpper();
+    return autocomp::attributeNameBefore(text, start);
 }
 
 QString quoteForAttribute(const EditingInterface &editor, const QString &value)

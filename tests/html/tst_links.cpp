@@ -2,6 +2,7 @@
 // element, the Anchor command's insertions and the Hex Color preselect, all without windows.
 #include "app/Settings.h"
 #include "controls/MemoryEditor.h"
+#include "html/AutoCompLists.h"
 #include "html/LinkCommands.h"
 #include "html/LinkMarkup.h"
 #include "html/RelativeUrl.h"
@@ -290,25 +291,26 @@ void TstLinks::anchor()
     marked::load(editor, text);
     AnchorChoice choice{address, anchor, target,
                         {QStringLiteral("_self"), QStringLiteral("_top"), QStringLiteral("_blank")}};
-    QStringList targets;
+    RememberedList targets;
     const bool isRelative = insertAnchor(editor, AnchorMode(mode), replacingAddress, choice,
                                          documentFile, lower, targets);
     QCOMPARE(marked::show(editor), expected);
     QCOMPARE(isRelative, relative);
-    QCOMPARE(targets, remembered);
+    QCOMPARE(targets.entries(), remembered);
     QCOMPARE(editor.repaintSuspended(), 0);
 }
 
 void TstLinks::targetRememberedOnce()
 {
-    QStringList targets{QStringLiteral("Left")};
+    RememberedList targets;
+    targets.addBack(QStringLiteral("Left"));
     AnchorChoice choice{QString(), QString(), QStringLiteral(" main "), {QStringLiteral("Left")}};
     QCOMPARE(takeTarget(choice, targets), QStringLiteral("main"));
     choice.target = QStringLiteral("MAIN");
     QCOMPARE(takeTarget(choice, targets), QStringLiteral("MAIN"));
     choice.target = QStringLiteral("left");
     QCOMPARE(takeTarget(choice, targets), QStringLiteral("Left"));
-    QCOMPARE(targets, (QStringList{QStringLiteral("Left"), QStringLiteral("main")}));
+    QCOMPARE(targets.entries(), (QStringList{QStringLiteral("Left"), QStringLiteral("main")}));
 }
 
 void TstLinks::image_data()
