@@ -73,6 +73,21 @@ QString scratchPath(const QString &name)
     return scratch().filePath(name);
 }
 
+QByteArray sampleHtml(qint64 bytes)
+{
+    QByteArray html("<!DOCTYPE html>\n<html>\n<head>\n<title>Sample</title>\n</head>\n<body>\n");
+    html.reserve(bytes + 512);
+    for (qint64 i = 0; html.size() < bytes; ++i) {
+        html += "<h2 id=\"s" + QByteArray::number(i) + "\">Section " + QByteArray::number(i) + "</h2>\n";
+        html += "<p class=\"note\">Caf\xC3\xA9 cr\xC3\xA8me, na\xC3\xAFve r\xC3\xA9sum\xC3\xA9 and "
+                "\xE4\xB8\xAD\xE6\x96\x87 text with <a href=\"page" + QByteArray::number(i % 97) + ".htm\">a link</a>,\n"
+                "<b>bold</b> and <i>italic</i> words &amp; entities &lt;kept&gt; on two lines.</p>\n";
+        html += "<ul>\n  <li>one</li>\n  <li>two</li>\n</ul>\n\n";
+    }
+    html += "</body>\n</html>\n";
+    return html;
+}
+
 double timeCommand(const QString &shellCommand)
 {
     QProcess p;

@@ -30,6 +30,12 @@ void resetPeak();
 /** A temporary folder for generated inputs, removed at exit. */
 QString scratchPath(const QString &name);
 
+/**
+ * Hand-written-looking HTML of about the given size in bytes (UTF-8, LF breaks, some accented and
+ * CJK text), the same on every run: the shared input of the document scenarios.
+ */
+QByteArray sampleHtml(qint64 bytes);
+
 /** Runs a shell command on a file (for comparisons with sed, sort, wc); returns its wall time, or -1. */
 double timeCommand(const QString &shellCommand);
 

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/AppPaths.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QLockFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -242,15 +242,8 @@ QString SettingsStore::update(const std::function<void(QJsonObject &root)> &chan
         moveAside(path);
     change(read.root);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     // Stored passwords and paths are the user's business only.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(read.root).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return writeFileAtomically(path, QJsonDocument(read.root).toJson(QJsonDocument::Indented), SavePermissions::OwnerOnly);
 }
 
 SettingsKey::SettingsKey(const QString &keyPath, bool create, SettingsStore &store)

@@ -60,3 +60,13 @@ struct TextWriteResult
  * symlink to its target; on failure the old file is intact and error holds the system's text.
  */
 TextWriteResult writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format);
+
+enum class SavePermissions { KeepExisting, OwnerOnly };
+/**
+ * Replaces the file (a symlink's target) with bytes atomically: readers see the old or the new
+ * file, never a part. A new file gets the usual permissions, an existing one keeps its own, unless
+ * OwnerOnly (0600) is asked. Returns the system's error text, empty on success; on failure the old
+ * file is intact.
+ */
+QString writeFileAtomically(const QString &path, const QByteArray &bytes,
+                            SavePermissions permissions = SavePermissions::KeepExisting);

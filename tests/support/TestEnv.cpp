@@ -6,7 +6,18 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+namespace {
+// The temp folder the process started with: each TestEnv points TMPDIR into its own folder, which
+// is gone once it is destroyed, so later ones must not be made below TMPDIR.
+QString processTempFolder()
+{
+    static const QString folder = QDir::tempPath();
+    return folder;
+}
+} // namespace
+
 TestEnv::TestEnv()
+    : m_dir(processTempFolder() + QStringLiteral("/quillo-test-XXXXXX"))
 {
     QVERIFY(m_dir.isValid());
     for (const char *sub : {"home", "config", "data", "cache", "runtime"})

@@ -1,0 +1,358 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr char kBom[] = "\xEF\xBB\xBF";
+constexpr qsizetype kBomSize = 3;
+// More links in a row than this is a loop, as the kernel judges it.
+constexpr int kMaxLinkDepth = 40;
+
+// Windows-1252 as characters; the five bytes the code page leaves unassigned keep their own value,
+// so every byte reads and writes back unchanged.
+constexpr std::array<char16_t, 32> k1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char16_t charFrom1252(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? k1252High[byte - 0x80] : char16_t(byte);
+}
+
+/** Byte of each UTF-16 unit in Windows-1252, -1 where the code page has none. */
+const std::array<qint16, 65536> &table1252()
+{
+    static const auto table = [] {
+        std::array<qint16, 65536> t;
+        t.fill(-1);
+        for (int b = 0; b < 256; ++b)
+            t[charFrom1252(static_cast<unsigned char>(b))] = qint16(b);
+        return t;
+    }();
+    return table;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+struct BreakScan
+{
+    qsizetype lone = 0; // breaks that are a CR or an LF alone
+    std::optional<LineBreak> first;
+};
+
+BreakScan scanBreaks(QByteArrayView bytes)
+{
+    BreakScan scan;
+    const char *p = bytes.data();
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c > '\r')
+            continue;
+        if (c == '\r') {
+            if (i + 1 < n && p[i + 1] == '\n') {
+                if (!scan.first)
+                    scan.first = LineBreak::CrLf;
+                ++i;
+            } else {
+                if (!scan.first)
+                    scan.first = LineBreak::Cr;
+                ++scan.lone;
+            }
+        } else if (c == '\n') {
+            if (!scan.first)
+                scan.first = LineBreak::Lf;
+            ++scan.lone;
+        }
+    }
+    return scan;
+}
+
+/**
+ * Copies bytes [from, to) of p (size bytes in all) to out, every lone CR and lone LF made CR LF and
+ * every other byte mapped by map; returns the end of the output.
+ */
+template <typename Out, typename Map>
+Out *copyWithCrLf(const char *p, qsizetype from, qsizetype to, qsizetype size, Out *out, Map map)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        const char c = p[i];
+        if (c != '\r' && c != '\n') {
+            *out++ = map(c);
+            continue;
+        }
+        *out++ = Out('\r');
+        *out++ = Out('\n');
+        if (c == '\r' && i + 1 < size && p[i + 1] == '\n')
+            ++i;
+    }
+    return out;
+}
+
+// Large documents decode in pieces that stay in the cache, and a file that is not UTF-8 is
+// usually found out in its first piece.
+constexpr qsizetype kChunk = 1 << 16;
+
+/** The end of the piece that starts at pos: it splits no character and no CR LF pair. */
+qsizetype chunkEnd(const char *p, qsizetype pos, qsizetype size)
+{
+    qsizetype end = pos + kChunk;
+    if (end >= size)
+        return size;
+    for (int k = 0; k < 3 && (static_cast<unsigned char>(p[end]) & 0xC0) == 0x80; ++k)
+        --end;
+    if (p[end - 1] == '\r' && p[end] == '\n')
+        ++end;
+    return end;
+}
+
+/** Decodes UTF-8 with breaks made CR LF; nothing when the bytes are not valid UTF-8. */
+std::optional<qsizetype> decodeUtf8(QByteArrayView bytes, bool convertBreaks, char16_t *out)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    std::vector<char> converted(convertBreaks ? 2 * kChunk + 4 : 0);
+    QChar *o = reinterpret_cast<QChar *>(out);
+    const char *p = bytes.data();
+    const qsizetype size = bytes.size();
+    for (qsizetype pos = 0; pos < size;) {
+        const qsizetype end = chunkEnd(p, pos, size);
+        QByteArrayView chunk(p + pos, end - pos);
+        if (convertBreaks) {
+            const char *last = copyWithCrLf(p, pos, end, size, converted.data(), [](char c) { return c; });
+            chunk = QByteArrayView(converted.data(), last - converted.data());
+        }
+        o = decoder.appendToBuffer(o, chunk);
+        if (decoder.hasError())
+            return std::nullopt;
+        pos = end;
+    }
+    return o - reinterpret_cast<QChar *>(out);
+}
+
+qsizetype decode1252(QByteArrayView bytes, char16_t *out)
+{
+    static const auto table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = charFrom1252(static_cast<unsigned char>(b));
+        return t;
+    }();
+    const char16_t *end = copyWithCrLf(bytes.data(), 0, bytes.size(), bytes.size(), out,
+                                       [](char c) { return table[static_cast<unsigned char>(c)]; });
+    return end - out;
+}
+
+/** Turns CR LF pairs into the style's single break, in place. */
+void applyLineBreak(QByteArray &bytes, qsizetype from, LineBreak style)
+{
+    if (style == LineBreak::CrLf)
+        return;
+    const char single = style == LineBreak::Lf ? '\n' : '\r';
+    char *begin = bytes.data();
+    char *end = begin + bytes.size();
+    char *in = static_cast<char *>(std::memchr(begin + from, '\r', end - begin - from));
+    if (!in)
+        return;
+    char *out = in;
+    while (in < end) {
+        if (in[0] == '\r' && in + 1 < end && in[1] == '\n') {
+            *out++ = single;
+            in += 2;
+        } else {
+            *out++ = *in++;
+        }
+    }
+    bytes.truncate(out - begin);
+}
+
+QByteArray encodeUtf8(const QString &text, const TextFormat &format)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const qsizetype prefix = format.bom ? kBomSize : 0;
+    QByteArray bytes(prefix + encoder.requiredSpace(text.size()), Qt::Uninitialized);
+    if (format.bom)
+        std::memcpy(bytes.data(), kBom, kBomSize);
+    char *end = encoder.appendToBuffer(bytes.data() + prefix, text);
+    bytes.truncate(end - bytes.data());
+    applyLineBreak(bytes, prefix, format.lineBreak);
+    return bytes;
+}
+
+/** Nothing when the text holds a character the code page cannot encode. */
+std::optional<QByteArray> encode1252(const QString &text, LineBreak style)
+{
+    const auto &table = table1252();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = in + text.size();
+    char *o = bytes.data();
+    const char single = style == LineBreak::Lf ? '\n' : '\r';
+    while (in < end) {
+        if (style != LineBreak::CrLf && in[0] == u'\r' && in + 1 < end && in[1] == u'\n') {
+            *o++ = single;
+            in += 2;
+            continue;
+        }
+        const qint16 b = table[*in++];
+        if (b < 0)
+            return std::nullopt;
+        *o++ = char(b);
+    }
+    bytes.truncate(o - bytes.data());
+    return bytes;
+}
+
+/** The file a chain of symbolic links ends at (the path itself when it is none). */
+std::optional<QString> linkTarget(const QString &path, QString &error)
+{
+    QString target = path;
+    for (int depth = 0; QFileInfo(target).isSymLink(); ++depth) {
+        if (depth == kMaxLinkDepth) {
+            error = systemError(ELOOP);
+            return std::nullopt;
+        }
+        target = QFileInfo(target).symLinkTarget();
+    }
+    return target;
+}
+
+/** The system's reason why path cannot be written, empty when it can. */
+QString writeObstacle(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return systemError(EISDIR);
+    // A new file needs a folder we may add to; an existing one needs write access itself.
+    const QString checked = info.exists() ? path : info.absolutePath();
+    const int mode = info.exists() ? W_OK : W_OK | X_OK;
+    if (::access(QFile::encodeName(checked).constData(), mode) != 0)
+        return systemError(errno);
+    return QString();
+}
+
+} // namespace
+
+DecodedText decodeText(const QByteArray &bytes)
+{
+    DecodedText decoded;
+    const bool bom = bytes.startsWith(QByteArrayView(kBom, kBomSize));
+    const BreakScan scan = scanBreaks(bytes);
+    if (scan.first)
+        decoded.format.lineBreak = *scan.first;
+
+    // Each byte gives at most one UTF-16 unit, each lone break two.
+    decoded.text = QString(bytes.size() + scan.lone, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(decoded.text.data());
+    const std::optional<qsizetype> utf8 = decodeUtf8(QByteArrayView(bytes).sliced(bom ? kBomSize : 0), scan.lone > 0, out);
+    if (utf8) {
+        decoded.format.encoding = TextEncoding::Utf8;
+        decoded.format.bom = bom;
+        decoded.text.truncate(*utf8);
+    } else {
+        // Invalid UTF-8 behind a BOM too: read byte for byte, so that saving gives every byte back.
+        decoded.format.encoding = TextEncoding::Windows1252;
+        decoded.text.truncate(decode1252(bytes, out));
+    }
+    return decoded;
+}
+
+EncodedText encodeText(const QString &crlfText, const TextFormat &format)
+{
+    if (format.encoding == TextEncoding::Windows1252) {
+        if (std::optional<QByteArray> bytes = encode1252(crlfText, format.lineBreak))
+            return {std::move(*bytes), format};
+        TextFormat utf8 = format;
+        utf8.encoding = TextEncoding::Utf8;
+        utf8.bom = false;
+        return {encodeUtf8(crlfText, utf8), utf8};
+    }
+    return {encodeUtf8(crlfText, format), format};
+}
+
+TextReadResult readTextFile(const QString &path)
+{
+    TextReadResult result;
+    if (QFileInfo(path).isDir()) {
+        result.error = systemError(EISDIR);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    DecodedText decoded = decodeText(bytes);
+    result.ok = true;
+    result.text = std::move(decoded.text);
+    result.format = decoded.format;
+    return result;
+}
+
+QString writeFileAtomically(const QString &path, const QByteArray &bytes, SavePermissions permissions)
+{
+    QString error;
+    const std::optional<QString> target = linkTarget(path, error);
+    if (!target)
+        return error;
+    error = writeObstacle(*target);
+    if (!error.isEmpty())
+        return error;
+
+    // The temporary file takes the permissions of the file it replaces.
+    QSaveFile file(*target);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (permissions == SavePermissions::OwnerOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A write may stop short at the disk's end without an error; the next one then reports why.
+    const char *data = bytes.constData();
+    for (qint64 left = bytes.size(); left > 0;) {
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            error = file.errorString();
+            file.cancelWriting();
+            return error;
+        }
+        data += written;
+        left -= written;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+TextWriteResult writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format)
+{
+    TextWriteResult result;
+    const EncodedText encoded = encodeText(crlfText, format);
+    result.error = writeFileAtomically(path, encoded.bytes);
+    if (!result.error.isEmpty())
+        return result;
+    result.ok = true;
+    result.usedFormat = encoded.usedFormat;
+    result.switchedToUtf8 = format.encoding == TextEncoding::Windows1252 && encoded.usedFormat.encoding == TextEncoding::Utf8;
+    return result;
+}
