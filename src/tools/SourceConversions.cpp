@@ -3,6 +3,8 @@
 #include "controls/EditPrimitives.h"
 #include "controls/EditingInterface.h"
 
+#include <algorithm>
+
 namespace {
 
 /**
@@ -38,13 +40,47 @@ void putBack(EditingInterface &editor, bool selection, const QString &result)
         editor.setText(result);
 }
 
-} // namespace
-
-QString htmlToSource(const QString &text)
+// The conversions run twice over the text: once counting, once writing into a string of exactly
+// that size, so a large document costs one allocation and no copying while growing.
+struct CountingSink
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 4);
-    forEachLine(text, [&out](QStringView line, bool last) {
+    qsizetype size = 0;
+    void put(QChar) { ++size; }
+    void put(QLatin1String s) { size += s.size(); }
+    void put(QStringView s) { size += s.size(); }
+};
+
+struct WritingSink
+{
+    QChar *out;
+    void put(QChar c) { *out++ = c; }
+    void put(QLatin1String s)
+    {
+        for (const char c : s)
+            *out++ = QLatin1Char(c);
+    }
+    void put(QStringView s)
+    {
+        std::copy(s.begin(), s.end(), out);
+        out += s.size();
+    }
+};
+
+template<class Produce>
+QString twoPass(Produce produce)
+{
+    CountingSink counter;
+    produce(counter);
+    QString out(counter.size, Qt::Uninitialized);
+    WritingSink writer{out.data()};
+    produce(writer);
+    return out;
+}
+
+template<class Sink>
+void emitSource(QStringView text, Sink &sink)
+{
+    forEachLine(text, [&sink](QStringView line, bool last) {
         qsizetype run = 0; // start of the characters not yet copied
         for (qsizetype i = 0; i < line.size(); ++i) {
             QLatin1String entity;
@@ -64,44 +100,53 @@ QString htmlToSource(const QString &text)
             default:
                 continue;
             }
-            out.append(line.data() + run, i - run);
-            out += entity;
+            sink.put(line.mid(run, i - run));
+            sink.put(entity);
             run = i + 1;
         }
-        out.append(line.data() + run, line.size() - run);
+        sink.put(line.mid(run));
         if (!last)
-            out += QLatin1String("<br>\r\n");
+            sink.put(QLatin1String("<br>\r\n"));
     });
-    return out;
 }
 
-QString htmlToWriteStatements(const QString &text, WriteStatement statement)
+template<class Sink>
+void emitStatements(QStringView text, QLatin1String opening, Sink &sink)
 {
-    const QLatin1String opening = statement == WriteStatement::ResponseWrite ? QLatin1String("Response.Write('")
-                                                                           : QLatin1String("document.write('");
-    QString out;
-    out.reserve(text.size() + text.size() / 4);
-    forEachLine(text, [&out, opening](QStringView line, bool) {
+    forEachLine(text, [&sink, opening](QStringView line, bool) {
         qsizetype from = 0;
         qsizetype to = line.size();
         while (from < to && line[from].unicode() <= 32)
             ++from;
         while (to > from && line[to - 1].unicode() <= 32)
             --to;
-        out += opening;
+        sink.put(opening);
         qsizetype run = from; // start of the characters not yet copied
         for (qsizetype i = from; i < to; ++i) {
             const QChar c = line[i];
             if (c != QLatin1Char('\\') && c != QLatin1Char('\''))
                 continue;
-            out.append(line.data() + run, i - run);
-            out += QLatin1Char('\\');
+            sink.put(line.mid(run, i - run));
+            sink.put(QLatin1Char('\\'));
             run = i; // the character itself follows its backslash
         }
-        out.append(line.data() + run, to - run);
-        out += QLatin1String("');\r\n");
+        sink.put(line.mid(run, to - run));
+        sink.put(QLatin1String("');\r\n"));
     });
-    return out;
+}
+
+} // namespace
+
+QString htmlToSource(const QString &text)
+{
+    return twoPass([&text](auto &sink) { emitSource(text, sink); });
+}
+
+QString htmlToWriteStatements(const QString &text, WriteStatement statement)
+{
+    const QLatin1String opening = statement == WriteStatement::ResponseWrite ? QLatin1String("Response.Write('")
+                                                                           : QLatin1String("document.write('");
+    return twoPass([&text, opening](auto &sink) { emitStatements(text, opening, sink); });
 }
 
 void convertToSource(EditingInterface &editor)
