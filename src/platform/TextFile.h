@@ -24,9 +24,10 @@ struct DecodedText
 };
 
 /**
- * Decodes file bytes: a UTF-8 BOM or valid UTF-8 gives UTF-8, anything else Windows-1252 with the
- * five unassigned bytes kept as U+0081, U+008D, U+008F, U+0090, U+009D. The line-break style is the
- * first break in the bytes.
+ * Decodes file bytes: valid UTF-8 (with or without a BOM) gives UTF-8, anything else Windows-1252
+ * with the five unassigned bytes kept as U+0081, U+008D, U+008F, U+0090, U+009D, so every byte
+ * comes back on saving (invalid UTF-8 behind a BOM too: the BOM then reads as three characters).
+ * The line-break style is the first break in the bytes; without one it is the native LF.
  */
 DecodedText decodeText(const QByteArray &bytes);
 
@@ -36,7 +37,10 @@ struct EncodedText
     QByteArray bytes;
     TextFormat usedFormat;
 };
-/** Encodes CR LF text in the format; 1252 text that 1252 cannot hold is written as UTF-8. */
+/**
+ * Encodes CR LF text in the format; text that 1252 cannot hold is written as UTF-8 without a BOM,
+ * in the same line-break style.
+ */
 EncodedText encodeText(const QString &crlfText, const TextFormat &format);
 
 struct TextReadResult
