@@ -68,13 +68,15 @@ public:
         const quint64 last = bit(m_length - 1);
         const char16_t *p = text.utf16();
         const qsizetype n = text.size();
-        qsizetype k = 0; // code points read
-        for (qsizetype i = from; i < n; ++k) {
+        int slot = 0; // where the current code point's start goes in `starts`
+        for (qsizetype i = from; i < n;) {
             const qsizetype start = i;
             char32_t c = p[i++];
             if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(p[i]))
                 c = QChar::surrogateToUcs4(char16_t(c), p[i++]);
-            starts[k % m_length] = start;
+            starts[slot] = start;
+            if (++slot == m_length)
+                slot = 0;
             const quint64 *mask = masks(fold(c));
             if (m_words == 1) {
                 state[0] = ((state[0] << 1) | 1) & mask[0];
@@ -83,7 +85,8 @@ public:
                     state[w] = ((state[w] << 1) | (w > 0 ? state[w - 1] >> 63 : 1)) & mask[w];
             }
             if (state[m_words - 1] & last) {
-                found(starts[(k + 1) % m_length], i);
+                // The slot to be written next holds the start of the code point m_length back.
+                found(starts[slot], i);
                 std::fill(state.begin(), state.end(), 0);
             }
         }
