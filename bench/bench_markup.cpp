@@ -36,6 +36,12 @@ void run(const QString &row, const QString &page, const std::function<QString()>
 QUILLO_BENCH("markup")
 {
     const QString page = generatePage(20);
+    // The floor: every conversion writes a fresh string at least as large as the page.
+    run(QStringLiteral("copy of the 20 MB page (floor)"), page, [&] {
+        QString copy = page;
+        copy.detach();
+        return copy;
+    });
     run(QStringLiteral("convertTagCase to lower, 20 MB page"), page, [&] { return convertTagCase(page, true); });
     run(QStringLiteral("convertTagCase to capitals, 20 MB page"), page, [&] { return convertTagCase(page, false); });
     run(QStringLiteral("HTML To Source, 20 MB page"), page, [&] { return htmlToSource(page); });
