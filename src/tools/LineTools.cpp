@@ -1,0 +1,304 @@
+#include "tools/LineTools.h"
+
+#include "controls/EditPrimitives.h"
+#include "controls/EditingInterface.h"
+#include "controls/LineList.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+inline bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+QStringView trimBlanks(QStringView s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && isBlank(s[start]))
+        ++start;
+    while (end > start && isBlank(s[end - 1]))
+        --end;
+    return s.sliced(start, end - start);
+}
+
+QStringView trimLeadingBlanks(QStringView s)
+{
+    qsizetype start = 0;
+    while (start < s.size() && isBlank(s[start]))
+        ++start;
+    return s.sliced(start);
+}
+
+QStringView trimTrailingBlanks(QStringView s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && isBlank(s[end - 1]))
+        --end;
+    return s.first(end);
+}
+
+qsizetype leadingDigits(QStringView s)
+{
+    qsizetype k = 0;
+    while (k < s.size() && s[k] >= QLatin1Char('0') && s[k] <= QLatin1Char('9'))
+        ++k;
+    return k;
+}
+
+// The default locale's comparison ignoring case, with each line's key made once so that sorting
+// compares keys. The C locale's collation keys keep letter case (its direct comparison folds it),
+// so there the keys are the case-folded lines.
+class LineOrder
+{
+public:
+    explicit LineOrder(const QStringList &lines)
+    {
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        m_folded = collator.locale().language() == QLocale::C;
+        if (m_folded) {
+            m_foldedLines.reserve(size_t(lines.size()));
+            for (const QString &line : lines)
+                m_foldedLines.push_back(line.toCaseFolded());
+        } else {
+            m_keys.reserve(size_t(lines.size()));
+            for (const QString &line : lines)
+                m_keys.push_back(collator.sortKey(line));
+        }
+    }
+
+    int compare(qsizetype a, qsizetype b) const
+    {
+        if (m_folded)
+            return QString::compare(m_foldedLines[size_t(a)], m_foldedLines[size_t(b)], Qt::CaseSensitive);
+        return m_keys[size_t(a)].compare(m_keys[size_t(b)]);
+    }
+
+    std::vector<qsizetype> sortedIndexes(qsizetype count, bool stable) const
+    {
+        std::vector<qsizetype> order{};
+        order.resize(size_t(count));
+        std::iota(order.begin(), order.end(), 0);
+        const auto less = [this](qsizetype a, qsizetype b) { return compare(a, b) < 0; };
+        if (stable)
+            std::stable_sort(order.begin(), order.end(), less);
+        else
+            std::sort(order.begin(), order.end(), less);
+        return order;
+    }
+
+private:
+    bool m_folded = false;
+    std::vector<QString> m_foldedLines;
+    std::vector<QCollatorSortKey> m_keys;
+};
+
+// Knuth-Morris-Pratt: fail[k] is the length of the longest proper border of pattern[0 .. k].
+std::vector<int> borders(QStringView pattern)
+{
+    std::vector<int> fail(size_t(pattern.size()), 0);
+    int k = 0;
+    for (qsizetype i = 1; i < pattern.size(); ++i) {
+        while (k > 0 && pattern[i] != pattern[k])
+            k = fail[size_t(k - 1)];
+        if (pattern[i] == pattern[k])
+            ++k;
+        fail[size_t(i)] = k;
+    }
+    return fail;
+}
+
+// The matcher's state after reading c in state (the length of the pattern prefix matched so far).
+inline int advance(QStringView pattern, const std::vector<int> &fail, int state, QChar c)
+{
+    const int m = int(pattern.size());
+    while (state > 0 && (state == m || pattern[state] != c))
+        state = fail[size_t(state - 1)];
+    return pattern[state] == c ? state + 1 : state;
+}
+
+QString splitAfter(const QString &text, const QString &separator)
+{
+    // A break put behind a match never lies inside a window still to be tested, so every
+    // occurrence in the original text, overlapping ones too, gets its break.
+    const std::vector<int> fail = borders(separator);
+    const int m = int(separator.size());
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    qsizetype copied = 0;
+    int state = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        state = advance(separator, fail, state, text[i]);
+        if (state == m) {
+            out.append(QStringView(text).sliced(copied, i + 1 - copied));
+            out.append(QLatin1String("\r\n"));
+            copied = i + 1;
+        }
+    }
+    out.append(QStringView(text).sliced(copied));
+    return out;
+}
+
+QString splitBeforeOrReplace(const QString &text, const QString &separator, bool replace)
+{
+    // The text is built from its end, reversed, and the reversed separator is matched against the
+    // built text, so a window at a position sees the breaks already put behind it. The matcher's
+    // state is kept per built character, so a replaced separator is taken back with its states.
+    QString pattern = separator;
+    std::reverse(pattern.begin(), pattern.end());
+    const std::vector<int> fail = borders(pattern);
+    const int m = int(pattern.size());
+    QString built;
+    built.reserve(text.size() + text.size() / 8);
+    std::vector<int> states;
+    states.reserve(size_t(text.size()));
+    const auto push = [&](QChar c) {
+        const int state = advance(pattern, fail, states.empty() ? 0 : states.back(), c);
+        built.append(c);
+        states.push_back(state);
+        return state;
+    };
+    for (qsizetype p = text.size() - 1; p >= 0; --p) {
+        if (push(text[p]) != m)
+            continue;
+        if (replace) {
+            built.chop(m);
+            states.resize(states.size() - size_t(m));
+        }
+        push(QLatin1Char('\n'));
+        push(QLatin1Char('\r'));
+    }
+    std::reverse(built.begin(), built.end());
+    return built;
+}
+
+template<class Transform>
+void transformScope(EditingInterface &editor, Transform transform)
+{
+    const bool selection = editor.selLength() > 0;
+    const QString result = transform(selection ? editor.selectedText() : editor.text());
+    RepaintSuspender suspend(editor);
+    if (selection)
+        replaceSelection(editor, result);
+    else
+        editor.setText(result);
+}
+
+} // namespace
+
+QStringList sortLinesAlphabetically(const QStringList &lines)
+{
+    const LineOrder order(lines);
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    qsizetype kept = -1;
+    for (const qsizetype i : order.sortedIndexes(lines.size(), true)) {
+        if (kept >= 0 && order.compare(kept, i) == 0)
+            continue;
+        sorted.append(lines[i]);
+        kept = i;
+    }
+    return sorted;
+}
+
+QStringList sortLinesNumerically(QStringList lines)
+{
+    qsizetype most = 0;
+    for (const QString &line : lines) {
+        const QStringView trimmed = trimBlanks(line);
+        if (!trimmed.isEmpty())
+            most = std::max(most, leadingDigits(trimmed));
+    }
+    for (QString &line : lines) {
+        const QStringView trimmed = trimBlanks(line);
+        const qsizetype digits = leadingDigits(trimmed);
+        if (!trimmed.isEmpty() && digits < most)
+            line = QString(most - digits, QLatin1Char('0')) + trimmed.toString();
+    }
+    const LineOrder order(lines);
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype i : order.sortedIndexes(lines.size(), false)) {
+        const QString &line = lines[i];
+        qsizetype zeros = 0;
+        while (zeros < line.size() - 1 && line[zeros] == QLatin1Char('0'))
+            ++zeros;
+        sorted.append(line.sliced(zeros));
+    }
+    return sorted;
+}
+
+QString wrapLinesText(const QString &text, int width)
+{
+    width = std::max(width, 1);
+    QStringList out;
+    for (const QString &line : splitLines(text)) {
+        if (trimBlanks(line).isEmpty()) {
+            out.append(QString());
+            continue;
+        }
+        QStringView rest(line);
+        while (rest.size() > width) {
+            qsizetype cut = rest.first(width).lastIndexOf(QLatin1Char(' ')) + 1;
+            if (cut == 0) {
+                cut = width;
+                if (rest[cut - 1].isHighSurrogate() && rest[cut].isLowSurrogate())
+                    cut += cut > 1 ? -1 : 1;
+            }
+            out.append(trimTrailingBlanks(rest.first(cut)).toString());
+            rest = trimLeadingBlanks(rest.sliced(cut));
+        }
+        if (!rest.isEmpty())
+            out.append(rest.toString());
+    }
+    return joinLines(out);
+}
+
+QString splitText(const QString &text, const QString &separator, SplitMode mode)
+{
+    if (separator.isEmpty() || text.size() < separator.size())
+        return text;
+    if (mode == SplitMode::After)
+        return splitAfter(text, separator);
+    return splitBeforeOrReplace(text, separator, mode == SplitMode::Replace);
+}
+
+void sortScopeAlphabetically(EditingInterface &editor)
+{
+    transformScope(editor, [](const QString &scope) { return joinLines(sortLinesAlphabetically(splitLines(scope))); });
+}
+
+void sortScopeNumerically(EditingInterface &editor)
+{
+    transformScope(editor, [](const QString &scope) { return joinLines(sortLinesNumerically(splitLines(scope))); });
+}
+
+void reverseScope(EditingInterface &editor)
+{
+    transformScope(editor, [](const QString &scope) {
+        QStringList lines = splitLines(scope);
+        std::reverse(lines.begin(), lines.end());
+        return joinLines(lines);
+    });
+}
+
+void wrapScope(EditingInterface &editor, int width)
+{
+    transformScope(editor, [width](const QString &scope) { return wrapLinesText(scope, width); });
+}
+
+void splitScope(EditingInterface &editor, const QString &separator, SplitMode mode)
+{
+    if (separator.isEmpty())
+        return;
+    transformScope(editor, [&](const QString &scope) { return splitText(scope, separator, mode); });
+}
