@@ -44,6 +44,15 @@ void replaceSelection(EditingInterface &editor, const QString &text)
     editor.ensureCaretVisible();
 }
 
+void putScopeText(EditingInterface &editor, bool selection, const QString &result)
+{
+    RepaintSuspender suspend(editor);
+    if (selection)
+        replaceSelection(editor, result);
+    else
+        editor.setText(result);
+}
+
 void wrapSelection(EditingInterface &editor, QString opening, QString closing, int backStep,
                    bool lowercaseTags)
 {

@@ -15,6 +15,13 @@ QString toCrLf(const QString &text);
 void replaceSelection(EditingInterface &editor, const QString &text);
 
 /**
+ * Puts a command's result in place of the text it read, with repainting suspended: over the
+ * selection (replaceSelection) when the command read the selection, else as the whole text
+ * (setText).
+ */
+void putScopeText(EditingInterface &editor, bool selection, const QString &result);
+
+/**
  * Surrounds the selection with opening and closing and selects the old selection again inside them
  * (with backStep = closing.length()). With lowercaseTags both texts are lowered (A-Z only).
  */

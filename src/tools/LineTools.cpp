@@ -185,12 +185,7 @@ template<class Transform>
 void transformScope(EditingInterface &editor, Transform transform)
 {
     const bool selection = editor.selLength() > 0;
-    const QString result = transform(selection ? editor.selectedText() : editor.text());
-    RepaintSuspender suspend(editor);
-    if (selection)
-        replaceSelection(editor, result);
-    else
-        editor.setText(result);
+    putScopeText(editor, selection, transform(selection ? editor.selectedText() : editor.text()));
 }
 
 } // namespace

@@ -2,43 +2,11 @@
 
 #include "controls/EditPrimitives.h"
 #include "controls/EditingInterface.h"
+#include "controls/LineList.h"
 
 #include <algorithm>
 
 namespace {
-
-/**
- * Calls f(line, last) for each line of text: lines end at CR LF, lone CR or lone LF; a break at the
- * very end opens no further line and an empty text has no lines.
- */
-template<class F>
-void forEachLine(QStringView text, F f)
-{
-    qsizetype lineStart = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        const qsizetype lineEnd = i;
-        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        f(text.mid(lineStart, lineEnd - lineStart), i + 1 == n);
-        lineStart = i + 1;
-    }
-    if (lineStart < n)
-        f(text.mid(lineStart), true);
-}
-
-/** Replaces the selection when one was read, the whole text otherwise, without repaint. */
-void putBack(EditingInterface &editor, bool selection, const QString &result)
-{
-    RepaintSuspender suspend(editor);
-    if (selection)
-        replaceSelection(editor, result);
-    else
-        editor.setText(result);
-}
 
 // The conversions run twice over the text: once counting, once writing into a string of exactly
 // that size, so a large document costs one allocation and no copying while growing.
@@ -152,11 +120,11 @@ QString htmlToWriteStatements(const QString &text, WriteStatement statement)
 void convertToSource(EditingInterface &editor)
 {
     const bool selection = editor.selLength() > 0;
-    putBack(editor, selection, htmlToSource(selection ? editor.selectedText() : editor.text()));
+    putScopeText(editor, selection, htmlToSource(selection ? editor.selectedText() : editor.text()));
 }
 
 void convertToWriteStatements(EditingInterface &editor, WriteStatement statement)
 {
     const bool selection = editor.selLength() > 0;
-    putBack(editor, selection, htmlToWriteStatements(selection ? editor.selectedText() : editor.text(), statement));
+    putScopeText(editor, selection, htmlToWriteStatements(selection ? editor.selectedText() : editor.text(), statement));
 }
