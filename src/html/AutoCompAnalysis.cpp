@@ -21,14 +21,17 @@ bool isBlank(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
-bool lessNoCase(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
+// Alphabetical without regard to case, equal rows in their first order. Folding each row once
+// keeps long class lists quick to sort.
 void sortRows(QStringList &rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), lessNoCase);
+    QList<std::pair<QString, QString>> keyed;
+    keyed.reserve(rows.size());
+    for (QString &row : rows)
+        keyed.append({row.toCaseFolded(), std::move(row)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        rows[i] = std::move(keyed[i].second);
 }
 
 QString lineAt(const EditingInterface &editor, int line)

@@ -1,8 +1,11 @@
 #include "html/AutoCompStyles.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace autocomp {
 
@@ -42,45 +45,105 @@ QString readStyleSheet(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxLinkedSheet)
         return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return readTextFile(path).text;
 }
 
-// Deletes every stretch from an opening mark to the first closing mark after it, in one pass. A
-// closing mark before any opening mark stays, as does an opening mark with no closing mark after it.
-// Where a deletion joins the halves of a new opening mark, that mark opens the next stretch.
-QString removeDelimited(const QString &text, QStringView open, QStringView close)
+// The passes below work in place on one buffer: each only removes characters, so the write
+// position never overtakes the read position, and each is a single left-to-right pass.
+
+bool matchesAt(const QChar *s, qsizetype at, qsizetype n, QStringView mark)
 {
-    QString out;
-    out.reserve(text.size());
-    qsizetype i = 0;
-    while (true) {
-        qsizetype start = text.indexOf(open, i);
-        if (start < 0)
-            break;
-        out.append(QStringView(text).mid(i, start - i));
-        qsizetype end = text.indexOf(close, start + open.size());
-        if (end < 0) {
-            i = start;
-            break;
+    if (at + mark.size() > n)
+        return false;
+    for (qsizetype i = 0; i < mark.size(); ++i) {
+        if (s[at + i] != mark[i])
+            return false;
+    }
+    return true;
+}
+
+qsizetype find(const QChar *s, qsizetype from, qsizetype n, QStringView mark)
+{
+    for (qsizetype at = from; at + mark.size() <= n; ++at) {
+        if (s[at] == mark[0] && matchesAt(s, at, n, mark))
+            return at;
+    }
+    return -1;
+}
+
+// Removes every occurrence of mark, left to right (text joined by a removal is not searched again).
+qsizetype removeAll(QChar *s, qsizetype n, QStringView mark)
+{
+    qsizetype w = 0;
+    qsizetype r = 0;
+    while (r < n) {
+        if (matchesAt(s, r, n, mark))
+            r += mark.size();
+        else
+            s[w++] = s[r++];
+    }
+    return w;
+}
+
+// Deletes every stretch from an opening mark to the first closing mark after it. A closing mark
+// before any opening mark stays, as does everything from an opening mark with no closing mark after
+// it. Where a deletion joins the halves of a new opening mark, that mark opens the next stretch.
+qsizetype removeDelimited(QChar *s, qsizetype n, QStringView open, QStringView close)
+{
+    qsizetype w = 0;
+    qsizetype r = 0;
+    while (r < n) {
+        if (!matchesAt(s, r, n, open)) {
+            s[w++] = s[r++];
+            continue;
         }
-        i = end + close.size();
-        // A two-character opening mark split across the deletion: its first half is kept output.
-        while (open.size() == 2 && !out.isEmpty() && out.back() == open.at(0) && i < text.size()
-               && text.at(i) == open.at(1)) {
-            const qsizetype joinedEnd = text.indexOf(close, i + 1);
+        const qsizetype end = find(s, r + open.size(), n, close);
+        if (end < 0)
+            break;
+        r = end + close.size();
+        while (open.size() == 2 && w > 0 && s[w - 1] == open[0] && r < n && s[r] == open[1]) {
+            const qsizetype joinedEnd = find(s, r + 1, n, close);
             if (joinedEnd < 0)
                 break;
-            out.chop(1);
-            i = joinedEnd + close.size();
+            --w;
+            r = joinedEnd + close.size();
         }
     }
-    out.append(QStringView(text).mid(i));
-    return out;
+    while (r < n)
+        s[w++] = s[r++];
+    return w;
 }
 
+// Keeps the lines that hold a '{', without their tabs, each followed by LF.
+qsizetype keepRuleLines(QChar *s, qsizetype n)
+{
+    qsizetype w = 0;
+    qsizetype r = 0;
+    while (r < n) {
+        qsizetype end = r;
+        bool rule = false;
+        while (end < n && s[end] != QLatin1Char('\r') && s[end] != QLatin1Char('\n')) {
+            rule = rule || s[end] == QLatin1Char('{');
+            ++end;
+        }
+        if (rule) {
+            for (qsizetype i = r; i < end; ++i) {
+                if (s[i] != QLatin1Char('\t'))
+                    s[w++] = s[i];
+            }
+            if (end < n)
+                s[w++] = QLatin1Char('\n');
+        }
+        r = end;
+        if (r < n && s[r] == QLatin1Char('\r') && r + 1 < n && s[r + 1] == QLatin1Char('\n'))
+            ++r;
+        if (r < n)
+            ++r;
+    }
+    return w;
+}
+
+// Calls fn for each line (CR LF, LF or CR ends a line).
 template<class Fn>
 void forEachLine(QStringView text, Fn fn)
 {
@@ -91,10 +154,36 @@ void forEachLine(QStringView text, Fn fn)
         while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
             ++end;
         fn(text.mid(start, end - start));
-        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n'))
+        if (end + 1 < n && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n'))
             ++end;
         start = end + 1;
     }
+}
+
+// True when the text holds mark (lower-case ASCII) at `at`, letter case aside.
+bool markupAt(const QChar *s, qsizetype at, qsizetype n, QLatin1StringView mark)
+{
+    if (at + mark.size() > n)
+        return false;
+    for (qsizetype i = 0; i < mark.size(); ++i) {
+        const char16_t c = s[at + i].unicode();
+        const char k = mark.at(i).toLatin1();
+        if (c != char16_t(k) && !(k >= 'a' && k <= 'z' && c == char16_t(k - 'a' + 'A')))
+            return false;
+    }
+    return true;
+}
+
+// The first position from `from` on where the text holds mark (beginning with '<'), letter case aside.
+qsizetype indexOfMarkup(QStringView text, QLatin1StringView mark, qsizetype from)
+{
+    const QChar *s = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype at = std::max<qsizetype>(from, 0); at < n; ++at) {
+        if (s[at] == QLatin1Char('<') && markupAt(s, at, n, mark))
+            return at;
+    }
+    return -1;
 }
 
 bool isBlank(const QString &text)
@@ -110,31 +199,38 @@ bool isBlank(const QString &text)
 
 QString collectStyleText(const QString &text, const QString &documentFolder)
 {
+    // One pass over the page finds both the style blocks and the link elements; linked sheets
+    // follow the blocks.
+    const QStringView view(text);
+    const QChar *s = view.data();
+    const qsizetype n = view.size();
     QString style;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype start = text.indexOf(QLatin1String("<style"), from, Qt::CaseInsensitive);
-        if (start < 0)
-            break;
-        const qsizetype end = text.indexOf(QLatin1String("</style>"), start + 6, Qt::CaseInsensitive);
-        style.append(QStringView(text).mid(start, end < 0 ? -1 : end - start));
-        style.append(QLatin1String("\r\n"));
-        if (end < 0)
-            break;
-        from = end + 8;
+    QList<QStringView> links;
+    qsizetype styleFrom = 0;
+    qsizetype linkFrom = 0;
+    for (qsizetype at = 0; at < n; ++at) {
+        if (s[at] != QLatin1Char('<'))
+            continue;
+        if (at >= styleFrom && markupAt(s, at, n, QLatin1StringView("<style"))) {
+            const qsizetype end = indexOfMarkup(view, QLatin1StringView("</style>"), at + 6);
+            style.append(view.mid(at, end < 0 ? -1 : end - at));
+            style.append(QLatin1String("\r\n"));
+            styleFrom = end < 0 ? n : end + 8;
+        }
+        if (at >= linkFrom && markupAt(s, at, n, QLatin1StringView("<link "))) {
+            const qsizetype end = view.indexOf(QLatin1Char('>'), at + 6);
+            if (end < 0) {
+                linkFrom = n;
+            } else {
+                links.append(view.mid(at, end - at + 1));
+                linkFrom = end + 1;
+            }
+        }
     }
 
     const QDir folder(documentFolder.isEmpty() ? QDir::currentPath() : documentFolder);
-    from = 0;
-    while (true) {
-        const qsizetype start = text.indexOf(QLatin1String("<link "), from, Qt::CaseInsensitive);
-        if (start < 0)
-            break;
-        const qsizetype end = text.indexOf(QLatin1Char('>'), start + 6);
-        if (end < 0)
-            break;
-        from = end + 1;
-        const QString element = text.mid(start, end - start + 1);
+    for (const QStringView link : links) {
+        const QString element = link.toString();
         const QString squeezed = element.toLower().remove(QLatin1Char(' '));
         if (!squeezed.contains(QLatin1String("rel")) || !squeezed.contains(QLatin1String("stylesheet"))
             || !squeezed.contains(QLatin1String("href=\"")))
@@ -155,27 +251,18 @@ QStringList selectorWords(const QString &styleText)
 {
     if (isBlank(styleText))
         return {};
-    QString s = styleText;
-    s.remove(QLatin1String("<!--"));
-    s.remove(QLatin1String("-->"));
-    s = removeDelimited(s, u"<", u">");
-    s = removeDelimited(s, u"/*", u"*/");
-
-    QString rules;
-    rules.reserve(s.size());
-    forEachLine(s, [&rules](QStringView line) {
-        if (!line.contains(QLatin1Char('{')))
-            return;
-        for (QChar c : line) {
-            if (c != QLatin1Char('\t'))
-                rules.append(c);
-        }
-        rules.append(QLatin1String("\r\n"));
-    });
-    rules = removeDelimited(rules, u"{", u"}");
+    QString buffer = styleText;
+    QChar *s = buffer.data();
+    qsizetype n = buffer.size();
+    n = removeAll(s, n, u"<!--");
+    n = removeAll(s, n, u"-->");
+    n = removeDelimited(s, n, u"<", u">");
+    n = removeDelimited(s, n, u"/*", u"*/");
+    n = keepRuleLines(s, n);
+    n = removeDelimited(s, n, u"{", u"}");
 
     QStringList words;
-    forEachLine(rules, [&words](QStringView line) {
+    forEachLine(QStringView(s, n), [&words](QStringView line) {
         const QStringView trimmed = line.trimmed();
         qsizetype start = 0;
         for (qsizetype i = 0; i <= trimmed.size(); ++i) {
@@ -192,13 +279,13 @@ QStringList selectorWords(const QString &styleText)
 
 QStringList classNames(const QStringList &words, const QString &element)
 {
-    const QString prefix = element.trimmed().toLower() + QLatin1Char('.');
+    const QString prefix = element.trimmed() + QLatin1Char('.');
     QStringList classes;
     for (const QString &word : words) {
         QString name;
         if (word.startsWith(QLatin1Char('.')))
             name = word.mid(1);
-        else if (word.toLower().startsWith(prefix))
+        else if (word.startsWith(prefix, Qt::CaseInsensitive))
             name = word.mid(word.indexOf(QLatin1Char('.')) + 1);
         if (!name.isEmpty())
             classes.append(name);

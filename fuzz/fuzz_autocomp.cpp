@@ -1,0 +1,86 @@
+// Runs the AutoComplete analysis on arbitrary text, caret and selection, accepts a row of what it
+// offers, and checks what the analysis promises: the text untouched, the selection inside it, the
+// tag list's two forms row for row.
+#include "app/Settings.h"
+#include "controls/MemoryEditor.h"
+#include "html/AutoCompAnalysis.h"
+#include "html/AutoCompInsert.h"
+#include "html/AutoCompStyles.h"
+#include "platform/PromptService.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+class AnsweringPrompts : public PromptService
+{
+public:
+    int message(const QString &, const QString &, MsgIcon, int) override { return MsgOk; }
+    std::optional<QString> input(const QString &, const QString &, const QString &) override
+    {
+        return QStringLiteral("frame");
+    }
+    bool openFile(FileDialogState &) override { return false; }
+    bool saveFile(FileDialogState &) override { return false; }
+    std::optional<QString> folder(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<quint32> color(quint32) override { return std::nullopt; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 5)
+        return 0;
+    const int caret = data[0] | (data[1] << 8);
+    const int length = data[2] % 8;
+    const uint8_t flags = data[3];
+    const int row = data[4];
+    data += 5;
+    size -= 5;
+    // Odd flags read raw UTF-16 (lone surrogates, NULs), even flags UTF-8 text.
+    QString text;
+    if (flags & 1) {
+        text = QString(qsizetype(size / 2), Qt::Uninitialized);
+        std::memcpy(text.data(), data, size / 2 * sizeof(QChar));
+    } else {
+        text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    }
+    settings().lowercaseTags = flags & 2;
+    settings().xmlExpand = flags & 4;
+    settings().xmlClosing = flags & 8;
+
+    MemoryEditor editor(text);
+    const QString before = editor.text();
+    editor.setSelection(caret % (int(before.size()) + 1), length);
+
+    const autocomp::Offer offer = autocomp::analyseAutoComplete(editor, QString());
+    check(editor.text() == before);
+    check(editor.repaintSuspended() == 0);
+    check(editor.selStart() >= 0 && editor.selStart() + editor.selLength() <= before.size());
+    check(offer.anchor == editor.selStart());
+    check((offer.action == autocomp::Offer::Action::Popup) == !offer.list.rows.isEmpty());
+    if (offer.list.kind == autocomp::ListKind::Tags && !offer.list.rows.isEmpty())
+        check(offer.list.marked.size() == offer.list.rows.size());
+
+    const QStringList words = autocomp::selectorWords(autocomp::collectStyleText(before, QString()));
+    for (const QString &word : words)
+        check(!word.isEmpty() && !word.contains(QLatin1Char(',')) && !word.contains(QLatin1Char(' ')));
+
+    if (!offer.list.rows.isEmpty()) {
+        AnsweringPrompts prompts;
+        autocomp::acceptRow(editor, offer.list, row % offer.list.rows.size(), prompts);
+        check(editor.selStart() >= 0 && editor.selStart() + editor.selLength() <= editor.textLength());
+    }
+    return 0;
+}

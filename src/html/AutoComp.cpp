@@ -1,0 +1,311 @@
+#include "html/AutoComp.h"
+
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "html/AutoCompInsert.h"
+#include "html/AutoCompLists.h"
+#include "platform/PromptService.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFrame = 3; // the one-pixel panel frame plus the list's flat two-pixel frame
+
+// The swatch colour of a colour-list row: six hexadecimal digits RRGGBB in either case. Rows that
+// are not (the "..." row, or a hand-edited entry) get no swatch.
+std::optional<QColor> swatchColour(const QString &row)
+{
+    if (row.size() != 6)
+        return std::nullopt;
+    bool ok = false;
+    const uint rgb = row.toUInt(&ok, 16);
+    if (!ok || row.startsWith(QLatin1Char('+')) || row.startsWith(QLatin1Char('-')))
+        return std::nullopt;
+    return QColor::fromRgb(QRgb(rgb));
+}
+
+// Keys whose Windows virtual-key code lies above 64: letters, keypad digits and operators, function
+// keys, the punctuation keys and the system keys. In the tag list they are the popup's own.
+bool isVirtualKeyAbove64(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return true;
+    if (event->modifiers() & Qt::KeypadModifier)
+        return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Asterisk || key == Qt::Key_Plus
+               || key == Qt::Key_Minus || key == Qt::Key_Period || key == Qt::Key_Slash || key == Qt::Key_Comma;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return true;
+    switch (key) {
+    case Qt::Key_Semicolon: case Qt::Key_Colon: case Qt::Key_Equal: case Qt::Key_Plus:
+    case Qt::Key_Comma: case Qt::Key_Less: case Qt::Key_Minus: case Qt::Key_Underscore:
+    case Qt::Key_Period: case Qt::Key_Greater: case Qt::Key_Slash: case Qt::Key_Question:
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: case Qt::Key_BracketLeft: case Qt::Key_BraceLeft:
+    case Qt::Key_Backslash: case Qt::Key_Bar: case Qt::Key_BracketRight: case Qt::Key_BraceRight:
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: case Qt::Key_Meta: case Qt::Key_Super_L:
+    case Qt::Key_Super_R: case Qt::Key_Menu: case Qt::Key_NumLock: case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+/** Draws each row through the popup's BoxDrawItem, every row 14 pixels high. */
+class AutoCompRowDelegate : public QAbstractItemDelegate
+{
+public:
+    explicit AutoCompRowDelegate(TAutoCompWin *form) : QAbstractItemDelegate(form), m_form(form) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        m_form->BoxDrawItem(painter, option.rect, index.row(), selected);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return QSize(TAutoCompWin::kWidth, TAutoCompWin::kRowHeight);
+    }
+
+private:
+    TAutoCompWin *m_form;
+};
+
+/** The list box: a press selects the row under the pointer, then the popup accepts. */
+class AutoCompBox : public QListWidget
+{
+public:
+    explicit AutoCompBox(TAutoCompWin *form) : QListWidget(form), m_form(form)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setViewportMargins(kFrame - 1, kFrame - 1, kFrame - 1, kFrame - 1);
+        setAutoFillBackground(true);
+        setUniformItemSizes(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QListWidget::mousePressEvent(event);
+        m_form->BoxMouseDown();
+    }
+
+private:
+    TAutoCompWin *m_form;
+};
+
+TAutoCompWin::TAutoCompWin(EditingInterface &editor, autocomp::OfferedList list, int items, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_editor(editor),
+      m_list(std::move(list))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("AutoCompWin"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setFixedSize(kWidth, std::clamp(items, 4, 20) * kRowHeight + 2 * kFrame);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::NoFrame);
+    QPalette shadow = Panel1->palette();
+    shadow.setColor(QPalette::Window, shadow.color(QPalette::Dark));
+    Panel1->setPalette(shadow);
+    Panel1->setAutoFillBackground(true);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Panel1);
+
+    Box = new AutoCompBox(this);
+    Box->setItemDelegate(new AutoCompRowDelegate(this));
+    Box->addItems(m_list.rows);
+    Box->installEventFilter(this);
+    auto *inner = new QVBoxLayout(Panel1);
+    inner->setContentsMargins(1, 1, 1, 1);
+    inner->addWidget(Box);
+    setFocusProxy(Box);
+}
+
+void TAutoCompWin::popup(const QPoint &topLeft, const QString &fontFamily)
+{
+    move(topLeft);
+    FormShow(fontFamily);
+    show();
+    raise();
+    activateWindow();
+    Box->setFocus();
+}
+
+void TAutoCompWin::FormShow(const QString &fontFamily)
+{
+    QFont font(fontFamily);
+    font.setPixelSize(11);
+    font.setBold(true);
+    Box->setFont(font);
+    if (Box->count() > 0)
+        Box->setCurrentRow(0);
+}
+
+bool TAutoCompWin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Box && event->type() == QEvent::KeyPress)
+        return FormKeyDown(static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TAutoCompWin::FormKeyDown(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        acceptSelected();
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_F1:
+        emit helpRequested(QStringLiteral("AutoComplete"));
+        return true;
+    default:
+        break;
+    }
+    if (m_list.kind != autocomp::ListKind::Tags || !isVirtualKeyAbove64(event))
+        return false;
+    if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        jumpToLetter(QChar(u'A' + (event->key() - Qt::Key_A)));
+    return true;
+}
+
+void TAutoCompWin::jumpToLetter(QChar letter)
+{
+    for (int row = 0; row < m_list.rows.size(); ++row) {
+        const QString &text = m_list.rows.at(row);
+        if (text.size() > 1 && text.at(1).toUpper() == letter) {
+            Box->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void TAutoCompWin::BoxMouseDown()
+{
+    acceptSelected();
+}
+
+void TAutoCompWin::BoxDrawItem(QPainter *painter, const QRect &rect, int row, bool selected) const
+{
+    const QString text = m_list.rows.value(row);
+    painter->fillRect(rect, selected ? QColor(96, 96, 96) : palette().color(QPalette::Base));
+    int textLeft = rect.left() + 2;
+    if (m_list.colourList) {
+        if (const std::optional<QColor> colour = swatchColour(text))
+            painter->fillRect(QRect(rect.left() + 2, rect.top() + 1, 16, 12), *colour);
+        textLeft = rect.left() + 22;
+    }
+    painter->setPen(selected ? QColor(Qt::yellow) : palette().color(QPalette::Text));
+    painter->setFont(Box->font());
+    painter->drawText(QRect(textLeft, rect.top(), rect.right() - textLeft, rect.height()),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void TAutoCompWin::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Tool windows may count as active while their owner is; the popup stays only while it is itself
+    // the active window.
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() != this)
+        FormDeactivate();
+}
+
+void TAutoCompWin::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    FormClose();
+}
+
+void TAutoCompWin::FormClose()
+{
+    emit closed();
+}
+
+void TAutoCompWin::FormDeactivate()
+{
+    if (!m_accepting)
+        close();
+}
+
+void TAutoCompWin::acceptSelected()
+{
+    const QList<QListWidgetItem *> selected = Box->selectedItems();
+    const int row = selected.isEmpty() ? -1 : Box->row(selected.first());
+    if (row < 0) {
+        close();
+        return;
+    }
+    // The popup leaves the screen first, so that a question asked meanwhile is not behind it.
+    m_accepting = true;
+    hide();
+    const autocomp::FollowUp followUp = autocomp::acceptRow(m_editor, m_list, row, prompts());
+    m_accepting = false;
+    close();
+    if (followUp == autocomp::FollowUp::HexColor)
+        emit hexColorRequested();
+}
+
+TAutoCompCommands::TAutoCompCommands(TzkRichEdit &editor, std::function<QString()> documentFolder, QObject *parent)
+    : QObject(parent),
+      m_editor(editor),
+      m_documentFolder(std::move(documentFolder))
+{
+}
+
+void TAutoCompCommands::AutoComp1Click()
+{
+    if (m_popup) {
+        m_popup->raise();
+        m_popup->activateWindow();
+        return;
+    }
+    if (!m_editor.focusWidget()->hasFocus())
+        return;
+    const autocomp::Offer offer = autocomp::analyseAutoComplete(m_editor, m_documentFolder ? m_documentFolder() : QString());
+    if (offer.action != autocomp::Offer::Action::Popup)
+        return;
+
+    // Under the first selected character: the caret stands at the selection's end.
+    const QFontMetrics metrics(m_editor.editorFont());
+    const QRect caret = m_editor.caretRect();
+    int x = caret.left();
+    const QString selected = m_editor.selectedText();
+    if (!selected.contains(QLatin1Char('\r')) && !selected.contains(QLatin1Char('\n')))
+        x -= metrics.horizontalAdvance(selected);
+    const QPoint topLeft = m_editor.mapToGlobal(QPoint(x, caret.top() + metrics.height()));
+
+    m_popup = new TAutoCompWin(m_editor, offer.list, settings().autoItems, m_editor.window());
+    connect(m_popup, &TAutoCompWin::hexColorRequested, this, &TAutoCompCommands::hexColorRequested);
+    connect(m_popup, &TAutoCompWin::helpRequested, this, &TAutoCompCommands::helpRequested);
+    connect(m_popup, &TAutoCompWin::closed, this, [this] { m_popup = nullptr; });
+    m_popup->popup(topLeft, m_editor.window()->font().family());
+}
+
+void TAutoCompCommands::ResetAutoCompleteStore1Click()
+{
+    resetAutoCompLists();
+}

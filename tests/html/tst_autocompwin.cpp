@@ -1,0 +1,268 @@
+// The AutoComplete popup on a real editor control: where it opens, its keys and mouse, drawing and
+// closing. What the lists hold and what accepting writes is tested without windows in tst_autocomp.
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "html/AutoComp.h"
+#include "html/AutoCompLists.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+class TstAutoCompWin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensUnderTheCaret_data();
+    void opensUnderTheCaret();
+    void letterJumpsInTheTagList();
+    void enterInserts();
+    void escapeCloses();
+    void enterWithoutSelectedRowCloses();
+    void mousePressAccepts();
+    void colourRowsShowSwatches();
+    void closesWhenDeactivated();
+    void secondCommandKeepsTheOpenPopup();
+    void noPopupWithoutFocus();
+    void f1AsksForHelp();
+
+private:
+    /** Loads text with the caret at |, focuses the editor and runs the command. */
+    TAutoCompWin *open(const QString &marked);
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<QWidget> m_window;
+    TzkRichEdit *m_editor = nullptr;
+    TAutoCompCommands *m_commands = nullptr;
+};
+
+void TstAutoCompWin::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    settings() = Settings();
+    resetAutoCompLists();
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(500, 300);
+    m_editor = new TzkRichEdit(m_window.get());
+    m_editor->setGeometry(0, 0, 500, 300);
+    m_commands = new TAutoCompCommands(*m_editor, [] { return QString(); }, m_window.get());
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TstAutoCompWin::cleanup()
+{
+    if (m_commands->popup())
+        m_commands->popup()->close();
+    m_window.reset();
+    settings() = Settings();
+    resetAutoCompLists();
+    m_env.reset();
+}
+
+TAutoCompWin *TstAutoCompWin::open(const QString &marked)
+{
+    QString text = marked;
+    const int caret = int(text.indexOf(QLatin1Char('|')));
+    text.remove(caret, 1);
+    m_editor->loadText(text);
+    m_editor->setSelection(caret, 0);
+    m_editor->focusWidget()->setFocus();
+    if (!QTest::qWaitFor([this] { return m_editor->focusWidget()->hasFocus(); }))
+        return nullptr;
+    m_commands->AutoComp1Click();
+    TAutoCompWin *popup = m_commands->popup();
+    if (popup && !QTest::qWaitFor([popup] { return QApplication::activeWindow() == popup; }))
+        return nullptr;
+    return popup;
+}
+
+void TstAutoCompWin::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QVERIFY(m_commands->popup());
+    QTest::keyClick(m_commands->popup()->box(), Qt::Key(key), modifiers);
+}
+
+void TstAutoCompWin::opensUnderTheCaret_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("height");
+    QTest::newRow("default 8 rows") << 8 << 118;
+    QTest::newRow("4 rows") << 4 << 62;
+    QTest::newRow("20 rows") << 20 << 286;
+}
+
+void TstAutoCompWin::opensUnderTheCaret()
+{
+    QFETCH(int, items);
+    QFETCH(int, height);
+    settings().autoItems = items;
+    TAutoCompWin *popup = open(QStringLiteral("<p>\r\n<img |"));
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->windowTitle(), QStringLiteral("AutoCompWin"));
+    QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(popup->size(), QSize(220, height));
+    QCOMPARE(popup->box()->currentRow(), 0);
+    QCOMPARE(popup->box()->currentItem()->text(), QStringLiteral("ALIGN=\"\""));
+    QVERIFY(popup->box()->currentItem()->isSelected());
+    QCOMPARE(popup->box()->visualItemRect(popup->box()->item(0)).height(), 14);
+    QCOMPARE(popup->box()->font().pixelSize(), 11);
+    QVERIFY(popup->box()->font().bold());
+
+    const QRect caret = m_editor->caretRect();
+    const QPoint expected = m_editor->mapToGlobal(QPoint(caret.left(), caret.top() + QFontMetrics(m_editor->editorFont()).height()));
+    QCOMPARE(popup->pos(), expected);
+}
+
+void TstAutoCompWin::letterJumpsInTheTagList()
+{
+    settings().lowercaseTags = true;
+    TAutoCompWin *popup = open(QStringLiteral("text |"));
+    QVERIFY(popup);
+    press(Qt::Key_T);
+    QCOMPARE(popup->box()->currentItem()->text(), QStringLiteral("<table></table>"));
+    press(Qt::Key_I);
+    QCOMPARE(popup->box()->currentItem()->text(), QStringLiteral("<i></i>"));
+    // Keys of the popup: no row begins with them, and the list does not search for them either.
+    press(Qt::Key_Semicolon);
+    press(Qt::Key_X);
+    QCOMPARE(popup->box()->currentItem()->text(), QStringLiteral("<i></i>"));
+    press(Qt::Key_Down);
+    QCOMPARE(popup->box()->currentItem()->text(), QStringLiteral("<iframe></iframe>"));
+    QCOMPARE(m_editor->text(), QStringLiteral("text "));
+}
+
+void TstAutoCompWin::enterInserts()
+{
+    QPointer<TAutoCompWin> popup = open(QStringLiteral("<td |>"));
+    QVERIFY(popup);
+    press(Qt::Key_Down);
+    QCOMPARE(popup->box()->currentItem()->text(), QStringLiteral("BACKGROUND=\"\""));
+    press(Qt::Key_Return);
+    QCOMPARE(m_editor->text(), QStringLiteral("<td BACKGROUND=\"\">"));
+    QCOMPARE(m_editor->selStart(), 16);
+    QCOMPARE(m_editor->selLength(), 0);
+    QVERIFY(!m_commands->popup());
+    QTRY_VERIFY(!popup);
+}
+
+void TstAutoCompWin::escapeCloses()
+{
+    QPointer<TAutoCompWin> popup = open(QStringLiteral("<td |>"));
+    QVERIFY(popup);
+    press(Qt::Key_Escape);
+    QVERIFY(!m_commands->popup());
+    QTRY_VERIFY(!popup);
+    QCOMPARE(m_editor->text(), QStringLiteral("<td >"));
+}
+
+void TstAutoCompWin::enterWithoutSelectedRowCloses()
+{
+    QPointer<TAutoCompWin> popup = open(QStringLiteral("<td |>"));
+    QVERIFY(popup);
+    popup->box()->clearSelection();
+    press(Qt::Key_Enter);
+    QTRY_VERIFY(!popup);
+    QCOMPARE(m_editor->text(), QStringLiteral("<td >"));
+}
+
+void TstAutoCompWin::mousePressAccepts()
+{
+    QPointer<TAutoCompWin> popup = open(QStringLiteral("<p align=\"|\">"));
+    QVERIFY(popup);
+    QListWidget *box = popup->box();
+    QCOMPARE(box->item(2)->text(), QStringLiteral("RIGHT"));
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(2)).center());
+    QCOMPARE(m_editor->text(), QStringLiteral("<p align=\"RIGHT\">"));
+    QCOMPARE(m_editor->selStart(), 16);
+    QTRY_VERIFY(!popup);
+}
+
+void TstAutoCompWin::colourRowsShowSwatches()
+{
+    rememberedColours().addBack(QStringLiteral("FF0000"));
+    rememberedColours().addBack(QStringLiteral("00ff00"));
+    TAutoCompWin *popup = open(QStringLiteral("<font color=\"#|\">"));
+    QVERIFY(popup);
+    QListWidget *box = popup->box();
+    QCOMPARE(box->count(), 3);
+    const QImage image = box->viewport()->grab().toImage();
+    auto swatch = [&](int row) {
+        const QRect r = box->visualItemRect(box->item(row));
+        return QColor(image.pixel(r.left() + 2 + 8, r.top() + 1 + 6));
+    };
+    QCOMPARE(swatch(0), QColor(96, 96, 96)); // the selected "..." row has no swatch
+    QCOMPARE(swatch(1), QColor(255, 0, 0));
+    QCOMPARE(swatch(2), QColor(0, 255, 0));
+    const QRect r1 = box->visualItemRect(box->item(1));
+    QCOMPARE(QColor(image.pixel(r1.left() + 1, r1.top())), box->palette().color(QPalette::Base));
+
+    // The "..." row hands over to the colour command.
+    QSignalSpy hexColor(m_commands, &TAutoCompCommands::hexColorRequested);
+    QPointer<TAutoCompWin> guard = popup;
+    press(Qt::Key_Return);
+    QCOMPARE(hexColor.size(), 1);
+    QTRY_VERIFY(!guard);
+    QCOMPARE(m_editor->text(), QStringLiteral("<font color=\"#\">"));
+}
+
+void TstAutoCompWin::closesWhenDeactivated()
+{
+    // Back to the editor's window.
+    QPointer<TAutoCompWin> popup = open(QStringLiteral("<td |>"));
+    QVERIFY(popup);
+    m_window->activateWindow();
+    QTRY_VERIFY(!popup);
+    QVERIFY(!m_commands->popup());
+    QCOMPARE(m_editor->text(), QStringLiteral("<td >"));
+
+    // Another window.
+    popup = open(QStringLiteral("<td |>"));
+    QVERIFY(popup);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!popup);
+    QCOMPARE(m_editor->text(), QStringLiteral("<td >"));
+}
+
+void TstAutoCompWin::secondCommandKeepsTheOpenPopup()
+{
+    TAutoCompWin *popup = open(QStringLiteral("<td |>"));
+    QVERIFY(popup);
+    m_commands->AutoComp1Click();
+    QCOMPARE(m_commands->popup(), popup);
+}
+
+void TstAutoCompWin::noPopupWithoutFocus()
+{
+    m_editor->loadText(QStringLiteral("<td "));
+    m_editor->setSelection(4, 0);
+    m_editor->focusWidget()->clearFocus();
+    m_commands->AutoComp1Click();
+    QVERIFY(!m_commands->popup());
+    // Nothing fits: no popup either.
+    QVERIFY(!open(QStringLiteral("</|")));
+}
+
+void TstAutoCompWin::f1AsksForHelp()
+{
+    QSignalSpy help(m_commands, &TAutoCompCommands::helpRequested);
+    QVERIFY(open(QStringLiteral("<td |>")));
+    press(Qt::Key_F1);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("AutoComplete"));
+    QVERIFY(m_commands->popup());
+}
+
+QTEST_MAIN(TstAutoCompWin)
+#include "tst_autocompwin.moc"
