@@ -286,8 +286,18 @@ void TAutoCompCommands::AutoComp1Click()
     if (!m_editor.focusWidget()->hasFocus())
         return;
     const autocomp::Offer offer = autocomp::analyseAutoComplete(m_editor, m_documentFolder ? m_documentFolder() : QString());
-    if (offer.action != autocomp::Offer::Action::Popup)
+    switch (offer.action) {
+    case autocomp::Offer::Action::None:
         return;
+    case autocomp::Offer::Action::AnchorUrl:
+        emit anchorRequested();
+        return;
+    case autocomp::Offer::Action::ImageUrl:
+        emit imageRequested();
+        return;
+    case autocomp::Offer::Action::Popup:
+        break;
+    }
 
     // Under the first selected character: the caret stands at the selection's end.
     const QFontMetrics metrics(m_editor.editorFont());

@@ -90,6 +90,10 @@ public:
     TAutoCompWin *popup() const { return m_popup; }
 
 signals:
+    /** An address value (HREF, SRC, ...): the Anchor command picks it in its AutoComplete mode. */
+    void anchorRequested();
+    /** A picture address (BACKGROUND, SRC of img): the Image command picks it in its URL mode. */
+    void imageRequested();
     /** A popup's colour list asked for a new colour (its "..." row). */
     void hexColorRequested();
     /** A popup asked for a help topic (F1). */

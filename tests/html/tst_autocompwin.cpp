@@ -29,6 +29,7 @@ private slots:
     void closesWhenDeactivated();
     void secondCommandKeepsTheOpenPopup();
     void noPopupWithoutFocus();
+    void addressValuesRunCommands();
     void f1AsksForHelp();
 
 private:
@@ -252,6 +253,17 @@ void TstAutoCompWin::noPopupWithoutFocus()
     QVERIFY(!m_commands->popup());
     // Nothing fits: no popup either.
     QVERIFY(!open(QStringLiteral("</|")));
+}
+
+void TstAutoCompWin::addressValuesRunCommands()
+{
+    QSignalSpy anchor(m_commands, &TAutoCompCommands::anchorRequested);
+    QSignalSpy image(m_commands, &TAutoCompCommands::imageRequested);
+    QVERIFY(!open(QStringLiteral("<a href=\"|\">")));
+    QCOMPARE(anchor.size(), 1);
+    QVERIFY(!open(QStringLiteral("<img src=|>")));
+    QCOMPARE(image.size(), 1);
+    QCOMPARE(anchor.size(), 1);
 }
 
 void TstAutoCompWin::f1AsksForHelp()
