@@ -2,6 +2,8 @@
 
 #include "controls/EditingInterface.h"
 
+#include <algorithm>
+
 QString toCrLf(const QString &text)
 {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
@@ -67,4 +69,48 @@ void wrapSelection(EditingInterface &editor, QString opening, QString closing, i
     const QString whole = toCrLf(opening + selected + closing);
     replaceSelection(editor, whole);
     editor.setSelection(start + int(whole.size()) - backStep - length, length);
+}
+
+QString textBefore(const EditingInterface &editor, int pos, int count)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString before;
+    int line = editor.lineFromPosition(pos);
+    QString text = editor.lineText(line);
+    int start = editor.lineStart(line);
+    int end = pos;
+    for (;;) {
+        // The break after the line (none between the displayed lines of one wrapped line), or the
+        // part of it before a position that stands inside it.
+        before.prepend(lineBreak.left(std::clamp(end - start - int(text.size()), 0, 2)));
+        before.prepend(QStringView(text).left(std::max(0, end - start)));
+        if (before.size() >= count || line == 0)
+            break;
+        end = start;
+        --line;
+        text = editor.lineText(line);
+        start = editor.lineStart(line);
+    }
+    return before.right(count);
+}
+
+QString textAfter(const EditingInterface &editor, int pos, int count)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString after;
+    const int lines = editor.lineCount();
+    int line = editor.lineFromPosition(pos);
+    int from = pos;
+    for (;;) {
+        const int start = editor.lineStart(line);
+        const QString text = editor.lineText(line);
+        after += QStringView(text).mid(std::min<qsizetype>(std::max(0, from - start), text.size()));
+        if (after.size() >= count || line + 1 >= lines)
+            break;
+        const int next = editor.lineStart(line + 1);
+        after += lineBreak.right(next - std::max(start + int(text.size()), from));
+        from = next;
+        ++line;
+    }
+    return after.left(count);
 }

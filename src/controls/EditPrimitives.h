@@ -30,3 +30,12 @@ void wrapSelection(EditingInterface &editor, QString opening, QString closing, i
 
 /** A-Z lowered to a-z; every other character kept (the tag-case rule's lowering). */
 QString asciiLower(const QString &text);
+
+/**
+ * Up to count characters of the text just before pos (fewer at the start of the text), a line
+ * break as CR LF. Reads only the lines it needs, so it stays cheap in a large document.
+ */
+QString textBefore(const EditingInterface &editor, int pos, int count);
+
+/** Up to count characters of the text from pos on (fewer at the end), read line by line. */
+QString textAfter(const EditingInterface &editor, int pos, int count);

@@ -4,8 +4,11 @@
 #include "controls/EditingInterface.h"
 #include "html/TagCase.h"
 #include "platform/AppPaths.h"
+#include "platform/PromptService.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +18,17 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString capitals(const QString &text)
 {
     return QLocale().toUpper(text);
+}
+
+/** The first of sections whose name begins with keyword + "|", compared in capitals. */
+std::optional<QString> firstSectionFor(const QStringList &sections, const QString &keyword)
+{
+    const QString prefix = capitals(keyword) + QLatin1Char('|');
+    for (const QString &section : sections) {
+        if (capitals(section).startsWith(prefix))
+            return section;
+    }
+    return std::nullopt;
 }
 
 bool isWordBreak(QChar c)
@@ -76,12 +90,7 @@ QList<CodeTemplate> CodeTemplateStore::templates() const
 
 std::optional<QString> CodeTemplateStore::sectionFor(const QString &keyword) const
 {
-    const QString prefix = capitals(keyword) + QLatin1Char('|');
-    for (const QString &section : m_file.sectionNames()) {
-        if (capitals(section).startsWith(prefix))
-            return section;
-    }
-    return std::nullopt;
+    return firstSectionFor(m_file.sectionNames(), keyword);
 }
 
 bool CodeTemplateStore::keywordUsed(const QString &keyword) const
@@ -116,23 +125,28 @@ bool expandCodeTemplate(EditingInterface &editor, const CodeTemplateStore &store
         return false;
     RepaintSuspender suspend(editor);
 
+    const QStringList sections = store.sectionNames();
+    qsizetype longest = 0;
+    for (const QString &name : sections)
+        longest = std::max(longest, name.size());
+
     const bool selected = editor.selLength() > 0;
     QString keyword;
     if (selected) {
         keyword = editor.selectedText();
     } else {
-        // The character before the caret always belongs to the keyword, even a blank.
-        const QString text = editor.text();
-        const int caret = editor.selStart();
-        int from = caret > 0 ? caret - 1 : caret;
-        while (from > 0 && !isWordBreak(text.at(from - 1)))
+        // The character before the caret always belongs to the keyword, even a blank. A word
+        // longer than every section name matches none, so more text than that is never read.
+        const QString before = textBefore(editor, editor.selStart(), int(longest) + 1);
+        qsizetype from = std::max<qsizetype>(before.size() - 1, 0);
+        while (from > 0 && !isWordBreak(before.at(from - 1)))
             --from;
-        keyword = text.mid(from, caret - from);
+        keyword = before.mid(from);
     }
-    if (keyword.isEmpty())
+    if (keyword.isEmpty() || keyword.size() > longest)
         return false;
 
-    const std::optional<QString> section = store.sectionFor(keyword);
+    const std::optional<QString> section = firstSectionFor(sections, keyword);
     if (!section)
         return false;
     QString code = codetemp::editableCode(store.code(*section));
@@ -150,4 +164,44 @@ bool expandCodeTemplate(EditingInterface &editor, const CodeTemplateStore &store
     replaceSelection(editor, code);
     editor.setSelection(start + int(marker >= 0 ? marker : code.size()), 0);
     return true;
+}
+
+std::optional<CodeTemplate> editTemplateUntilStored(
+    TemplateFields fields, bool editing, const TemplateEditor &edit,
+    const std::function<bool(const QString &keyword)> &keywordTaken,
+    const std::function<IniWriteResult(const CodeTemplate &)> &store, PromptService &prompts)
+{
+    const QString blanks = QStringLiteral("      ");
+    while (edit(fields, editing)) {
+        const CodeTemplate made{capitals(fields.keyword), fields.description,
+                                codetemp::storedCode(fields.code)};
+        if (keywordTaken(made.keyword)) {
+            prompts.message(QStringLiteral("Keyword Already Used"),
+                            QStringLiteral("The keyword ") + made.keyword + QStringLiteral(" has already been assigned.")
+                                + blanks + kCrLf
+                                + QStringLiteral("Please choose a different keyword for this template.") + blanks,
+                            MsgIcon::Warning, MsgOk);
+            fields.keyword.clear();
+            continue;
+        }
+        const IniWriteResult written = store(made);
+        if (written.ok)
+            return made;
+        prompts.message(QStringLiteral("Code Templates"),
+                        QStringLiteral("The code template could not be saved.") + blanks + kCrLf + written.error
+                            + blanks,
+                        MsgIcon::Warning, MsgOk);
+    }
+    return std::nullopt;
+}
+
+IniWriteResult replaceTemplate(CodeTemplateStore &store, const CodeTemplate &old, const CodeTemplate &now)
+{
+    const IniWriteResult written = store.write(now.keyword, now.description, now.code);
+    const bool sameSection = codetemp::sectionName(old.keyword, old.description)
+                                 .compare(codetemp::sectionName(now.keyword, now.description), Qt::CaseInsensitive)
+                             == 0;
+    if (!written.ok || sameSection)
+        return written;
+    return store.erase(old.keyword, old.description);
 }

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class EditingInterface;
+class PromptService;
 
 /**
  * Code templates: snippets stored under a keyword in codetemp.dat, one INI section per template
@@ -53,6 +55,8 @@ public:
 
     QString path() const { return m_file.path(); }
 
+    /** Section names in file order, as the classic routines read them. */
+    QStringList sectionNames() const { return m_file.sectionNames(); }
     /** Every template in file order (keyword, description, stored code). */
     QList<CodeTemplate> templates() const;
     /** The first section, in file order, whose name begins with keyword + "|" (in capitals). */
@@ -76,3 +80,32 @@ private:
  * and selection stay as they were. Returns whether a template was expanded.
  */
 bool expandCodeTemplate(EditingInterface &editor, const CodeTemplateStore &store, bool lowercaseTags);
+
+/** The fields of the template editor dialog; the code with real line breaks. */
+struct TemplateFields
+{
+    QString keyword;
+    QString description;
+    QString code;
+};
+
+/** Shows the editor dialog on fields (editing: "Edit Code Template"); false when cancelled. */
+using TemplateEditor = std::function<bool(TemplateFields &fields, bool editing)>;
+
+/**
+ * Runs the editor dialog until the user cancels (nullopt) or a template is stored. The keyword is
+ * taken in capitals and the code in stored form. A keyword for which keywordTaken holds gives the
+ * "Keyword Already Used" box and the dialog again, its keyword emptied; a store that fails gives
+ * the system's error in a warning box and the dialog again with everything kept, so nothing typed
+ * is lost. Returns the template as stored.
+ */
+std::optional<CodeTemplate> editTemplateUntilStored(
+    TemplateFields fields, bool editing, const TemplateEditor &edit,
+    const std::function<bool(const QString &keyword)> &keywordTaken,
+    const std::function<IniWriteResult(const CodeTemplate &)> &store, PromptService &prompts);
+
+/**
+ * Stores an edited template in place of the old one: written under its new section, the old
+ * section then erased (when the name changed), so a failed write loses neither.
+ */
+IniWriteResult replaceTemplate(CodeTemplateStore &store, const CodeTemplate &old, const CodeTemplate &now);

@@ -72,7 +72,7 @@ bool insertImage(EditingInterface &editor, bool urlOnly, const QString &pictureP
 std::optional<QString> preselectHexColor(EditingInterface &editor)
 {
     const int start = editor.selStart();
-    if (editor.selLength() == 6 && start > 0 && editor.text().at(start - 1) == QLatin1Char('#'))
+    if (editor.selLength() == 6 && textBefore(editor, start, 1) == QLatin1String("#"))
         editor.setSelection(start - 1, 7);
     const QString selected = editor.selectedText();
     if (selected.size() == 6)
@@ -87,7 +87,7 @@ void insertHexColor(EditingInterface &editor, const QString &rrggbb)
     RepaintSuspender suspend(editor);
     const int start = editor.selStart();
     QString value;
-    if (start > 0 && editor.text().at(start - 1) == QLatin1Char('#'))
+    if (textBefore(editor, start, 1) == QLatin1String("#"))
         value = rrggbb;
     else if (!attributeAtCaret(editor).isEmpty())
         value = quoteForAttribute(editor, QLatin1Char('#') + rrggbb);

@@ -26,13 +26,13 @@ bool isAddressAttribute(const QString &attribute)
 
 QString attributeAtCaret(const EditingInterface &editor)
 {
-    const QString text = editor.text();
-    if (text.size() <= 1)
+    if (editor.textLength() <= 1)
         return QString();
     const int start = editor.selStart();
-    const QChar before = charAt(text, start - 1);
+    const QString head = textBefore(editor, start, kMaxScannedLine);
+    const QChar before = charAt(head, head.size() - 1);
     const bool valuePosition = before == QLatin1Char('=') || before == QLatin1Char('#')
-                               || (before == QLatin1Char('"') && charAt(text, start - 2) == QLatin1Char('='));
+                               || (before == QLatin1Char('"') && charAt(head, head.size() - 2) == QLatin1Char('='));
     if (!valuePosition)
         return QString();
 
@@ -49,19 +49,16 @@ QString attributeAtCaret(const EditingInterface &editor)
     const QString element = scanned.mid(open + 1).trimmed().section(QLatin1Char(' '), 0, 0).trimmed();
     if (element.isEmpty() || element.startsWith(QLatin1Char('/')))
         return QString();
-
-    return autocomp::attributeNameBefore(text, start);
+    return autocomp::attributeNameBefore(head, int(head.size()));
 }
 
 QString quoteForAttribute(const EditingInterface &editor, const QString &value)
 {
-    const QString text = editor.text();
     const int start = editor.selStart();
-    const int end = start + editor.selLength();
     QString quoted = value;
-    if (charAt(text, start - 1) != QLatin1Char('"'))
+    if (textBefore(editor, start, 1) != QLatin1String("\""))
         quoted.prepend(QLatin1Char('"'));
-    if (charAt(text, end) != QLatin1Char('"'))
+    if (textAfter(editor, start + editor.selLength(), 1) != QLatin1String("\""))
         quoted.append(QLatin1Char('"'));
     return quoted;
 }
@@ -105,26 +102,28 @@ QString anchorOpening(const QString &url, const QString &targetAttr, bool lowerc
 QStringList namedAnchors(const QString &text)
 {
     QStringList names;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = text.indexOf(QLatin1String("<A "), from, Qt::CaseInsensitive);
-        if (open < 0)
-            break;
+    const qsizetype size = text.size();
+    for (qsizetype open = text.indexOf(QLatin1Char('<')); open >= 0 && open + 2 < size;
+         open = text.indexOf(QLatin1Char('<'), open + 1)) {
+        if ((text.at(open + 1) != QLatin1Char('a') && text.at(open + 1) != QLatin1Char('A'))
+            || text.at(open + 2) != QLatin1Char(' '))
+            continue;
         const qsizetype close = text.indexOf(QLatin1Char('>'), open);
         if (close < 0)
             break;
-        from = close + 1;
-        QString element = text.mid(open, close - open + 1);
-        element.remove(QLatin1Char('"'));
+        const QStringView element = QStringView(text).mid(open, close - open + 1);
+        open = close;
         const qsizetype at = element.indexOf(QLatin1String(" NAME="), 0, Qt::CaseInsensitive);
         if (at < 0)
             continue;
-        const qsizetype nameStart = at + 6;
-        qsizetype nameEnd = nameStart;
-        while (nameEnd < element.size() && element.at(nameEnd) != QLatin1Char(' ')
-               && element.at(nameEnd) != QLatin1Char('>'))
-            ++nameEnd;
-        const QString name = element.mid(nameStart, nameEnd - nameStart);
+        QString name;
+        for (qsizetype i = at + 6; i < element.size(); ++i) {
+            const QChar c = element.at(i);
+            if (c == QLatin1Char(' ') || c == QLatin1Char('>'))
+                break;
+            if (c != QLatin1Char('"'))
+                name += c;
+        }
         if (name.isEmpty())
             continue;
         if (names.isEmpty())

@@ -52,6 +52,7 @@ private slots:
     void lines();
     void lineBreaksStoredAsCrLf();
     void wrappedLinesAreDisplayedLines();
+    void textAroundPositions();
     void positionConversionsRoundTrip();
     void nulAndLongLinesSurvive();
 };
@@ -210,6 +211,43 @@ void TstEditing::lineBreaksStoredAsCrLf()
         editor->loadText(QStringLiteral("a\nb\rc\r\nd"));
         QCOMPARE(editor->text(), QStringLiteral("a\r\nb\r\nc\r\nd"));
         QCOMPARE(editor->lineCount(), 4);
+    }
+}
+
+void TstEditing::textAroundPositions()
+{
+    // textBefore and textAfter give the same characters as the whole text, at every position,
+    // across line breaks and across the displayed lines of a wrapped line.
+    QString para;
+    for (int i = 0; i < 12; ++i)
+        para += QStringLiteral("word%1 ").arg(i);
+    const QString text = QStringLiteral("ab\r\n\r\n") + para + QStringLiteral("\r\nx\u00e9\r\n");
+    TzkRichEdit wrapped;
+    wrapped.resize(120, 300);
+    wrapped.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wrapped));
+    wrapped.setWordWrap(true);
+    wrapped.loadText(text);
+    QApplication::processEvents();
+    QVERIFY(wrapped.lineCount() > 6);
+    QList<std::pair<QString, EditingInterface *>> editors = {{QStringLiteral("wrapped"), &wrapped}};
+    std::vector<std::unique_ptr<EditingInterface>> owned;
+    for (const Impl &impl : implementations()) {
+        owned.push_back(impl.make());
+        owned.back()->loadText(text);
+        editors.append({QString::fromLatin1(impl.name), owned.back().get()});
+    }
+    for (const auto &[name, editor] : editors) {
+        for (int pos = 0; pos <= int(text.size()); ++pos) {
+            if (pos > 0 && text.at(pos - 1) == QLatin1Char('\r'))
+                continue; // never between CR and LF
+            for (int count : {1, 2, 3, 200}) {
+                const QString where = QStringLiteral("%1 at %2, %3").arg(name).arg(pos).arg(count);
+                QVERIFY2(textBefore(*editor, pos, count) == text.mid(std::max(0, pos - count), std::min(pos, count)),
+                         qPrintable(where));
+                QVERIFY2(textAfter(*editor, pos, count) == text.mid(pos, count), qPrintable(where));
+            }
+        }
     }
 }
 
