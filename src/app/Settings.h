@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <span>
 #include <variant>
@@ -44,7 +45,8 @@ struct Settings
     bool divCenter = false;
     bool closePTag = false;
     bool imageGallery = false;
-    QByteArray previewWindow; // 16 bytes: left, top, width, height (little-endian int32); empty = never placed
+    // Left, top, width, height as little-endian int32; a left of -500 means never placed.
+    QByteArray previewWindow = QByteArray::fromHex("0cfeffff000000000000000000000000");
     bool previewRedirect = false;
     bool previewErrors = true;
     bool tooltips = true;
@@ -63,14 +65,24 @@ struct Settings
 /** The one settings record of the process. */
 Settings &settings();
 
+/** What a stored integer outside [min, max] does on reading. */
+enum class OutOfRange { Clamp, Keep };
+
+/** When a value is written at close (the window geometry depends on SaveSize, SavePosition, Max). */
+enum class WriteWhen { Always, SaveSize, SaveSizeNotMax, SavePositionNotMax };
+
 /** One stored value of the settings record. */
 struct SettingDecl
 {
     using Field = std::variant<bool Settings::*, int Settings::*, QString Settings::*, QByteArray Settings::*>;
     const char *name;
     Field field;
-    int min = 0; // clamp applied on reading when min < max
+    int min = 0; // range checked on reading when min < max
     int max = 0;
+    OutOfRange outOfRange = OutOfRange::Clamp;
+    WriteWhen when = WriteWhen::Always;
+    /** A stored value this rejects leaves the field at its default. */
+    bool (*accepts)(const QVariant &stored) = nullptr;
 };
 
 /** The values the main window writes at close and reads at start-up, in store order. */

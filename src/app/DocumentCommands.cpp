@@ -1,0 +1,274 @@
+#include "app/DocumentCommands.h"
+
+#include "app/History.h"
+#include "app/Settings.h"
+#include "controls/EditPrimitives.h"
+#include "controls/EditingInterface.h"
+#include "html/TagCase.h"
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSixBlanks = QStringLiteral("      ");
+
+void recordIfFile(const QString &fileName)
+{
+    if (namesExistingFile(fileName))
+        AddToHistory(fileName);
+}
+
+} // namespace
+
+DocumentCommands::DocumentCommands(EditingInterface &editor, DocumentModel &model, DocumentHost &host)
+    : m_editor(editor), m_doc(model), m_host(host)
+{
+    m_openDlg.filter = m_saveDlg.filter = QString::fromUtf16(kDocumentFilter);
+    m_saveDlg.defaultExt = QStringLiteral("txt");
+    m_saveDlg.title = QStringLiteral("Save As");
+    initDialogs(AppPaths::homeFolder());
+}
+
+void DocumentCommands::initDialogs(const QString &folder)
+{
+    m_openDlg.folder = m_saveDlg.folder = folder.isEmpty() ? AppPaths::homeFolder() : folder;
+    m_openDlg.filterIndex = settings().filter;
+}
+
+void DocumentCommands::openDocument(const QString &path)
+{
+    if (QFileInfo(path).isDir()) {
+        m_host.showFolder(path);
+        return;
+    }
+    // The file is read before the editor is touched, so a failed load leaves the text as it was.
+    const TextReadResult read = readTextFile(path);
+    if (!read.ok) {
+        prompts().message(QStringLiteral("Vantor Quillo"),
+                          QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".") + kSixBlanks
+                              + QStringLiteral("\r\nThe file may be in use by another process.") + kSixBlanks,
+                          MsgIcon::Warning, MsgOk);
+        newTextDocument();
+        return;
+    }
+    {
+        RepaintSuspender suspend(m_editor);
+        m_editor.loadText(read.text);
+    }
+    m_doc.format = read.format;
+    const QFileInfo info(path);
+    const bool readOnly = !info.isWritable();
+    m_doc.fileName = QDir::cleanPath(info.absoluteFilePath());
+    if (path.toLower().contains(QLatin1String("temporary internet files")))
+        m_doc.fileName = fileNamePart(m_doc.fileName);
+    else
+        m_openDlg.folder = folderOf(m_doc.fileName);
+    m_openDlg.filterIndex = settings().filter;
+    m_host.updateTitle(fileNamePart(m_doc.fileName), readOnly);
+    m_editor.setModified(false);
+    m_host.showModified();
+    m_host.updateLinePanel();
+    m_doc.fileTime = namesExistingFile(m_doc.fileName) ? fileModificationTime(m_doc.fileName) : 0;
+    m_doc.sourceUrl.clear();
+}
+
+void DocumentCommands::startUntitled(const QString &name, const QString &text, int caret)
+{
+    m_editor.loadText(text);
+    m_editor.setSelection(caret, 0);
+    m_doc.fileName = name;
+    m_doc.format = TextFormat{};
+    m_editor.setModified(false);
+    m_host.showModified();
+    m_host.updateTitle(name, false);
+    m_host.updateLinePanel();
+    m_doc.fileTime = 0;
+    m_doc.sourceUrl.clear();
+}
+
+void DocumentCommands::newTextDocument(bool fromButton)
+{
+    if (fromButton && settings().start == 1) {
+        newHtmlDocument();
+        return;
+    }
+    if (!querySave())
+        return;
+    startUntitled(QString::fromUtf16(kUntitledText), QString(), 0);
+}
+
+void DocumentCommands::newHtmlDocument()
+{
+    if (!querySave())
+        return;
+    QString page;
+    const QString templateFile = settings().templateFile;
+    const TextReadResult read = namesExistingFile(templateFile) ? readTextFile(templateFile) : TextReadResult{};
+    if (read.ok)
+        page = convertTagCase(linesWithCrLf(read.text), settings().lowercaseTags);
+    else
+        page = internalHtmlTemplate(settings().lowercaseTags);
+    startUntitled(QString::fromUtf16(kUntitledHtml), page, positionAfterTitle(page));
+}
+
+QString DocumentCommands::askOpenPath(const QString &title)
+{
+    m_openDlg.title = title;
+    m_openDlg.filterIndex = settings().filter;
+    m_openDlg.fileName.clear();
+    const bool chosen = prompts().openFile(m_openDlg);
+    // The filter the user picked is remembered even when the dialog was cancelled.
+    settings().filter = m_openDlg.filterIndex;
+    if (!chosen || m_openDlg.fileName.isEmpty())
+        return QString();
+    m_openDlg.folder = folderOf(m_openDlg.fileName);
+    return m_openDlg.fileName;
+}
+
+void DocumentCommands::open()
+{
+    if (!querySave())
+        return;
+    const QString path = askOpenPath(QStringLiteral("Open"));
+    if (!path.isEmpty())
+        openDocument(path);
+}
+
+void DocumentCommands::openAsTemplate()
+{
+    if (!querySave())
+        return;
+    const QString path = askOpenPath(QStringLiteral("Open As Template"));
+    if (path.isEmpty())
+        return;
+    openDocument(path);
+    m_doc.fileName = QString::fromUtf16(kUntitledHtml);
+    m_doc.format = TextFormat{};
+    m_host.updateTitle(m_doc.fileName, false);
+    m_host.updateLinePanel();
+    m_doc.fileTime = 0;
+    m_doc.sourceUrl.clear();
+}
+
+void DocumentCommands::openAtCursor()
+{
+    const QString path = askOpenPath(QStringLiteral("Open At Cursor"));
+    if (path.isEmpty())
+        return;
+    const TextReadResult read = readTextFile(path);
+    if (read.ok)
+        replaceSelection(m_editor, linesWithCrLf(read.text));
+}
+
+bool DocumentCommands::writeDocument(const QString &path)
+{
+    const TextWriteResult written = writeTextFile(path, m_editor.text(), m_doc.format);
+    if (!written.ok) {
+        prompts().message(m_host.caption(), written.error + kSixBlanks, MsgIcon::Warning, MsgOk);
+        return false;
+    }
+    m_doc.format = written.usedFormat;
+    if (written.switchedToUtf8)
+        m_host.showStatus(QStringLiteral(" Saved as UTF-8: the text holds characters Windows-1252 cannot store"));
+    m_editor.setModified(false);
+    m_host.showModified();
+    m_doc.fileTime = fileModificationTime(path);
+    return true;
+}
+
+bool DocumentCommands::save()
+{
+    if (canSaveInPlace(m_doc.fileName))
+        return writeDocument(m_doc.fileName);
+    return saveAs();
+}
+
+bool DocumentCommands::saveAs()
+{
+    const SaveAsSetup setup = saveAsSetup(m_doc.fileName, AppPaths::homeFolder());
+    m_saveDlg.filterIndex = setup.filterIndex;
+    if (!setup.folder.isEmpty())
+        m_saveDlg.folder = setup.folder;
+    m_saveDlg.fileName = setup.proposedName;
+    if (!setup.defaultExt.isEmpty())
+        m_saveDlg.defaultExt = setup.defaultExt;
+    if (!setup.filterList.isEmpty())
+        m_saveDlg.filter = setup.filterList;
+    if (!prompts().saveFile(m_saveDlg) || m_saveDlg.fileName.isEmpty())
+        return false;
+    recordIfFile(m_doc.fileName);
+    m_doc.fileName = m_saveDlg.fileName;
+    if (!writeDocument(m_doc.fileName))
+        return false;
+    m_host.updateTitle(fileNamePart(m_doc.fileName), false);
+    m_host.documentSavedAs();
+    return true;
+}
+
+bool DocumentCommands::querySave()
+{
+    recordIfFile(m_doc.fileName);
+    if (!m_editor.isModified())
+        return true;
+    const int answer = prompts().message(
+        QStringLiteral("Save Changes"),
+        QStringLiteral("Do you want to save changes to \"") + saveQuestionName(m_doc.fileName) + QStringLiteral("\"?")
+            + kSixBlanks,
+        MsgIcon::Question, MsgYes | MsgNo | MsgCancel);
+    if (answer == MsgNo)
+        return true;
+    if (answer != MsgYes)
+        return false;
+    if (!save())
+        return false;
+    recordIfFile(m_doc.fileName);
+    return true;
+}
+
+void DocumentCommands::checkFileChanged()
+{
+    if (m_checkingFile || !namesExistingFile(m_doc.fileName))
+        return;
+    const qint64 onDisk = fileModificationTime(m_doc.fileName);
+    if (onDisk == m_doc.fileTime)
+        return;
+    m_checkingFile = true;
+    const int answer = prompts().message(
+        QStringLiteral("File Changed"),
+        QStringLiteral("This file has been changed by another process.") + kSixBlanks
+            + QStringLiteral("\r\nSaving this file now will overwrite those changes.") + kSixBlanks + QStringLiteral("\r\n")
+            + kSixBlanks + QStringLiteral("\r\nWould you like to open the latest version of the file?") + kSixBlanks,
+        MsgIcon::Warning, MsgYes | MsgNo);
+    if (answer == MsgYes)
+        openDocument(m_doc.fileName);
+    else
+        m_doc.fileTime = onDisk;
+    m_checkingFile = false;
+}
+
+bool DocumentCommands::viewIfImage(const QString &path)
+{
+    if (!isImageFile(path))
+        return false;
+    m_host.showPicture(path);
+    AddToHistory(path);
+    return true;
+}
+
+void DocumentCommands::dropFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString path = paths.first();
+    if (viewIfImage(path) || !querySave())
+        return;
+    openDocument(path);
+    m_openDlg.folder = folderOf(QFileInfo(path).absoluteFilePath());
+}
+
+QString DocumentCommands::documentFolder() const
+{
+    return namesExistingFile(m_doc.fileName) ? folderOf(QFileInfo(m_doc.fileName).absoluteFilePath()) : QString();
+}
