@@ -4,10 +4,10 @@
 #include "app/Settings.h"
 #include "controls/EditPrimitives.h"
 #include "controls/EditingInterface.h"
+#include "controls/zkUtils.h"
 #include "html/TagCase.h"
 #include "platform/AppPaths.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -60,7 +60,7 @@ void DocumentCommands::openDocument(const QString &path)
     m_doc.format = read.format;
     const QFileInfo info(path);
     const bool readOnly = !info.isWritable();
-    m_doc.fileName = QDir::cleanPath(info.absoluteFilePath());
+    m_doc.fileName = longPathName(info.absoluteFilePath());
     if (path.toLower().contains(QLatin1String("temporary internet files")))
         m_doc.fileName = fileNamePart(m_doc.fileName);
     else

@@ -1,14 +1,21 @@
+#include "app/Main.h"
+#include "platform/QtPromptService.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vantor"));
     QApplication::setApplicationName(QStringLiteral("Quillo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantor Quillo"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vantor Quillo - Untitled.txt"));
-    window.show();
-    return app.exec();
+    QtPromptService dialogs;
+    setPrompts(&dialogs);
+    int result = 0;
+    {
+        TQLMain window(QApplication::arguments().mid(1));
+        window.show();
+        result = app.exec();
+    }
+    setPrompts(nullptr);
+    return result;
 }

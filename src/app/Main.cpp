@@ -1,0 +1,1077 @@
+#include "app/Main.h"
+
+#include "app/AboutBox.h"
+#include "app/ActionTable.h"
+#include "app/HelpWindow.h"
+#include "app/Settings.h"
+#include "app/SettingsIO.h"
+#include "controls/EditPrimitives.h"
+#include "controls/GradientPanel.h"
+#include "controls/PictureViewer.h"
+#include "controls/zkRichEdit.h"
+#include "platform/AppPaths.h"
+#include "platform/OfflineState.h"
+#include "platform/SettingsStore.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+constexpr int kOfflinePollMs = 2000;
+
+// Enabled exactly while the editor's selection is non-empty.
+const char *const kSelectionActions[] = {"Cut1",           "Copy1",         "CutNew1",         "CopyNew1",
+                                         "ToUppercase1",   "ToLowercase1",  "PrintSelection1", "BlockIndent1",
+                                         "BlockUnindent1", "TrimLeadingSpaces1", "Cut2",        "Copy2",
+                                         "CutNew2",        "CopyNew2"};
+
+QIcon commandIcon(const char *themeName, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase)
+{
+    const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
+    if (!themed.isNull() || fallback == QStyle::SP_CustomBase)
+        return themed;
+    return QApplication::style()->standardIcon(fallback);
+}
+
+QStringList localPaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+// The hand-over file another window leaves for the window it starts.
+QString handOverFile()
+{
+    return AppPaths::dataFolder() + QStringLiteral("/~quillo.tmp");
+}
+
+} // namespace
+
+TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), m_editor(new TzkRichEdit), m_docs(*m_editor, document(), *this), m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("QLMain"));
+    document() = DocumentModel{};
+    setMinimumSize(150, 150);
+    resize(584, 432);
+
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    m_editor->setParent(panel);
+    m_editor->setObjectName(QStringLiteral("Editor"));
+    panelLayout->addWidget(m_editor);
+    setCentralWidget(panel);
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    buildContextMenu();
+
+    connect(m_editor, &TzkRichEdit::textChanged, this, &TQLMain::EditorChange);
+    connect(m_editor, &TzkRichEdit::modificationChanged, this, &TQLMain::ShowModified);
+    connect(m_editor, &TzkRichEdit::selectionChanged, this, &TQLMain::EditorSelectionChange);
+    connect(m_editor, &TzkRichEdit::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { m_enterKey.keyPressed(key); });
+    connect(m_editor, &TzkRichEdit::keyReleased, this, &TQLMain::EditorKeyUp);
+    connect(m_editor, &TzkRichEdit::contextMenuRequested, this, &TQLMain::EditorContextPopup);
+    connect(m_editor, &TzkRichEdit::filesDropped, this, [this](const QStringList &paths) {
+        m_docs.dropFiles(paths);
+        raise();
+        activateWindow();
+    });
+    m_editor->focusWidget()->installEventFilter(this);
+
+    // The start-up sequence.
+    setAcceptDrops(true);
+    SetEditorMargins();
+    UpdateTitle(QString::fromUtf16(kUntitledText), false);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TQLMain::UpdatePasteState);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_docs.checkFileChanged();
+    });
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    loadMainWindowSettings(settings(), SettingsStore::instance());
+    applySettings();
+    m_settingsLoaded = true;
+
+    installFeatures();
+
+    // Items of a hidden menu take no keys; the window itself carries the never-shown ones.
+    addActions(menu(TopMenu::Hidden)->actions());
+    resolveShortcutClashes();
+    updateTopMenus();
+    updateToolbarSeparators();
+    m_selectionEmpty = m_editor->selLength() != 0; // forces the first update
+    EditorSelectionChange();
+    UpdatePasteState();
+
+    m_offlineTimer = new QTimer(this);
+    m_offlineTimer->setObjectName(QStringLiteral("Timer1"));
+    m_offlineTimer->setInterval(kOfflinePollMs);
+    connect(m_offlineTimer, &QTimer::timeout, this, &TQLMain::updateOfflineState);
+    updateOfflineState();
+    m_offlineTimer->start();
+}
+
+TQLMain::~TQLMain() = default;
+
+void TQLMain::installFeatures()
+{
+    // One line per feature, in menu order: each installer adds its menu items, buttons and handlers.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+QAction *TQLMain::addSeparator(QMenu *menu, const char *name)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
+}
+
+void TQLMain::buildMenus()
+{
+    const std::pair<const char *, const char *> tops[] = {
+        {"File1", "&File"},         {"Edit1", "&Edit"},   {"View1", "&View"},   {"Format1", "Fo&rmat"},
+        {"Search1", "&Search"},     {"Insert1", "&Insert"}, {"Tags1", "Tag&s"}, {"Characters1", "&Characters"},
+        {"Tools1", "&Tools"},       {"Window1", "&Window"}, {"Help1", "&Help"}, {"Hidden1", "Hidden"},
+    };
+    for (const auto &[name, caption] : tops) {
+        QMenu *top = menuBar()->addMenu(QString::fromUtf8(caption));
+        top->setObjectName(QLatin1String(name));
+        top->installEventFilter(this);
+        m_menus << top;
+    }
+    using Row = ActionRow<TQLMain>;
+    const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | Qt::Key(key)); };
+    const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(key)); };
+
+    QMenu *file = menu(TopMenu::File);
+    addActionTable<TQLMain>(file, this, {
+        Row{{"NewHTML1", "New &HTML Document", ctrl(Qt::Key_N), "New HTML Document|Create a new HTML document from the template"}, &TQLMain::NewHTML1Click},
+        Row{{"New1", "&New Text Document", ctrlShift(Qt::Key_N), "New Text Document|Create a new, empty text document"}, &TQLMain::New1Click},
+    });
+    addSeparator(file, "FileSepOpen");
+    addActionTable<TQLMain>(file, this, {
+        Row{{"Open1", "&Open...", ctrl(Qt::Key_O), "Open|Open an existing document"}, &TQLMain::Open1Click},
+        Row{{"OpenAsTemplate1", "Open As &Template...", ctrlShift(Qt::Key_O), "Open As Template|Open a document as the template of a new, untitled document"}, &TQLMain::OpenAsTemplate1Click},
+        Row{{"OpenAtCursor1", "Open At &Cursor...", {}, "Open At Cursor|Insert the contents of a file at the cursor"}, &TQLMain::OpenAtCursor1Click},
+    });
+    addSeparator(file, "FileSepSave");
+    addActionTable<TQLMain>(file, this, {
+        Row{{"Save1", "&Save", ctrl(Qt::Key_S), "Save|Save the document"}, &TQLMain::Save1Click},
+        Row{{"SaveAs1", "Save &As...", QKeySequence(Qt::Key_F12), "Save As|Save the document under a new name"}, &TQLMain::SaveAs1Click},
+    });
+    addSeparator(file, "FileSepHistory");
+    addSeparator(file, "FileSepPrint");
+    addActionTable<TQLMain>(file, this, {
+        Row{{"Print1", "&Print...", ctrl(Qt::Key_P), "Print|Print the document"}, &TQLMain::Print1Click},
+        Row{{"PrintSelection1", "P&rint Selection...", {}, "Print Selection|Print the selected text"}, &TQLMain::Print1Click},
+    });
+    addSeparator(file, "FileSepOffline");
+    addActionTable<TQLMain>(file, this, {
+        Row{{"WorkOffline1", "Wor&k Offline", {}, "Work Offline|Switch between working offline and online"}, &TQLMain::WorkOffline1Click},
+    });
+    addSeparator(file, "FileSepExit");
+    addActionTable<TQLMain>(file, this, {
+        Row{{"Exit1", "E&xit", ctrl(Qt::Key_Q), "Exit|Close Quillo"}, &TQLMain::Exit1Click},
+    });
+    action(QStringLiteral("WorkOffline1"))->setCheckable(true);
+
+    QMenu *edit = menu(TopMenu::Edit);
+    addActionTable<TQLMain>(edit, this, {
+        Row{{"Undo1", "&Undo", ctrl(Qt::Key_Z), "Undo|Undo the last change"}, &TQLMain::Undo1Click},
+    });
+    addSeparator(edit, "EditSepClipboard");
+    addActionTable<TQLMain>(edit, this, {
+        Row{{"Cut1", "Cu&t", ctrl(Qt::Key_X), "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
+        Row{{"Copy1", "&Copy", ctrl(Qt::Key_C), "Copy|Copy the selection to the clipboard"}, &TQLMain::Copy1Click},
+        Row{{"Paste1", "&Paste", ctrl(Qt::Key_V), "Paste|Insert the text of the clipboard"}, &TQLMain::Paste1Click},
+        Row{{"SelectAll1", "Select &All", ctrl(Qt::Key_A), "Select All|Select the whole document"}, &TQLMain::SelectAll1Click},
+    });
+    addSeparator(edit, "EditSepNewWindow");
+
+    QMenu *view = menu(TopMenu::View);
+    addActionTable<TQLMain>(view, this, {
+        Row{{"Toolbar1", "&Toolbar", {}, "Toolbar|Show or hide the toolbar"}, &TQLMain::Toolbar1Click},
+        Row{{"StatusBar1", "Status &Bar", {}, "Status Bar|Show or hide the status bar"}, &TQLMain::StatusBar1Click},
+    });
+    for (const char *name : {"Toolbar1", "StatusBar1"}) {
+        action(QLatin1String(name))->setCheckable(true);
+        action(QLatin1String(name))->setChecked(true);
+    }
+    addSeparator(view, "ViewSepFolders");
+    addSeparator(view, "ViewSepAutoComplete");
+    addSeparator(view, "ViewSepPreview");
+    addSeparator(view, "ViewSepOptions");
+
+    QMenu *format = menu(TopMenu::Format);
+    addSeparator(format, "FormatSepWrap");
+    addActionTable<TQLMain>(format, this, {
+        Row{{"WordWrap1", "&Word Wrap", {}, "Word Wrap|Wrap lines at the window edge"}, &TQLMain::WordWrap1Click},
+        Row{{"SetFont1", "Set &Font...", {}, "Font|Choose the editor font"}, &TQLMain::SetFont1Click},
+    });
+    action(QStringLiteral("WordWrap1"))->setCheckable(true);
+    action(QStringLiteral("WordWrap1"))->setChecked(true);
+
+    QMenu *search = menu(TopMenu::Search);
+    addSeparator(search, "SearchSepGoTo");
+    addActionTable<TQLMain>(search, this, {
+        Row{{"GoToLine1", "&Go To Line...", ctrl(Qt::Key_G), "Go To Line|Move the cursor to a line by its number"}, &TQLMain::GoToLine1Click},
+    });
+
+    QMenu *tools = menu(TopMenu::Tools);
+    addActionTable<TQLMain>(tools, this, {
+        Row{{"GoToFolder1", "&Go To Folder", {}, "Go To Folder|Open the document's folder in the file manager"}, &TQLMain::GoToFolder1Click},
+    });
+    connect(tools, &QMenu::aboutToShow, this, &TQLMain::Tools1Click);
+
+    menu(TopMenu::Window)->menuAction()->setEnabled(false);
+
+    QMenu *help = menu(TopMenu::Help);
+    addActionTable<TQLMain>(help, this, {
+        Row{{"HelpTopics1", "&Help Topics", QKeySequence(Qt::Key_F1), "Help Topics|Show the help topics"}, &TQLMain::HelpTopics1Click},
+        Row{{"QuickStart1", "&Quick Start", {}, "Quick Start|How to start with Quillo"}, &TQLMain::QuickStart1Click},
+    });
+    addSeparator(help, "HelpSepOnline");
+    QMenu *online = help->addMenu(QStringLiteral("Vantor &Online"));
+    online->setObjectName(QStringLiteral("VantorOnline1"));
+    online->menuAction()->setObjectName(QStringLiteral("VantorOnline1Item"));
+    online->menuAction()->setStatusTip(QStringLiteral("Contact Vantor by email or on the Web"));
+    addActionTable<TQLMain>(online, this, {
+        Row{{"VantorWebsite1", "Vantor &Website", {}, "Vantor Website|Visit the Vantor website"}, &TQLMain::VantorWebsite1Click},
+        Row{{"VantorLabs1", "Vantor &Labs", {}, "Vantor Labs|Visit the website of Vantor Labs"}, &TQLMain::VantorWebsite1Click},
+        Row{{"VantorStudio1", "Vantor &Studio", {}, "Vantor Studio|Visit the website of Vantor Studio"}, &TQLMain::VantorWebsite1Click},
+        Row{{nullptr, "", {}, ""}, nullptr},
+        Row{{"EmailVantor1", "&Email Vantor", {}, "Email Vantor|Write an email to Vantor"}, &TQLMain::EmailVantor1Click},
+    });
+    addSeparator(help, "HelpSepAbout");
+    addActionTable<TQLMain>(help, this, {
+        Row{{"AboutQuillo1", "&About Quillo", {}, "About|Show the version of Quillo"}, &TQLMain::AboutQuillo1Click},
+    });
+
+    // Never shown: these keys would change paragraph alignment in a rich-text control; here they do nothing.
+    addActionTable<TQLMain>(menu(TopMenu::Hidden), this, {
+        Row{{"PreventCenter1", "Prevent Center", ctrl(Qt::Key_E), ""}, nullptr},
+        Row{{"PreventJustify1", "Prevent Justify", ctrl(Qt::Key_J), ""}, nullptr},
+        Row{{"PreventLeft1", "Prevent Left", ctrl(Qt::Key_L), ""}, nullptr},
+    });
+
+    const std::pair<const char *, QIcon> icons[] = {
+        {"NewHTML1", commandIcon("text-html", QStyle::SP_FileIcon)},
+        {"New1", commandIcon("document-new", QStyle::SP_FileIcon)},
+        {"Open1", commandIcon("document-open", QStyle::SP_DialogOpenButton)},
+        {"Save1", commandIcon("document-save", QStyle::SP_DialogSaveButton)},
+        {"SaveAs1", commandIcon("document-save-as")},
+        {"Print1", commandIcon("document-print")},
+        {"Undo1", commandIcon("edit-undo", QStyle::SP_ArrowBack)},
+        {"Cut1", commandIcon("edit-cut")},
+        {"Copy1", commandIcon("edit-copy")},
+        {"Paste1", commandIcon("edit-paste")},
+        {"WordWrap1", commandIcon("format-justify-fill")},
+        {"SetFont1", commandIcon("preferences-desktop-font")},
+        {"WorkOffline1", commandIcon("network-offline")},
+        {"HelpTopics1", commandIcon("help-contents", QStyle::SP_DialogHelpButton)},
+    };
+    for (const auto &[name, icon] : icons)
+        action(QLatin1String(name))->setIcon(icon);
+}
+
+QToolButton *TQLMain::addButton(const char *name, QAction *defaultAction, std::initializer_list<QAction *> menuItems)
+{
+    auto *button = new QToolButton(m_toolPanel);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (defaultAction)
+        button->setDefaultAction(defaultAction);
+    if (menuItems.size() > 0) {
+        auto *dropDown = new QMenu(button);
+        for (QAction *item : menuItems)
+            dropDown->addAction(item);
+        button->setMenu(dropDown);
+        button->setPopupMode(defaultAction ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+    }
+    button->installEventFilter(this);
+    m_toolPanel->layout()->addWidget(button);
+    m_toolItems << button;
+    return button;
+}
+
+void TQLMain::buildToolbar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("TBToolbar2"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->toggleViewAction()->setVisible(false);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_toolPanel = new TGradientPanel(m_toolBar);
+    m_toolPanel->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *layout = new QHBoxLayout(m_toolPanel);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(1);
+    const auto separator = [this] {
+        auto *line = new QFrame(m_toolPanel);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        m_toolPanel->layout()->addWidget(line);
+        m_toolItems << line;
+    };
+    const auto a = [this](const char *name) { return action(QLatin1String(name)); };
+
+    m_butNew = addButton("butNew", nullptr, {a("NewHTML1"), a("New1")});
+    m_newMenu = m_butNew->menu();
+    m_butNew->setPopupMode(QToolButton::MenuButtonPopup);
+    m_butNew->setToolTip(QStringLiteral("New"));
+    m_butNew->setStatusTip(QStringLiteral("Create a new document"));
+    connect(m_butNew, &QToolButton::clicked, this, &TQLMain::New1Click);
+    addButton("butOpen", a("Open1"), {a("Open1"), a("OpenAsTemplate1"), a("OpenAtCursor1")});
+    QToolButton *history = addButton("butHistory", nullptr);
+    history->setMenu(new QMenu(history));
+    history->setPopupMode(QToolButton::InstantPopup);
+    history->hide();
+    addButton("butSave", a("Save1"), {a("Save1"), a("SaveAs1")});
+    separator();
+    addButton("butPrint", a("Print1"), {a("Print1"), a("PrintSelection1")});
+    separator();
+    addButton("butUndo", a("Undo1"));
+    addButton("butCut", a("Cut1"), {a("Cut1")});
+    addButton("butCopy", a("Copy1"), {a("Copy1")});
+    addButton("butPaste", a("Paste1"));
+    separator();
+    addButton("butFind", nullptr)->hide();
+    addButton("butReplace", nullptr)->hide();
+    separator();
+    addButton("butIndent", nullptr)->hide();
+    addButton("butUnindent", nullptr)->hide();
+    addButton("butWordwrap", a("WordWrap1"));
+    addButton("butFont", a("SetFont1"));
+    addButton("butSpell", nullptr)->hide();
+    separator();
+    addButton("butPreview", nullptr)->hide();
+    addButton("butOffline", a("WorkOffline1"));
+    layout->addStretch(1);
+    m_toolBar->addWidget(m_toolPanel);
+}
+
+void TQLMain::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("Stat"));
+    for (int i = 0; i < 5; ++i) {
+        m_panels[i] = new QLabel(bar);
+        m_panels[i]->setObjectName(QStringLiteral("StatPanel%1").arg(i));
+        if (i < 4)
+            m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    bar->addWidget(m_panels[0], 1);
+    m_panels[1]->setFixedWidth(98);
+    m_panels[2]->setFixedWidth(60);
+    m_panels[2]->setAlignment(Qt::AlignCenter);
+    const QFontMetrics metrics(bar->font());
+    m_panels[3]->setFixedWidth(metrics.horizontalAdvance(QStringLiteral(" CAPS ")) + 8);
+    m_panels[4]->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("20:20:20 20/20/2222")) + 45);
+    for (int i = 1; i < 5; ++i)
+        bar->addPermanentWidget(m_panels[i]);
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &TQLMain::updateClock);
+    m_clock->start(1000);
+    updateClock();
+}
+
+void TQLMain::buildContextMenu()
+{
+    using Row = ActionRow<TQLMain>;
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    addSeparator(m_popup, "PopupSepEdit");
+    addActionTable<TQLMain>(m_popup, this, {
+        Row{{"Cut2", "Cut", {}, "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
+        Row{{"Copy2", "Copy", {}, "Copy|Copy the selection to the clipboard"}, &TQLMain::Copy1Click},
+        Row{{"Paste2", "Paste", {}, "Paste|Insert the text of the clipboard"}, &TQLMain::Paste1Click},
+        Row{{"SelectAll2", "Select All", {}, "Select All|Select the whole document"}, &TQLMain::SelectAll1Click},
+    });
+    addSeparator(m_popup, "PopupSepNewWindow");
+}
+
+void TQLMain::updateTopMenus()
+{
+    for (QMenu *top : std::as_const(m_menus)) {
+        bool any = false;
+        for (QAction *item : top->actions())
+            any = any || (!item->isSeparator() && item->isVisible());
+        top->menuAction()->setVisible(any && top != menu(TopMenu::Hidden));
+    }
+}
+
+void TQLMain::updateToolbarSeparators()
+{
+    // A separator shows only between two groups that each have a visible button.
+    bool before = false;
+    QWidget *pending = nullptr;
+    for (QWidget *item : std::as_const(m_toolItems)) {
+        if (qobject_cast<QFrame *>(item) && !qobject_cast<QAbstractButton *>(item)) {
+            item->hide();
+            if (before)
+                pending = item;
+            before = false;
+            continue;
+        }
+        if (item->isHidden())
+            continue;
+        if (pending) {
+            pending->show();
+            pending = nullptr;
+        }
+        before = true;
+    }
+}
+
+void TQLMain::resolveShortcutClashes()
+{
+    // A key belongs to the first item with it, depth-first in menu order.
+    QList<QKeySequence> seen;
+    std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+        for (QAction *item : menu->actions()) {
+            if (QMenu *sub = item->menu()) {
+                walk(sub);
+            } else if (!item->shortcut().isEmpty()) {
+                if (seen.contains(item->shortcut()))
+                    item->setShortcut(QKeySequence());
+                else
+                    seen << item->shortcut();
+            }
+        }
+    };
+    for (QMenu *top : std::as_const(m_menus))
+        walk(top);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Extension interface
+
+QMenu *TQLMain::menu(TopMenu which) const
+{
+    return m_menus.value(int(which));
+}
+
+QMenu *TQLMain::contextMenu() const
+{
+    return m_popup;
+}
+
+TzkRichEdit *TQLMain::editor() const
+{
+    return m_editor;
+}
+
+QAction *TQLMain::action(const QString &objectName) const
+{
+    if (QAction *found = findChild<QAction *>(objectName))
+        return found;
+    std::function<QAction *(const QMenu *)> walk = [&](const QMenu *menu) -> QAction * {
+        for (QAction *item : menu->actions()) {
+            if (item->objectName() == objectName)
+                return item;
+            if (const QMenu *sub = item->menu()) {
+                if (QAction *inner = walk(sub))
+                    return inner;
+            }
+        }
+        return nullptr;
+    };
+    for (const QMenu *top : m_menus) {
+        if (QAction *found = walk(top))
+            return found;
+    }
+    return walk(m_popup);
+}
+
+QAbstractButton *TQLMain::button(const QString &name) const
+{
+    return findChild<QAbstractButton *>(name);
+}
+
+void TQLMain::showStatus(const QString &text)
+{
+    m_panels[0]->setText(text);
+}
+
+DocumentModel &TQLMain::doc() const
+{
+    return document();
+}
+
+DocumentCommands &TQLMain::documents()
+{
+    return m_docs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void TQLMain::applySettings()
+{
+    const Settings &s = settings();
+    resize(s.width, s.height);
+    if (s.left != -1 || s.top != -1)
+        move(s.left != -1 ? s.left : x(), s.top != -1 ? s.top : y());
+    if (s.max)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    QFont font(s.fontName);
+    font.setPointSize(s.fontSize > 0 ? s.fontSize : 8);
+    font.setBold(s.fontStyle & 1);
+    font.setItalic(s.fontStyle & 2);
+    m_editor->setEditorFont(font);
+
+    action(QStringLiteral("Toolbar1"))->setChecked(s.toolbar);
+    action(QStringLiteral("StatusBar1"))->setChecked(s.statusbar);
+    m_toolBar->setVisible(s.toolbar);
+    statusBar()->setVisible(s.statusbar);
+
+    m_docs.initDialogs(s.dialogPath);
+
+    if (!s.wordWrap) {
+        m_editor->setWordWrap(false);
+        action(QStringLiteral("WordWrap1"))->setChecked(false);
+        SetEditorMargins();
+    }
+
+    QAction *defaultNew = action(s.start == 0 ? QStringLiteral("New1") : QStringLiteral("NewHTML1"));
+    m_newMenu->setDefaultAction(defaultNew);
+    m_butNew->setIcon(defaultNew->icon());
+}
+
+void TQLMain::storeSettings()
+{
+    Settings &s = settings();
+    s.max = isMaximized();
+    if (!s.max) {
+        s.left = x();
+        s.top = y();
+        s.width = width();
+        s.height = height();
+    }
+    const QFont font = m_editor->editorFont();
+    s.fontName = font.family();
+    s.fontSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    s.fontStyle = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0);
+    s.toolbar = action(QStringLiteral("Toolbar1"))->isChecked();
+    s.statusbar = action(QStringLiteral("StatusBar1"))->isChecked();
+    s.wordWrap = m_editor->wordWrap();
+    s.dialogPath = m_docs.openDialog().folder;
+    saveMainWindowSettings(s, SettingsStore::instance());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing, closing, events
+
+void TQLMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_toolPanel->setColors(palette().color(QPalette::Button), QColor(249, 248, 242));
+    m_toolPanel->setGradient(settings().xpSkin);
+    handleCommandLine();
+}
+
+void TQLMain::handleCommandLine()
+{
+    const CommandLineAction todo = parseCommandLine(m_arguments);
+    bool modified = false;
+    switch (todo.kind) {
+    case CommandLineAction::OpenFile:
+        OpenDocument(todo.path);
+        break;
+    case CommandLineAction::StartDefault:
+        if (settings().start == 1) {
+            m_editor->setModified(false);
+            NewHTML1Click();
+        }
+        break;
+    case CommandLineAction::Nothing:
+        break;
+    case CommandLineAction::HandOver:
+        modified = takeHandOver(todo);
+        break;
+    }
+    m_editor->setModified(modified);
+    ShowModified(modified);
+    m_selectionEmpty = m_editor->selLength() != 0;
+    EditorSelectionChange();
+    action(QStringLiteral("Undo1"))->setEnabled(false);
+    m_editor->setFocus();
+}
+
+bool TQLMain::takeHandOver(const CommandLineAction &todo)
+{
+    move(todo.left.value_or(x()), todo.top.value_or(y()));
+    const QString file = handOverFile();
+    if (!QFileInfo::exists(file))
+        return false;
+    OpenDocument(file);
+    document().fileName = QString::fromUtf16(kUntitledText);
+    UpdateTitle(document().fileName, false);
+    QFile::remove(file);
+    return true;
+}
+
+void TQLMain::closeEvent(QCloseEvent *event)
+{
+    if (!QuerySave()) {
+        event->ignore();
+        return;
+    }
+    emit closing();
+    if (m_settingsLoaded)
+        storeSettings();
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+    m_offlineTimer->stop();
+    event->accept();
+}
+
+bool TQLMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        showStatus(tip.isEmpty() ? QString() : QLatin1Char(' ') + tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TQLMain::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ActionAdded:
+    case QEvent::ActionRemoved:
+    case QEvent::ActionChanged:
+        if (m_menus.contains(watched))
+            updateTopMenus();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (m_toolItems.contains(static_cast<QWidget *>(watched)))
+            updateToolbarSeparators();
+        break;
+    case QEvent::ToolTip:
+        if (!settings().tooltips && m_toolItems.contains(static_cast<QWidget *>(watched)))
+            return true;
+        break;
+    case QEvent::KeyPress: {
+        // Caps Lock shows in the case of a typed letter against the Shift key.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        if (typed.size() == 1 && typed[0].isLetter() && typed[0].toUpper() != typed[0].toLower()) {
+            const bool shift = key->modifiers() & Qt::ShiftModifier;
+            const bool caps = typed[0].isUpper() != shift;
+            m_panels[3]->setText(caps ? QStringLiteral(" CAPS ") : QString());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TQLMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TQLMain::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = localPaths(event->mimeData());
+    event->acceptProposedAction();
+    m_docs.dropFiles(paths);
+    raise();
+    activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Document host and shared routines
+
+void TQLMain::OpenDocument(const QString &path)
+{
+    m_docs.openDocument(path);
+}
+
+bool TQLMain::QuerySave()
+{
+    return m_docs.querySave();
+}
+
+bool TQLMain::ViewIfImage(const QString &path)
+{
+    return m_docs.viewIfImage(path);
+}
+
+void TQLMain::UpdateTitle(const QString &displayName, bool readOnly)
+{
+    setWindowTitle(QStringLiteral("Vantor Quillo - ") + displayName
+                   + (readOnly ? QStringLiteral(" [Read Only]") : QString()));
+    setWindowIconText(displayName + QStringLiteral(" - Quillo"));
+    m_editor->setHtmlColouring(isWebPageExtension(lowerExtension(displayName)));
+}
+
+void TQLMain::updateTitle(const QString &displayName, bool readOnly)
+{
+    UpdateTitle(displayName, readOnly);
+}
+
+QString TQLMain::caption() const
+{
+    return windowTitle();
+}
+
+void TQLMain::showModified()
+{
+    ShowModified(m_editor->isModified());
+}
+
+void TQLMain::updateLinePanel()
+{
+    UpdateLinePanel();
+}
+
+void TQLMain::showFolder(const QString &folder)
+{
+    emit folderOpened(folder);
+}
+
+void TQLMain::documentSavedAs()
+{
+    emit savedUnderNewName();
+}
+
+void TQLMain::showPicture(const QString &path)
+{
+    TPictureViewer viewer(path, this);
+    viewer.exec();
+}
+
+void TQLMain::UpdateLinePanel()
+{
+    m_panels[1]->setText(linePanelText(linePanel(*m_editor)));
+}
+
+void TQLMain::ShowModified(bool modified)
+{
+    m_panels[2]->setText(modified ? QStringLiteral(" Modified") : QString());
+}
+
+void TQLMain::UpdatePasteState()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const bool hasText = data && data->hasText();
+    action(QStringLiteral("Paste1"))->setEnabled(hasText);
+    action(QStringLiteral("Paste2"))->setEnabled(hasText);
+}
+
+void TQLMain::SetEditorMargins()
+{
+    m_editor->setTextMargins(10, 6, 4);
+}
+
+void TQLMain::applyEditorFont(const QFont &font)
+{
+    const bool modified = m_editor->isModified();
+    m_editor->setEditorFont(font);
+    m_editor->setModified(modified);
+    ShowModified(modified);
+}
+
+void TQLMain::printDocument(QPrinter &printer, bool selectionOnly)
+{
+    // The page keeps 200 printer units free on every side.
+    const double margin = 200.0 * 72.0 / printer.resolution();
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+    printer.setDocName(QString());
+    QTextDocument page;
+    page.documentLayout()->setPaintDevice(&printer);
+    page.setDefaultFont(m_editor->editorFont());
+    page.setDocumentMargin(0);
+    page.setPlainText(selectionOnly ? m_editor->selectedText() : m_editor->text());
+    page.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    page.print(&printer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editor events
+
+void TQLMain::EditorChange()
+{
+    ShowModified(m_editor->isModified());
+    action(QStringLiteral("Undo1"))->setEnabled(m_editor->canUndo());
+}
+
+void TQLMain::EditorSelectionChange()
+{
+    const bool empty = m_editor->selLength() == 0;
+    if (empty != m_selectionEmpty) {
+        m_selectionEmpty = empty;
+        for (const char *name : kSelectionActions) {
+            if (QAction *item = action(QLatin1String(name)))
+                item->setEnabled(!empty);
+        }
+    }
+    UpdateLinePanel();
+}
+
+void TQLMain::EditorKeyUp(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_enterKey.keyReleased(key, modifiers, settings().autoIndent))
+        autoIndentNewLine(*m_editor);
+}
+
+void TQLMain::EditorContextPopup(const QPoint &globalPos)
+{
+    m_popup->popup(globalPos);
+}
+
+void TQLMain::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_panels[4]->setText(locale.toString(now.time(), QStringLiteral("HH:mm:ss")) + QLatin1Char(' ')
+                         + locale.toString(now.date(), QLocale::ShortFormat));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Work Offline
+
+void TQLMain::updateOfflineState()
+{
+    const bool offline = OfflineState::isOffline();
+    if (offline != action(QStringLiteral("WorkOffline1"))->isChecked())
+        setOfflineTick(offline);
+}
+
+void TQLMain::setOfflineTick(bool offline)
+{
+    action(QStringLiteral("WorkOffline1"))->setChecked(offline);
+    emit offlineChanged(offline);
+}
+
+void TQLMain::WorkOffline1Click()
+{
+    m_offlineTimer->stop();
+    const bool offline = action(QStringLiteral("WorkOffline1"))->isChecked();
+    OfflineState::setOffline(offline);
+    emit offlineChanged(offline);
+    m_offlineTimer->start();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void TQLMain::NewHTML1Click()
+{
+    m_docs.newHtmlDocument();
+}
+
+void TQLMain::New1Click()
+{
+    m_docs.newTextDocument(sender() == m_butNew);
+}
+
+void TQLMain::Open1Click()
+{
+    m_docs.open();
+}
+
+void TQLMain::OpenAsTemplate1Click()
+{
+    m_docs.openAsTemplate();
+}
+
+void TQLMain::OpenAtCursor1Click()
+{
+    m_docs.openAtCursor();
+}
+
+void TQLMain::Save1Click()
+{
+    m_docs.save();
+}
+
+void TQLMain::SaveAs1Click()
+{
+    m_docs.saveAs();
+}
+
+void TQLMain::Print1Click()
+{
+    const bool selectionOnly = sender() == action(QStringLiteral("PrintSelection1"));
+    QPrinter printer;
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printDocument(printer, selectionOnly);
+}
+
+void TQLMain::Exit1Click()
+{
+    close();
+}
+
+void TQLMain::Undo1Click()
+{
+    m_editor->undo();
+}
+
+void TQLMain::Cut1Click()
+{
+    const QString selected = m_editor->selectedText();
+    if (selected.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(clipboardText(selected));
+    replaceSelection(*m_editor, QString());
+    UpdatePasteState();
+}
+
+void TQLMain::Copy1Click()
+{
+    const QString selected = m_editor->selectedText();
+    if (selected.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(clipboardText(selected));
+    UpdatePasteState();
+}
+
+void TQLMain::Paste1Click()
+{
+    pastePlainText(*m_editor, QGuiApplication::clipboard()->text());
+}
+
+void TQLMain::SelectAll1Click()
+{
+    m_editor->setSelection(0, m_editor->textLength());
+}
+
+void TQLMain::Toolbar1Click()
+{
+    m_toolBar->setVisible(action(QStringLiteral("Toolbar1"))->isChecked());
+}
+
+void TQLMain::StatusBar1Click()
+{
+    statusBar()->setVisible(action(QStringLiteral("StatusBar1"))->isChecked());
+}
+
+void TQLMain::WordWrap1Click()
+{
+    const int caret = m_editor->selStart();
+    m_editor->setWordWrap(action(QStringLiteral("WordWrap1"))->isChecked());
+    SetEditorMargins();
+    m_editor->setSelection(caret, 0);
+}
+
+void TQLMain::SetFont1Click()
+{
+    bool chosen = false;
+    QFont font = QFontDialog::getFont(&chosen, m_editor->editorFont(), this, QStringLiteral("Font"));
+    if (!chosen)
+        return;
+    // One font, no effects: underline and strike-out are not kept.
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    applyEditorFont(font);
+}
+
+void TQLMain::GoToLine1Click()
+{
+    const auto entry = prompts().input(QStringLiteral("Go To Line"), QStringLiteral("Enter the line number to jump to:"), QString());
+    if (entry)
+        goToLine(*m_editor, *entry);
+}
+
+void TQLMain::Tools1Click()
+{
+    action(QStringLiteral("GoToFolder1"))->setEnabled(namesExistingFile(document().fileName));
+}
+
+void TQLMain::GoToFolder1Click()
+{
+    const QString folder = m_docs.documentFolder();
+    if (!folder.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void TQLMain::HelpTopics1Click()
+{
+    ShowHelpTopic(QStringLiteral("Overview"));
+}
+
+void TQLMain::QuickStart1Click()
+{
+    ShowHelpTopic(QStringLiteral("QuickStart"));
+}
+
+void TQLMain::VantorWebsite1Click()
+{
+    const QObject *item = sender();
+    const char *address = VantorLinks::kWebsite;
+    if (item == action(QStringLiteral("VantorLabs1")))
+        address = VantorLinks::kLabs;
+    else if (item == action(QStringLiteral("VantorStudio1")))
+        address = VantorLinks::kStudio;
+    QDesktopServices::openUrl(QUrl(QLatin1String(address)));
+}
+
+void TQLMain::EmailVantor1Click()
+{
+    QDesktopServices::openUrl(QUrl(QLatin1String(VantorLinks::kMail)));
+}
+
+void TQLMain::AboutQuillo1Click()
+{
+    TAboutBox box(this);
+    box.exec();
+}

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/DocumentCommands.h"
+#include "app/EditorView.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAbstractButton;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TGradientPanel;
+class TzkRichEdit;
+
+/** The top-level menus, in menu-bar order. Hidden is never shown; its items only catch keys. */
+enum class TopMenu { File, Edit, View, Format, Search, Insert, Tags, Characters, Tools, Window, Help, Hidden };
+
+/**
+ * The main window: menu bar, toolbar, editor, status bar, and the commands on the document.
+ *
+ * Features add themselves through an installer (installXxx(TQLMain &)) called from the
+ * constructor. An installer adds its items to menu(...), finds existing items by object name with
+ * action(...), shows and connects its toolbar buttons with button(...), and adds items to the
+ * editor's contextMenu(). A top-level menu with no visible item is hidden. Where two menu items
+ * share a key, the first in menu order keeps it and the later one loses it.
+ *
+ * Where items go (insertAction(action(anchor), item); an absent anchor appends):
+ * - File: New Window before "FileSepOpen"; Open From Web before "FileSepSave"; Save To Web before
+ *   "FileSepHistory"; the History submenu before "FileSepPrint".
+ * - Edit: Cut To New Window ("CutNew1") and Copy To New Window ("CopyNew1") are appended.
+ * - View: folder bar items before "ViewSepAutoComplete"; AutoComplete before "ViewSepPreview";
+ *   the previews before "ViewSepOptions"; Spell Check Options and Options are appended.
+ * - Format: the block and case items before "FormatSepWrap".
+ * - Search: Find, Find Next, Replace before "SearchSepGoTo".
+ * - Tools: "GoToFolder1" is there from the start.
+ * - contextMenu(): Spell Check, Find, Replace before "PopupSepEdit"; Cut and Copy To New Window
+ *   ("CutNew2", "CopyNew2") are appended.
+ * Toolbar buttons of features not built yet ("butHistory", "butFind", "butReplace", "butIndent",
+ * "butUnindent", "butSpell", "butPreview") are hidden until their installer shows them; a drop-down
+ * button's items are in qobject_cast<QToolButton *>(button(...))->menu().
+ *
+ * Items that need a selection are enabled exactly while the selection is non-empty, found by these
+ * object names: Cut1, Copy1, CutNew1, CopyNew1, ToUppercase1, ToLowercase1, PrintSelection1,
+ * BlockIndent1, BlockUnindent1, TrimLeadingSpaces1, and in the context menu Cut2, Copy2, CutNew2, CopyNew2.
+ */
+class TQLMain : public QMainWindow, private DocumentHost
+{
+    Q_OBJECT
+
+public:
+    /** arguments: the command line without the program path, handled when the window is first shown. */
+    explicit TQLMain(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    ~TQLMain() override;
+
+    QMenu *menu(TopMenu which) const;
+    /** The editor's context menu. */
+    QMenu *contextMenu() const;
+    TzkRichEdit *editor() const;
+    /** Any action of the window by object name ("WordWrap1"); nullptr when there is none. */
+    QAction *action(const QString &objectName) const;
+    /** A toolbar button by name ("butIndent"); nullptr when there is none. */
+    QAbstractButton *button(const QString &name) const;
+    /** Status panel 0, exactly as given (messages start with a blank). */
+    void showStatus(const QString &text) override;
+    /** The document model the window shows. */
+    DocumentModel &doc() const;
+    /** The document commands (open, save, the save question, ...). */
+    DocumentCommands &documents();
+    /** True once the start-up sequence has read the whole settings store. */
+    bool settingsLoaded() const { return m_settingsLoaded; }
+
+    void OpenDocument(const QString &path);
+    /** The save-before-discard question; false: the calling command stops. */
+    bool QuerySave();
+    bool ViewIfImage(const QString &path);
+    void UpdateTitle(const QString &displayName, bool readOnly);
+    void UpdateLinePanel();
+    void ShowModified(bool modified);
+    void UpdatePasteState();
+    void SetEditorMargins();
+    /** The editor font becomes font; the modified flag stays as it was. */
+    void applyEditorFont(const QFont &font);
+    /** Prints the whole text, or the selection only, on a printer that has been set up. */
+    void printDocument(QPrinter &printer, bool selectionOnly);
+
+signals:
+    /** The Work Offline state changed (the preview's offline button follows). */
+    void offlineChanged(bool offline);
+    /** A folder was opened as a document: the folder bar shows it when visible. */
+    void folderOpened(const QString &folder);
+    /** The document was saved under a new name: the folder bar refreshes when visible. */
+    void savedUnderNewName();
+    /**
+     * The window is closing, just before the settings record is written: features put their state
+     * into the record, write what they keep (when settingsLoaded()) and delete their temporary files.
+     */
+    void closing();
+
+public slots:
+    void NewHTML1Click();
+    void New1Click();
+    void Open1Click();
+    void OpenAsTemplate1Click();
+    void OpenAtCursor1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Print1Click();
+    void WorkOffline1Click();
+    void Exit1Click();
+    void Undo1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void SelectAll1Click();
+    void Toolbar1Click();
+    void StatusBar1Click();
+    void WordWrap1Click();
+    void SetFont1Click();
+    void GoToLine1Click();
+    void GoToFolder1Click();
+    void HelpTopics1Click();
+    void QuickStart1Click();
+    void VantorWebsite1Click();
+    void EmailVantor1Click();
+    void AboutQuillo1Click();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // DocumentHost
+    void updateTitle(const QString &displayName, bool readOnly) override;
+    QString caption() const override;
+    void showModified() override;
+    void updateLinePanel() override;
+    void showFolder(const QString &folder) override;
+    void documentSavedAs() override;
+    void showPicture(const QString &path) override;
+
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void buildContextMenu();
+    void installFeatures();
+    void applySettings();
+    void storeSettings();
+    void handleCommandLine();
+    /** True when another window's document was taken in. */
+    bool takeHandOver(const CommandLineAction &action);
+    void updateTopMenus();
+    void updateToolbarSeparators();
+    void resolveShortcutClashes();
+    void updateOfflineState();
+    void setOfflineTick(bool offline);
+    void EditorChange();
+    void EditorSelectionChange();
+    void EditorKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void EditorContextPopup(const QPoint &globalPos);
+    void updateClock();
+    void Tools1Click();
+    QToolButton *addButton(const char *name, QAction *defaultAction, std::initializer_list<QAction *> menuItems = {});
+    QAction *addSeparator(QMenu *menu, const char *name);
+
+    TzkRichEdit *m_editor = nullptr;
+    DocumentCommands m_docs;
+    EnterKeyTracker m_enterKey;
+    QStringList m_arguments;
+    QList<QMenu *> m_menus;
+    QMenu *m_popup = nullptr;
+    QMenu *m_newMenu = nullptr;
+    TGradientPanel *m_toolPanel = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QList<QWidget *> m_toolItems; // buttons and separators, left to right
+    QToolButton *m_butNew = nullptr;
+    QLabel *m_panels[5] = {};
+    QTimer *m_offlineTimer = nullptr;
+    QTimer *m_clock = nullptr;
+    bool m_settingsLoaded = false;
+    bool m_shown = false;
+    bool m_selectionEmpty = false;
+    bool m_updatingMenus = false;
+};

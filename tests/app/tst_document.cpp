@@ -1,0 +1,555 @@
+// The document commands on the editing interface and scripted prompts: open, new, save, the save
+// question, the file-changed check, dropped files and the Save As dialog set-up.
+#include "app/Document.h"
+#include "app/DocumentCommands.h"
+#include "app/Settings.h"
+#include "controls/MemoryEditor.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class RecordingHost : public DocumentHost
+{
+public:
+    void updateTitle(const QString &displayName, bool readOnly) override
+    {
+        title = displayName + (readOnly ? QStringLiteral(" [Read Only]") : QString());
+    }
+    QString caption() const override { return QStringLiteral("Vantor Quillo - ") + title; }
+    void showModified() override { ++modifiedShown; }
+    void updateLinePanel() override {}
+    void showStatus(const QString &text) override { status = text; }
+    void showFolder(const QString &folder) override { folders << folder; }
+    void documentSavedAs() override { ++savedAs; }
+    void showPicture(const QString &path) override { pictures << path; }
+
+    QString title;
+    QString status;
+    QStringList folders;
+    QStringList pictures;
+    int modifiedShown = 0;
+    int savedAs = 0;
+};
+
+} // namespace
+
+class TstDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveAsSetup_data();
+    void saveAsSetup();
+    void imageFiles_data();
+    void imageFiles();
+
+    void openDocument();
+    void openReadOnly();
+    void openFailureStartsTextDocument();
+    void openFolderGoesToFolderBar();
+    void openFromBrowserCacheIsUnnamed();
+    void windows1252AndCrLfComeBackByteForByte();
+    void gainedCharacterSavesAsUtf8();
+    void newHtmlInternalTemplate_data();
+    void newHtmlInternalTemplate();
+    void newHtmlFromTemplateFile_data();
+    void newHtmlFromTemplateFile();
+    void newFromButtonFollowsStart();
+    void openAsTemplate();
+    void openAtCursor();
+    void openFilterRemembered();
+
+    void saveQuestion_data();
+    void saveQuestion();
+    void saveQuestionOnUntitled();
+    void saveFailsKeepsModified();
+    void saveAsCancelledKeepsText();
+    void saveAsWritesAndRenames();
+    void saveOnUntitledOpensSaveAs_data();
+    void saveOnUntitledOpensSaveAs();
+
+    void fileChangedAskedOnce();
+    void fileChangedYesReloads();
+    void droppedFiles();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes) { return m_env->writeFile(name, bytes); }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<MemoryEditor> m_editor;
+    std::unique_ptr<RecordingHost> m_host;
+    std::unique_ptr<DocumentModel> m_model;
+    std::unique_ptr<DocumentCommands> m_docs;
+};
+
+void TstDocument::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    settings() = Settings{};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_editor = std::make_unique<MemoryEditor>();
+    m_host = std::make_unique<RecordingHost>();
+    m_model = std::make_unique<DocumentModel>();
+    m_docs = std::make_unique<DocumentCommands>(*m_editor, *m_model, *m_host);
+}
+
+void TstDocument::cleanup()
+{
+    QCOMPARE(m_prompts->unexpected(), 0);
+    m_docs.reset();
+    m_model.reset();
+    m_host.reset();
+    m_editor.reset();
+    m_prompts.reset();
+    m_env.reset();
+}
+
+void TstDocument::saveAsSetup_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("defaultExt");
+    QTest::addColumn<QString>("filterList");
+    QTest::newRow("untitled text") << "Untitled.txt" << 1 << "" << "Untitled.txt" << "txt" << "";
+    QTest::newRow("untitled html") << "Untitled.htm" << 2 << "" << "Untitled.htm" << "htm" << "";
+    QTest::newRow("php page") << "/w/page.php" << 3 << "/w/" << "page.php" << "php" << "";
+    QTest::newRow("html page: own pattern first")
+        << "/w/page.html" << 2 << "/w/" << "page.html" << "html"
+        << "Text Files|*.txt|Web Pages|*.html;*.htm;*.html;*.shtm;*.shtml;*.asp;*.hta;*.wml|All Files|*.*";
+    QTest::newRow("capital extension") << "/w/A.HTM" << 2 << "/w/" << "A.HTM" << "htm" << "";
+    QTest::newRow("downloaded page") << "%web%/index.htm" << 2 << "/home/u/" << "index.htm" << "htm" << "";
+    QTest::newRow("no extension") << "/w/README" << 3 << "/w/" << "README" << "" << "";
+    QTest::newRow("dot only") << "/w/notes." << 3 << "/w/" << "notes." << "" << "";
+}
+
+void TstDocument::saveAsSetup()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, folder);
+    QFETCH(QString, proposed);
+    QFETCH(QString, defaultExt);
+    QFETCH(QString, filterList);
+    const SaveAsSetup setup = ::saveAsSetup(fileName, QStringLiteral("/home/u"));
+    QCOMPARE(setup.filterIndex, filterIndex);
+    QCOMPARE(setup.folder, folder);
+    QCOMPARE(setup.proposedName, proposed);
+    QCOMPARE(setup.defaultExt, defaultExt);
+    QCOMPARE(setup.filterList, filterList);
+}
+
+void TstDocument::imageFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("png") << "/p/a.png" << true;
+    QTest::newRow("capital JPEG") << "/p/a.JPEG" << true;
+    QTest::newRow("html") << "/p/a.htm" << false;
+    QTest::newRow("no extension") << "/p/png" << false;
+    QTest::newRow("part of an extension") << "/p/notes.t" << false;
+    QTest::newRow("dot in folder only") << "/p.png/readme" << false;
+}
+
+void TstDocument::imageFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, image);
+    QCOMPARE(isImageFile(path), image);
+}
+
+void TstDocument::openDocument()
+{
+    const QString path = write(QStringLiteral("docs/page.htm"), "<p>hello</p>\n");
+    m_editor->loadText(QStringLiteral("old"));
+    m_model->sourceUrl = QStringLiteral("http://example.com/");
+    m_docs->openDocument(path);
+    QCOMPARE(m_editor->text(), QStringLiteral("<p>hello</p>\r\n"));
+    QCOMPARE(m_model->fileName, path);
+    QCOMPARE(m_host->title, QStringLiteral("page.htm"));
+    QVERIFY(!m_editor->isModified());
+    QVERIFY(m_model->fileTime != 0);
+    QCOMPARE(m_model->fileTime, fileModificationTime(path));
+    QCOMPARE(m_model->sourceUrl, QString());
+    QCOMPARE(m_docs->openDialog().folder, m_env->path(QStringLiteral("docs")));
+}
+
+void TstDocument::openReadOnly()
+{
+    const QString path = write(QStringLiteral("ro.txt"), "x");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    if (QFileInfo(path).isWritable())
+        QSKIP("running with rights that ignore file permissions");
+    m_docs->openDocument(path);
+    QCOMPARE(m_host->title, QStringLiteral("ro.txt [Read Only]"));
+}
+
+void TstDocument::openFailureStartsTextDocument()
+{
+    m_editor->loadText(QStringLiteral("typed"));
+    m_editor->setModified(true);
+    const QString missing = m_env->path(QStringLiteral("gone.txt"));
+    m_prompts->answerMessage(MsgOk);  // cannot open
+    m_prompts->answerMessage(MsgCancel); // the save question of New Text Document
+    m_docs->openDocument(missing);
+    QCOMPARE(m_prompts->asked().size(), 2);
+    const auto &failure = m_prompts->asked().at(0);
+    QCOMPARE(failure.caption, QStringLiteral("Vantor Quillo"));
+    QCOMPARE(failure.text, QStringLiteral("Cannot open file \"") + missing
+                               + QStringLiteral("\".      \r\nThe file may be in use by another process.      "));
+    QCOMPARE(failure.icon, MsgIcon::Warning);
+    // The typed text was never touched.
+    QCOMPARE(m_editor->text(), QStringLiteral("typed"));
+
+    m_editor->setModified(false);
+    m_prompts->answerMessage(MsgOk);
+    m_docs->openDocument(missing);
+    QCOMPARE(m_editor->text(), QString());
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
+}
+
+void TstDocument::openFolderGoesToFolderBar()
+{
+    m_editor->loadText(QStringLiteral("kept"));
+    m_docs->openDocument(m_env->root());
+    QCOMPARE(m_host->folders, QStringList{m_env->root()});
+    QCOMPARE(m_editor->text(), QStringLiteral("kept"));
+}
+
+void TstDocument::openFromBrowserCacheIsUnnamed()
+{
+    const QString path = write(QStringLiteral("Temporary Internet Files/Content/a.htm"), "x");
+    m_docs->openDocument(path);
+    QCOMPARE(m_model->fileName, QStringLiteral("a.htm"));
+    QVERIFY(!canSaveInPlace(m_model->fileName));
+}
+
+void TstDocument::windows1252AndCrLfComeBackByteForByte()
+{
+    const QByteArray bytes("caf\xe9 \x80\r\nline \x81\x8d\r\n");
+    const QString path = write(QStringLiteral("legacy.txt"), bytes);
+    m_docs->openDocument(path);
+    m_editor->setModified(true);
+    QVERIFY(m_docs->save());
+    QCOMPARE(TestEnv::readFile(path), bytes);
+    QVERIFY(!m_editor->isModified());
+}
+
+void TstDocument::gainedCharacterSavesAsUtf8()
+{
+    const QString path = write(QStringLiteral("legacy.txt"), "caf\xe9\r\n");
+    m_docs->openDocument(path);
+    m_editor->setSelection(m_editor->textLength(), 0);
+    m_editor->assignSelectedText(QStringLiteral("\u4e2d"));
+    QVERIFY(m_docs->save());
+    QCOMPARE(TestEnv::readFile(path), QByteArray("caf\xc3\xa9\r\n\xe4\xb8\xad"));
+    QVERIFY(m_host->status.startsWith(QLatin1Char(' ')));
+    QVERIFY(m_host->status.contains(QStringLiteral("UTF-8")));
+}
+
+void TstDocument::newHtmlInternalTemplate_data()
+{
+    QTest::addColumn<bool>("lowercase");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("capitals") << false << "<TITLE></TITLE>";
+    QTest::newRow("lower case") << true << "<title></title>";
+}
+
+void TstDocument::newHtmlInternalTemplate()
+{
+    QFETCH(bool, lowercase);
+    QFETCH(QString, title);
+    settings().lowercaseTags = lowercase;
+    m_docs->newHtmlDocument();
+    const QString text = m_editor->text();
+    QCOMPARE(text, internalHtmlTemplate(lowercase));
+    QVERIFY(text.contains(QStringLiteral("<BODY>\r\n\r\n\r\n\r\n\r\n\r\n</BODY>"), Qt::CaseInsensitive));
+    QCOMPARE(m_editor->selStart(), int(text.indexOf(title) + 7));
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.htm"));
+    QCOMPARE(m_host->title, QStringLiteral("Untitled.htm"));
+    QVERIFY(!m_editor->isModified());
+    QCOMPARE(m_model->fileTime, 0);
+}
+
+void TstDocument::newHtmlFromTemplateFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("lowercase");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("title, capitals") << QByteArray("<html><Title>T</Title></html>") << false
+                                     << "<HTML><TITLE>T</TITLE></HTML>\r\n" << 13;
+    QTest::newRow("no title") << QByteArray("<P>x</P>\n") << true << "<p>x</p>\r\n" << 0;
+}
+
+void TstDocument::newHtmlFromTemplateFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, lowercase);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    settings().templateFile = write(QStringLiteral("template.htm"), file);
+    settings().lowercaseTags = lowercase;
+    m_docs->newHtmlDocument();
+    QCOMPARE(m_editor->text(), text);
+    QCOMPARE(m_editor->selStart(), caret);
+}
+
+void TstDocument::newFromButtonFollowsStart()
+{
+    settings().start = 1;
+    m_docs->newTextDocument(true);
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.htm"));
+    m_docs->newTextDocument(false);
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
+    QCOMPARE(m_editor->text(), QString());
+    settings().start = 0;
+    m_docs->newTextDocument(true);
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
+}
+
+void TstDocument::openAsTemplate()
+{
+    const QString path = write(QStringLiteral("base.txt"), "base\r\n");
+    m_prompts->answerFile(path);
+    m_docs->openAsTemplate();
+    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Open As Template"));
+    QCOMPARE(m_editor->text(), QStringLiteral("base\r\n"));
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.htm"));
+    QCOMPARE(m_host->title, QStringLiteral("Untitled.htm"));
+    QCOMPARE(m_model->fileTime, 0);
+    QVERIFY(!m_editor->isModified());
+}
+
+void TstDocument::openAtCursor()
+{
+    const QString path = write(QStringLiteral("part.txt"), "one\ntwo");
+    m_editor->loadText(QStringLiteral("[sel]"));
+    m_editor->setSelection(1, 3);
+    m_prompts->answerFile(path);
+    m_docs->openAtCursor();
+    QCOMPARE(m_editor->text(), QStringLiteral("[one\r\ntwo\r\n]"));
+    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Open At Cursor"));
+    // No save question, no change of name.
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
+
+    m_prompts->answerFile(m_env->path(QStringLiteral("missing.txt")));
+    m_docs->openAtCursor();
+    QCOMPARE(m_editor->text(), QStringLiteral("[one\r\ntwo\r\n]"));
+}
+
+void TstDocument::openFilterRemembered()
+{
+    settings().filter = 2;
+    m_prompts->answerFile(QString(), 3); // the user picks All Files, then cancels
+    m_docs->open();
+    QCOMPARE(m_prompts->asked().first().dialog.filterIndex, 2);
+    QCOMPARE(m_prompts->asked().first().dialog.filter, QString::fromUtf16(kDocumentFilter));
+}
+
+void TstDocument::saveQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes saves and goes on") << int(MsgYes) << true << true;
+    QTest::newRow("No drops and goes on") << int(MsgNo) << true << false;
+    QTest::newRow("Cancel stops") << int(MsgCancel) << false << false;
+}
+
+void TstDocument::saveQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, goOn);
+    QFETCH(bool, saved);
+    const QString path = write(QStringLiteral("doc.txt"), "before");
+    m_docs->openDocument(path);
+    m_editor->setSelection(0, 6);
+    m_editor->assignSelectedText(QStringLiteral("after"));
+    m_prompts->answerMessage(answer);
+    QCOMPARE(m_docs->querySave(), goOn);
+    const auto &asked = m_prompts->asked().first();
+    QCOMPARE(asked.caption, QStringLiteral("Save Changes"));
+    QCOMPARE(asked.text, QStringLiteral("Do you want to save changes to \"doc.txt\"?      "));
+    QCOMPARE(asked.icon, MsgIcon::Question);
+    QCOMPARE(asked.buttons, MsgYes | MsgNo | MsgCancel);
+    QCOMPARE(TestEnv::readFile(path), saved ? QByteArray("after") : QByteArray("before"));
+
+    // Unmodified: no question at all.
+    m_editor->setModified(false);
+    QVERIFY(m_docs->querySave());
+    QCOMPARE(m_prompts->asked().size(), 1);
+}
+
+void TstDocument::saveQuestionOnUntitled()
+{
+    m_model->fileName = QStringLiteral("%WEB%/index.htm");
+    m_editor->assignSelectedText(QStringLiteral("x"));
+    m_prompts->answerMessage(MsgNo);
+    QVERIFY(m_docs->querySave());
+    QCOMPARE(m_prompts->asked().first().text, QStringLiteral("Do you want to save changes to \"index.htm\"?      "));
+}
+
+void TstDocument::saveFailsKeepsModified()
+{
+    const QString path = write(QStringLiteral("gone/doc.txt"), "old");
+    m_docs->openDocument(path);
+    m_editor->assignSelectedText(QStringLiteral("new "));
+    // The folder is replaced by a file: writing fails whatever the rights of the user.
+    QVERIFY(QDir(m_env->path(QStringLiteral("gone"))).removeRecursively());
+    write(QStringLiteral("gone"), "a file now");
+    m_prompts->answerMessage(MsgOk);
+    QVERIFY(!m_docs->save());
+    const auto &asked = m_prompts->asked().first();
+    QCOMPARE(asked.caption, QStringLiteral("Vantor Quillo - doc.txt"));
+    QVERIFY(asked.text.endsWith(QStringLiteral("      ")));
+    QVERIFY(asked.text.size() > 6);
+    QCOMPARE(asked.icon, MsgIcon::Warning);
+    QCOMPARE(asked.buttons, int(MsgOk));
+    QVERIFY(m_editor->isModified());
+
+    // A failed save inside the save question stops the command: the text is not dropped.
+    m_prompts->answerMessage(MsgYes);
+    m_prompts->answerMessage(MsgOk);
+    QVERIFY(!m_docs->querySave());
+    QCOMPARE(m_editor->text(), QStringLiteral("new old"));
+    QVERIFY(m_editor->isModified());
+}
+
+void TstDocument::saveAsCancelledKeepsText()
+{
+    m_editor->assignSelectedText(QStringLiteral("typed"));
+    m_prompts->answerMessage(MsgYes); // save changes?
+    m_prompts->answerFile(QString()); // Save As cancelled
+    m_docs->newTextDocument();
+    QCOMPARE(m_prompts->asked().at(1).kind, QStringLiteral("save"));
+    QCOMPARE(m_editor->text(), QStringLiteral("typed"));
+    QVERIFY(m_editor->isModified());
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
+}
+
+void TstDocument::saveAsWritesAndRenames()
+{
+    const QString old = write(QStringLiteral("a.txt"), "a");
+    m_docs->openDocument(old);
+    m_editor->assignSelectedText(QStringLiteral("b"));
+    const QString target = m_env->path(QStringLiteral("out/b.htm"));
+    QDir().mkpath(m_env->path(QStringLiteral("out")));
+    m_prompts->answerFile(target);
+    QVERIFY(m_docs->saveAs());
+    QCOMPARE(TestEnv::readFile(target), QByteArray("ba"));
+    QCOMPARE(TestEnv::readFile(old), QByteArray("a"));
+    QCOMPARE(m_model->fileName, target);
+    QCOMPARE(m_host->title, QStringLiteral("b.htm"));
+    QCOMPARE(m_host->savedAs, 1);
+    QVERIFY(!m_editor->isModified());
+    QCOMPARE(m_model->fileTime, fileModificationTime(target));
+
+    // A Save As that fails keeps the document modified and says why.
+    m_editor->assignSelectedText(QStringLiteral("c"));
+    m_prompts->answerFile(m_env->path(QStringLiteral("no/such/folder/c.txt")));
+    m_prompts->answerMessage(MsgOk);
+    QVERIFY(!m_docs->saveAs());
+    QCOMPARE(m_prompts->asked().last().icon, MsgIcon::Warning);
+    QVERIFY(m_editor->isModified());
+    QCOMPARE(m_host->title, QStringLiteral("b.htm"));
+}
+
+void TstDocument::saveOnUntitledOpensSaveAs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filterIndex");
+    QTest::newRow("text") << "Untitled.txt" << 1;
+    QTest::newRow("html") << "Untitled.htm" << 2;
+}
+
+void TstDocument::saveOnUntitledOpensSaveAs()
+{
+    QFETCH(QString, name);
+    QFETCH(int, filterIndex);
+    m_model->fileName = name;
+    m_prompts->answerFile(QString());
+    QVERIFY(!m_docs->save());
+    const auto &asked = m_prompts->asked().first();
+    QCOMPARE(asked.kind, QStringLiteral("save"));
+    QCOMPARE(asked.dialog.filterIndex, filterIndex);
+    QCOMPARE(asked.dialog.fileName, name);
+}
+
+void TstDocument::fileChangedAskedOnce()
+{
+    const QString path = write(QStringLiteral("watched.txt"), "v1");
+    m_docs->openDocument(path);
+    m_docs->checkFileChanged();
+    QCOMPARE(m_prompts->asked().size(), 0);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("v2 from elsewhere");
+    file.flush();
+    file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    file.close();
+    m_prompts->answerMessage(MsgNo);
+    m_docs->checkFileChanged();
+    QCOMPARE(m_prompts->asked().size(), 1);
+    const auto &asked = m_prompts->asked().first();
+    QCOMPARE(asked.caption, QStringLiteral("File Changed"));
+    QCOMPARE(asked.icon, MsgIcon::Warning);
+    QCOMPARE(asked.buttons, MsgYes | MsgNo);
+    QVERIFY(asked.text.startsWith(QStringLiteral("This file has been changed by another process.      \r\n")));
+    QCOMPARE(m_editor->text(), QStringLiteral("v1"));
+
+    m_docs->checkFileChanged();
+    QCOMPARE(m_prompts->asked().size(), 1);
+}
+
+void TstDocument::fileChangedYesReloads()
+{
+    const QString path = write(QStringLiteral("watched.txt"), "v1");
+    m_docs->openDocument(path);
+    m_editor->assignSelectedText(QStringLiteral("unsaved "));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("v2");
+    file.flush();
+    file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    file.close();
+    m_prompts->answerMessage(MsgYes);
+    m_docs->checkFileChanged();
+    QCOMPARE(m_editor->text(), QStringLiteral("v2"));
+    QVERIFY(!m_editor->isModified());
+    QCOMPARE(m_prompts->asked().size(), 1);
+}
+
+void TstDocument::droppedFiles()
+{
+    const QString first = write(QStringLiteral("drop/one.txt"), "one");
+    const QString second = write(QStringLiteral("drop/two.txt"), "two");
+    const QString picture = write(QStringLiteral("pic.png"), "not really a png");
+    m_docs->dropFiles({first, second, picture});
+    QCOMPARE(m_editor->text(), QStringLiteral("one"));
+    QCOMPARE(m_docs->openDialog().folder, m_env->path(QStringLiteral("drop")));
+
+    m_docs->dropFiles({picture, first});
+    QCOMPARE(m_host->pictures, QStringList{picture});
+    QCOMPARE(m_model->fileName, first);
+
+    // Cancel in the save question keeps the document.
+    m_editor->assignSelectedText(QStringLiteral("typed "));
+    m_prompts->answerMessage(MsgCancel);
+    m_docs->dropFiles({second});
+    QCOMPARE(m_editor->text(), QStringLiteral("typed one"));
+}
+
+QTEST_GUILESS_MAIN(TstDocument)
+#include "tst_document.moc"

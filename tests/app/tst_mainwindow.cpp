@@ -1,0 +1,340 @@
+// The main window's wiring: start-up, menus, real keys, settings across a restart, printing.
+#include "app/HelpWindow.h"
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "platform/AppPaths.h"
+#include "platform/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusTipEvent>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The text a PDF written by Qt shows: its glyph strings mapped back through the fonts' ToUnicode
+// tables (one font is enough for these pages). Whitespace is dropped.
+QString pdfText(const QString &path)
+{
+    const QByteArray pdf = TestEnv::readFile(path);
+    QHash<uint, QChar> toUnicode;
+    static const QRegularExpression range(QStringLiteral("<(\\w+)> <(\\w+)> (?:<(\\w+)>|\\[([^\\]]*)\\])"));
+    for (auto match = range.globalMatch(QString::fromLatin1(pdf)); match.hasNext();) {
+        const auto m = match.next();
+        const uint from = m.captured(1).toUInt(nullptr, 16);
+        const uint to = m.captured(2).toUInt(nullptr, 16);
+        if (m.capturedLength(3) > 0) {
+            const uint first = m.captured(3).toUInt(nullptr, 16);
+            for (uint g = from; g <= to; ++g)
+                toUnicode.insert(g, QChar(char16_t(first + g - from)));
+        } else {
+            const QStringList codes = m.captured(4).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (uint g = from; g <= to && int(g - from) < codes.size(); ++g)
+                toUnicode.insert(g, QChar(char16_t(codes[int(g - from)].mid(1, 4).toUInt(nullptr, 16))));
+        }
+    }
+    QString text;
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
+        const bool compressed = pdf.mid(std::max<qsizetype>(0, at - 200), 200).contains("FlateDecode");
+        at += 7;
+        const qsizetype end = pdf.indexOf("endstream", at);
+        if (end < 0)
+            break;
+        QByteArray body = pdf.mid(at, end - at);
+        if (compressed) {
+            const quint32 guess = quint32(body.size()) * 20;
+            QByteArray sized(4, 0);
+            for (int i = 0; i < 4; ++i)
+                sized[i] = char(guess >> (24 - 8 * i));
+            body = qUncompress(sized + body);
+        }
+        for (auto match = shown.globalMatch(QString::fromLatin1(body)); match.hasNext();) {
+            const QString glyphs = match.next().captured(1);
+            for (qsizetype i = 0; i + 4 <= glyphs.size(); i += 4)
+                text += toUnicode.value(glyphs.mid(i, 4).toUInt(nullptr, 16), QLatin1Char('?'));
+        }
+        at = end;
+    }
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsWithHtmlTemplate();
+    void menusAndButtons();
+    void doNothingKeys_data();
+    void doNothingKeys();
+    void editingKeys();
+    void autoIndentOnEnter();
+    void goToLineKey();
+    void hintLine();
+    void fontChangeIsNoEdit();
+    void settingsSurviveRestart();
+    void commandLineOpensFile();
+    void workOffline();
+    void helpTopics();
+    void printSelectionOnly();
+
+private:
+    std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
+    QString panel(TQLMain &window, int index) { return window.findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(index))->text(); }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+};
+
+void TstMainWindow::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    settings() = Settings{};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void TstMainWindow::cleanup()
+{
+    QCOMPARE(m_prompts->unexpected(), 0);
+    m_prompts.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<TQLMain> TstMainWindow::makeWindow(const QStringList &arguments)
+{
+    auto window = std::make_unique<TQLMain>(arguments);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("main window not active");
+    return window;
+}
+
+void TstMainWindow::startsWithHtmlTemplate()
+{
+    auto window = makeWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.htm"));
+    QCOMPARE(window->windowIconText(), QStringLiteral("Untitled.htm - Quillo"));
+    QVERIFY(window->editor()->text().startsWith(QStringLiteral("<HTML>")));
+    QCOMPARE(panel(*window, 1), QStringLiteral(" Line 4/14"));
+    QCOMPARE(panel(*window, 2), QString());
+    QVERIFY(!window->action(QStringLiteral("Undo1"))->isEnabled());
+    QVERIFY(!window->action(QStringLiteral("Cut1"))->isEnabled());
+    QCOMPARE(window->size(), QSize(584, 432));
+}
+
+void TstMainWindow::menusAndButtons()
+{
+    auto window = makeWindow();
+    QStringList shown;
+    for (QAction *top : window->menuBar()->actions()) {
+        if (top->isVisible())
+            shown << top->text();
+    }
+    QCOMPARE(shown, (QStringList{"&File", "&Edit", "&View", "Fo&rmat", "&Search", "&Tools", "&Help"}));
+    QVERIFY(!window->menu(TopMenu::Hidden)->menuAction()->isVisible());
+    QVERIFY(!window->menu(TopMenu::Window)->menuAction()->isEnabled());
+    QVERIFY(window->button(QStringLiteral("butWordwrap"))->isChecked());
+    QVERIFY(window->button(QStringLiteral("butFind"))->isHidden());
+    QVERIFY(!window->button(QStringLiteral("butSave"))->isHidden());
+    QCOMPARE(window->action(QStringLiteral("Save1"))->toolTip(), QStringLiteral("Save"));
+}
+
+void TstMainWindow::doNothingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E);
+    QTest::newRow("Ctrl+J") << int(Qt::Key_J);
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L);
+}
+
+void TstMainWindow::doNothingKeys()
+{
+    QFETCH(int, key);
+    auto window = makeWindow();
+    TzkRichEdit *editor = window->editor();
+    const QString before = editor->text();
+    editor->setSelection(10, 4);
+    QTest::keyClick(editor->focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(editor->text(), before);
+    QCOMPARE(editor->selStart(), 10);
+    QCOMPARE(editor->selLength(), 4);
+    QVERIFY(!editor->isModified());
+}
+
+void TstMainWindow::editingKeys()
+{
+    auto window = makeWindow();
+    TzkRichEdit *editor = window->editor();
+    QWidget *keys = editor->focusWidget();
+    QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
+    QTest::keyClicks(keys, QStringLiteral("hello world"));
+    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
+    QVERIFY(window->action(QStringLiteral("Undo1"))->isEnabled());
+
+    editor->setSelection(6, 5);
+    QTRY_VERIFY(window->action(QStringLiteral("Cut1"))->isEnabled());
+    QVERIFY(window->button(QStringLiteral("butCopy"))->isEnabled());
+    QTest::keyClick(keys, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("hello "));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("world"));
+    QTRY_VERIFY(!window->action(QStringLiteral("Cut1"))->isEnabled());
+    QVERIFY(window->action(QStringLiteral("Paste1"))->isEnabled());
+
+    editor->setSelection(0, 0);
+    QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("worldhello "));
+    QCOMPARE(editor->selStart(), 5);
+    QCOMPARE(editor->selLength(), 0);
+
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(editor->selLength(), editor->textLength());
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("hello "));
+}
+
+void TstMainWindow::autoIndentOnEnter()
+{
+    settings().autoIndent = true;
+    settings().start = 0;
+    auto window = makeWindow();
+    TzkRichEdit *editor = window->editor();
+    QWidget *keys = editor->focusWidget();
+    QTest::keyClicks(keys, QStringLiteral("\t\tx"));
+    QTest::keyClick(keys, Qt::Key_Return);
+    QCOMPARE(editor->text(), QStringLiteral("\t\tx\r\n\t\t"));
+    QTest::keyClick(keys, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("\t\tx\r\n\t\t\r\n"));
+}
+
+void TstMainWindow::goToLineKey()
+{
+    auto window = makeWindow();
+    m_prompts->answerInput(QStringLiteral("5"));
+    QTest::keyClick(window->editor()->focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Go To Line"));
+    QCOMPARE(m_prompts->asked().first().text, QStringLiteral("Enter the line number to jump to:"));
+    QTRY_COMPARE(panel(*window, 1), QStringLiteral(" Line 5/14"));
+}
+
+void TstMainWindow::hintLine()
+{
+    auto window = makeWindow();
+    QStatusTipEvent tip(QStringLiteral("Save the document"));
+    QApplication::sendEvent(window->menuBar(), &tip);
+    QCOMPARE(panel(*window, 0), QStringLiteral(" Save the document"));
+    QStatusTipEvent empty{QString()};
+    QApplication::sendEvent(window->menuBar(), &empty);
+    QCOMPARE(panel(*window, 0), QString());
+}
+
+void TstMainWindow::fontChangeIsNoEdit()
+{
+    auto window = makeWindow();
+    QFont font(QStringLiteral("DejaVu Sans Mono"), 12);
+    window->applyEditorFont(font);
+    QVERIFY(!window->editor()->isModified());
+    QCOMPARE(panel(*window, 2), QString());
+    QTest::keyClicks(window->editor()->focusWidget(), QStringLiteral("x"));
+    font.setBold(true);
+    window->applyEditorFont(font);
+    QVERIFY(window->editor()->isModified());
+    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
+    m_prompts->answerMessage(MsgNo);
+}
+
+void TstMainWindow::settingsSurviveRestart()
+{
+    {
+        auto window = makeWindow();
+        QFont font(QStringLiteral("DejaVu Serif"), 13);
+        font.setItalic(true);
+        window->applyEditorFont(font);
+        window->action(QStringLiteral("WordWrap1"))->trigger();
+        window->action(QStringLiteral("StatusBar1"))->trigger();
+        window->resize(640, 480);
+        QVERIFY(window->close());
+    }
+    settings() = Settings{};
+    auto window = makeWindow();
+    QCOMPARE(window->editor()->editorFont().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(window->editor()->editorFont().pointSize(), 13);
+    QVERIFY(window->editor()->editorFont().italic());
+    QVERIFY(!window->editor()->wordWrap());
+    QVERIFY(!window->action(QStringLiteral("WordWrap1"))->isChecked());
+    QVERIFY(!window->button(QStringLiteral("butWordwrap"))->isChecked());
+    QVERIFY(!window->action(QStringLiteral("StatusBar1"))->isChecked());
+    QCOMPARE(window->size(), QSize(640, 480));
+}
+
+void TstMainWindow::commandLineOpensFile()
+{
+    const QString path = m_env->writeFile(QStringLiteral("My Pages/page one.txt"), "text\n");
+    const QString folder = m_env->path(QStringLiteral("My Pages"));
+    auto window = makeWindow({folder + QStringLiteral("/page"), QStringLiteral("one.txt")});
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - page one.txt"));
+    QCOMPARE(window->editor()->text(), QStringLiteral("text\r\n"));
+    QCOMPARE(window->doc().fileName, path);
+    QVERIFY(!window->editor()->isModified());
+}
+
+void TstMainWindow::workOffline()
+{
+    auto window = makeWindow();
+    QAction *offline = window->action(QStringLiteral("WorkOffline1"));
+    const QString flag = AppPaths::configFolder() + QStringLiteral("/offline");
+    QSignalSpy changes(window.get(), &TQLMain::offlineChanged);
+    offline->trigger();
+    QVERIFY(QFileInfo::exists(flag));
+    QVERIFY(window->button(QStringLiteral("butOffline"))->isChecked());
+    QCOMPARE(changes.size(), 1);
+    // Another instance going online: the tick follows within the polling interval.
+    QVERIFY(QFile::remove(flag));
+    QTRY_VERIFY_WITH_TIMEOUT(!offline->isChecked(), 5000);
+    QCOMPARE(changes.last().first().toBool(), false);
+}
+
+void TstMainWindow::helpTopics()
+{
+    ShowHelpTopic(QStringLiteral("NoSuchTopic"));
+    QVERIFY(helpWindow());
+    QVERIFY(helpWindow()->pageText().contains(QStringLiteral("not found")));
+    ShowHelpTopic(QStringLiteral("QuickStart"));
+    QVERIFY(helpWindow()->pageText().contains(QStringLiteral("Quillo")));
+    QVERIFY(!helpWindow()->pageText().contains(QStringLiteral("not found")));
+    helpWindow()->close();
+}
+
+void TstMainWindow::printSelectionOnly()
+{
+    auto window = makeWindow();
+    window->editor()->loadText(QStringLiteral("Alpha first line\r\nBravo selected words\r\nCharlie last line"));
+    window->editor()->setSelection(18, 20);
+    QCOMPARE(window->editor()->selectedText(), QStringLiteral("Bravo selected words"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_env->path(QStringLiteral("out.pdf"));
+    printer.setOutputFileName(pdf);
+    window->printDocument(printer, true);
+    const QString text = pdfText(pdf);
+    QCOMPARE(text, QStringLiteral("Bravoselectedwords"));
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
