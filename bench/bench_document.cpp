@@ -1,0 +1,77 @@
+// The document lifecycle on a 50 MB page: open through the document commands and save again, and
+// moving the caret through the word-wrapped page with the line indicator updated after each move.
+#include "Bench.h"
+
+#include "app/DocumentCommands.h"
+#include "app/EditorView.h"
+#include "controls/zkRichEdit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+
+class QuietHost : public DocumentHost
+{
+public:
+    void updateTitle(const QString &, bool) override {}
+    QString caption() const override { return QString(); }
+    void showModified() override {}
+    void updateLinePanel() override {}
+    void showStatus(const QString &) override {}
+    void showFolder(const QString &) override {}
+    void documentSavedAs() override {}
+    void showPicture(const QString &) override {}
+};
+
+/** A 50 MB page of hand-written markup: short lines and long wrapped paragraphs. */
+QString writePage(const QString &path, int megabytes)
+{
+    const QByteArray block =
+        "<tr>\r\n\t<td width=\"50%\" class=\"cell\"><a href=\"page.htm\">Some <b>linked</b> text</a></td>\r\n</tr>\r\n"
+        "<p>A paragraph of plain prose that runs on for a while, as paragraphs in hand-written pages do, with a "
+        "caf\xc3\xa9 and an &amp; entity here and there, long enough to wrap two or three times in a window of "
+        "ordinary width, and then some more words so that it wraps once again.</p>\r\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    const qint64 target = qint64(megabytes) * 1024 * 1024;
+    while (file.size() < target)
+        file.write(block);
+    return path;
+}
+
+} // namespace
+
+QUILLO_BENCH("document")
+{
+    const QString path = writePage(bench::scratchPath(QStringLiteral("page50.htm")), 50);
+    const qint64 bytes = QFile(path).size();
+    TzkRichEdit editor;
+    editor.resize(800, 600);
+    DocumentModel model;
+    QuietHost host;
+    DocumentCommands docs(editor, model, host);
+
+    const double open = bench::timeIt([&] { docs.openDocument(path); });
+    bench::report(QStringLiteral("OpenDocument, 50 MB page"), bytes, open);
+    editor.setModified(true);
+    const double save = bench::timeIt([&] { docs.save(); });
+    bench::report(QStringLiteral("Save, 50 MB page"), bytes, save);
+
+    editor.setWordWrap(true);
+    editor.show();
+    QApplication::processEvents();
+    QRandomGenerator random(7);
+    const int length = editor.textLength();
+    constexpr int kMoves = 200;
+    QString panel;
+    const double moving = bench::timeIt([&] {
+        for (int i = 0; i < kMoves; ++i) {
+            editor.setSelection(int(random.bounded(length)), 0);
+            panel = linePanelText(linePanel(editor));
+        }
+    });
+    bench::report(QStringLiteral("caret move + line indicator, 50 MB wrapped (per move)"), 0, moving / kMoves, panel);
+}
