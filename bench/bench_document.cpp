@@ -5,6 +5,7 @@
 #include "app/DocumentCommands.h"
 #include "app/EditorView.h"
 #include "controls/zkRichEdit.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -53,6 +54,11 @@ QUILLO_BENCH("document")
     DocumentModel model;
     QuietHost host;
     DocumentCommands docs(editor, model, host);
+
+    // The floor: the same file read and put into the editor without the document commands.
+    const double floor = bench::timeIt([&] { editor.loadText(readTextFile(path).text); });
+    bench::report(QStringLiteral("floor: readTextFile + TzkRichEdit::loadText, 50 MB"), bytes, floor);
+    editor.loadText(QString());
 
     const double open = bench::timeIt([&] { docs.openDocument(path); });
     bench::report(QStringLiteral("OpenDocument, 50 MB page"), bytes, open);

@@ -87,6 +87,7 @@ private slots:
     void hintLine();
     void fontChangeIsNoEdit();
     void settingsSurviveRestart();
+    void maximizedStartAndClose();
     void commandLineOpensFile();
     void workOffline();
     void helpTopics();
@@ -281,6 +282,25 @@ void TstMainWindow::settingsSurviveRestart()
     QVERIFY(!window->button(QStringLiteral("butWordwrap"))->isChecked());
     QVERIFY(!window->action(QStringLiteral("StatusBar1"))->isChecked());
     QCOMPARE(window->size(), QSize(640, 480));
+}
+
+void TstMainWindow::maximizedStartAndClose()
+{
+    {
+        SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true);
+        key.writeDword(QStringLiteral("Max"), 1);
+        key.writeDword(QStringLiteral("Width"), 700);
+        key.writeDword(QStringLiteral("Height"), 500);
+    }
+    {
+        auto window = makeWindow();
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        QVERIFY(window->close());
+    }
+    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), false);
+    QCOMPARE(key.readDword(QStringLiteral("Max")), std::optional<quint32>(1));
+    QCOMPARE(key.readDword(QStringLiteral("Width")), std::optional<quint32>(700));
+    QCOMPARE(key.readDword(QStringLiteral("Height")), std::optional<quint32>(500));
 }
 
 void TstMainWindow::commandLineOpensFile()
