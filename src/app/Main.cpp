@@ -756,7 +756,12 @@ void TQLMain::UpdateTitle(const QString &displayName, bool readOnly)
     setWindowTitle(QStringLiteral("Vantor Quillo - ") + displayName
                    + (readOnly ? QStringLiteral(" [Read Only]") : QString()));
     setWindowIconText(displayName + QStringLiteral(" - Quillo"));
-    m_editor->setHtmlColouring(isWebPageExtension(lowerExtension(displayName)));
+    // Switching the colouring restyles the whole text: only when it changes.
+    const bool html = isWebPageExtension(lowerExtension(displayName));
+    if (html != m_htmlColouring) {
+        m_htmlColouring = html;
+        m_editor->setHtmlColouring(html);
+    }
 }
 
 void TQLMain::updateTitle(const QString &displayName, bool readOnly)

@@ -188,5 +188,5 @@ private:
     bool m_settingsLoaded = false;
     bool m_shown = false;
     bool m_selectionEmpty = false;
-    bool m_updatingMenus = false;
+    bool m_htmlColouring = false;
 };
