@@ -702,8 +702,13 @@ bool TQLMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::KeyPress: {
-        // Caps Lock shows in the case of a typed letter against the Shift key.
         const auto *key = static_cast<QKeyEvent *>(event);
+        // Ctrl+letter is a command or nothing: a key no enabled item took (Ctrl+V with an empty
+        // clipboard) must not reach the editor as text.
+        const bool ctrlOnly = (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier);
+        if (ctrlOnly && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+            return true;
+        // Caps Lock shows in the case of a typed letter against the Shift key.
         const QString typed = key->text();
         if (typed.size() == 1 && typed[0].isLetter() && typed[0].toUpper() != typed[0].toLower()) {
             const bool shift = key->modifiers() & Qt::ShiftModifier;

@@ -204,6 +204,12 @@ void TstMainWindow::editingKeys()
     QCOMPARE(editor->selStart(), 5);
     QCOMPARE(editor->selLength(), 0);
 
+    // With nothing on the clipboard Ctrl+V does nothing at all.
+    QGuiApplication::clipboard()->clear();
+    QTRY_VERIFY(!window->action(QStringLiteral("Paste1"))->isEnabled());
+    QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("worldhello "));
+
     QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(editor->selLength(), editor->textLength());
     QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
