@@ -24,8 +24,56 @@ struct TzkRichEdit::Private
     bool htmlColouring = false;
     QFont font;
 
-    long send(unsigned int msg, unsigned long w = 0, long l = 0) const { return sci->SendScintilla(msg, w, l); }
-    long byteLength() const { return send(Sci::SCI_GETLENGTH); }
+    // QScintilla's direct function skips its message wrapper: position conversions call it often.
+    using DirectFn = intptr_t (*)(intptr_t, unsigned int, uintptr_t, intptr_t);
+    DirectFn direct = nullptr;
+    intptr_t directPtr = 0;
+    mutable long unitLength = -1; // text length in UTF-16 units; -1 after a change
+    mutable long bytes = -1;      // text length in bytes; -1 after a change
+
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const
+    {
+        return direct ? long(direct(directPtr, msg, w, l)) : sci->SendScintilla(msg, w, l);
+    }
+    long totalUnits() const
+    {
+        if (unitLength < 0)
+            unitLength = lineUnitStart(lineCountDoc());
+        return unitLength;
+    }
+    // UTF-8 bytes from byteStart that hold `units` UTF-16 units (stopping at a character start).
+    long bytesForUnits(long byteStart, long units) const
+    {
+        const long available = std::min(byteLength() - byteStart, units * 3);
+        const auto *p = reinterpret_cast<const unsigned char *>(send(Sci::SCI_GETRANGEPOINTER, byteStart, available));
+        long i = 0;
+        while (units > 0 && i < available) {
+            const unsigned char c = p[i];
+            const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            units -= len == 4 ? 2 : 1;
+            i += len;
+        }
+        return std::min(i, available);
+    }
+    // UTF-16 units held by the UTF-8 bytes [byteStart, byteEnd).
+    long unitsInBytes(long byteStart, long byteEnd) const
+    {
+        const auto *p = reinterpret_cast<const unsigned char *>(send(Sci::SCI_GETRANGEPOINTER, byteStart, byteEnd - byteStart));
+        long units = 0;
+        for (long i = 0, n = byteEnd - byteStart; i < n; ++i) {
+            const unsigned char c = p[i];
+            // Every byte but a continuation byte starts a character; four-byte ones take two units.
+            units += (c & 0xC0) != 0x80;
+            units += c >= 0xF0;
+        }
+        return units;
+    }
+    long byteLength() const
+    {
+        if (bytes < 0)
+            bytes = send(Sci::SCI_GETLENGTH);
+        return bytes;
+    }
     int lineCountDoc() const { return int(send(Sci::SCI_GETLINECOUNT)); }
     long lineByteStart(int line) const { return send(Sci::SCI_POSITIONFROMLINE, line); }
     long lineUnitStart(int line) const
@@ -172,6 +220,10 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
 
+    d->direct = reinterpret_cast<Private::DirectFn>(d->sci->SendScintilla(Sci::SCI_GETDIRECTFUNCTION));
+    d->directPtr = intptr_t(d->sci->SendScintilla(Sci::SCI_GETDIRECTPOINTER));
+    if (!d->directPtr)
+        d->direct = nullptr;
     d->send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
     d->send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
     d->send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
@@ -196,8 +248,10 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->sci->viewport()->setAcceptDrops(true);
 
     connect(d->sci, &Sci::SCN_MODIFIED, this, [this](int, int type, const char *, int, int, int, int, int, int, int) {
-        if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT))
+        if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) {
+            d->unitLength = d->bytes = -1;
             emit textChanged();
+        }
     });
     connect(d->sci, &Sci::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_SELECTION)
@@ -224,7 +278,7 @@ QString TzkRichEdit::text() const
 
 int TzkRichEdit::textLength() const
 {
-    return int(d->lineUnitStart(d->lineCountDoc()));
+    return int(d->totalUnits());
 }
 
 void TzkRichEdit::setText(const QString &text)
@@ -247,28 +301,22 @@ void TzkRichEdit::loadText(const QString &text)
 
 qint64 TzkRichEdit::bytePosition(int pos) const
 {
-    pos = std::clamp(pos, 0, textLength());
+    if (pos <= 0)
+        return 0;
+    if (pos >= d->totalUnits())
+        return d->byteLength();
     const int line = int(d->send(Sci::SCI_LINEFROMINDEXPOSITION, pos, Sci::SC_LINECHARACTERINDEX_UTF16));
-    const long unitStart = d->lineUnitStart(line);
     const long byteStart = d->lineByteStart(line);
-    // A line whose bytes and UTF-16 units agree is ASCII: no walk needed.
-    const long byteLen = d->lineByteStart(line + 1) - byteStart;
-    const long unitLen = d->lineUnitStart(line + 1) - unitStart;
-    if (byteLen == unitLen)
-        return byteStart + (pos - unitStart);
-    return d->send(Sci::SCI_POSITIONRELATIVECODEUNITS, byteStart, pos - unitStart);
+    const long offset = pos - d->lineUnitStart(line);
+    return offset <= 0 ? byteStart : byteStart + d->bytesForUnits(byteStart, offset);
 }
 
 int TzkRichEdit::positionFromByte(qint64 bytePos) const
 {
+    bytePos = std::clamp<qint64>(bytePos, 0, d->byteLength());
     const int line = int(d->send(Sci::SCI_LINEFROMPOSITION, bytePos));
-    const long unitStart = d->lineUnitStart(line);
     const long byteStart = d->lineByteStart(line);
-    const long byteLen = d->lineByteStart(line + 1) - byteStart;
-    const long unitLen = d->lineUnitStart(line + 1) - unitStart;
-    if (byteLen == unitLen)
-        return int(unitStart + (bytePos - byteStart));
-    return int(unitStart + d->send(Sci::SCI_COUNTCODEUNITS, byteStart, bytePos));
+    return int(d->lineUnitStart(line) + d->unitsInBytes(byteStart, bytePos));
 }
 
 int TzkRichEdit::selStart() const

@@ -51,6 +51,8 @@ private slots:
     void lines_data();
     void lines();
     void lineBreaksStoredAsCrLf();
+    void toCrLfNormalizes_data();
+    void toCrLfNormalizes();
     void wrappedLinesAreDisplayedLines();
     void textAroundPositions();
     void positionConversionsRoundTrip();
@@ -249,6 +251,27 @@ void TstEditing::textAroundPositions()
             }
         }
     }
+}
+
+void TstEditing::toCrLfNormalizes_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("no breaks") << QStringLiteral("abc") << QStringLiteral("abc");
+    QTest::newRow("already CR LF") << QStringLiteral("a\r\nb\r\n") << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("LF") << QStringLiteral("a\nb\n") << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("CR") << QStringLiteral("a\rb\r") << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QStringLiteral("a\r\n\r\nb");
+    QTest::newRow("mixed after CR LF") << QStringLiteral("x\r\ny\nz\r\r\n") << QStringLiteral("x\r\ny\r\nz\r\n\r\n");
+    QTest::newRow("lone breaks only") << QStringLiteral("\n\n\r") << QStringLiteral("\r\n\r\n\r\n");
+}
+
+void TstEditing::toCrLfNormalizes()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(toCrLf(in), out);
 }
 
 void TstEditing::wrappedLinesAreDisplayedLines()
