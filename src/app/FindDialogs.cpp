@@ -1,6 +1,7 @@
 #include "app/FindDialogs.h"
 
 #include "app/ActionTable.h"
+#include "app/Main.h"
 #include "controls/zkRichEdit.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFindReplaceDialog::TFindReplaceDialog(Kind kind, QWidget *parent) : QDialog(parent), m_kind(kind)
@@ -122,7 +124,7 @@ void FindReplaceCommands::setClipboardActions(const QList<QAction *> &actions)
     m_clipboardActions.removeAll(nullptr);
 }
 
-QList<QAction *> FindReplaceCommands::addToMenu(QMenu *search)
+QList<QAction *> FindReplaceCommands::addToMenu(QMenu *search, QAction *before)
 {
     return addActionTable<FindReplaceCommands>(
         search, this,
@@ -133,7 +135,8 @@ QList<QAction *> FindReplaceCommands::addToMenu(QMenu *search)
              &FindReplaceCommands::FindDialog1Find},
             {{"Replace1", "&Replace...", QKeySequence(Qt::CTRL | Qt::Key_R), "Replace|Find and replace text"},
              &FindReplaceCommands::Replace1Click},
-        });
+        },
+        before);
 }
 
 void FindReplaceCommands::openFindDialog()
@@ -217,4 +220,36 @@ void FindReplaceCommands::openDialog(TFindReplaceDialog *dialog, int width, int 
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+void installFindReplace(TQLMain &main)
+{
+    auto *commands = new FindReplaceCommands(&main, main.editor());
+    commands->setClipboardActions(
+        {main.action(QStringLiteral("Cut1")), main.action(QStringLiteral("Copy1")), main.action(QStringLiteral("Paste1"))});
+    const QList<QAction *> items =
+        commands->addToMenu(main.menu(TopMenu::Search), main.action(QStringLiteral("SearchSepGoTo")));
+    QAction *find = items[0];
+    QAction *findNext = items[1];
+    QAction *replace = items[2];
+
+    auto *butFind = qobject_cast<QToolButton *>(main.button(QStringLiteral("butFind")));
+    auto *dropDown = new QMenu(butFind);
+    dropDown->addAction(find);
+    dropDown->addAction(findNext);
+    butFind->setDefaultAction(find);
+    butFind->setMenu(dropDown);
+    butFind->setPopupMode(QToolButton::MenuButtonPopup);
+    butFind->show();
+    auto *butReplace = qobject_cast<QToolButton *>(main.button(QStringLiteral("butReplace")));
+    butReplace->setDefaultAction(replace);
+    butReplace->show();
+
+    addActionTable<FindReplaceCommands>(
+        main.contextMenu(), commands,
+        {
+            {{"Find2", "Find...", {}, "Find|Find text in the document"}, &FindReplaceCommands::Find1Click},
+            {{"Replace2", "Replace...", {}, "Replace|Find and replace text"}, &FindReplaceCommands::Replace1Click},
+        },
+        main.action(QStringLiteral("PopupSepEdit")));
 }

@@ -9,6 +9,7 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class TQLMain;
 class TzkRichEdit;
 
 /**
@@ -69,8 +70,8 @@ public:
 
     /** Edit > Cut, Copy and Paste, whose shortcuts step aside while a dialog shows. */
     void setClipboardActions(const QList<QAction *> &actions);
-    /** Adds Find, Find Next and Replace to the Search menu; returns them in that order. */
-    QList<QAction *> addToMenu(QMenu *search);
+    /** Adds Find, Find Next and Replace to the Search menu (before `before`); returns them in that order. */
+    QList<QAction *> addToMenu(QMenu *search, QAction *before = nullptr);
 
     TFindReplaceDialog *findDialog() const { return m_findDialog; }
     TFindReplaceDialog *replaceDialog() const { return m_replaceDialog; }
@@ -101,3 +102,6 @@ private:
     QList<QAction *> m_clipboardActions;
     QList<QKeySequence> m_savedShortcuts; // empty while the shortcuts are in place
 };
+
+/** Search > Find, Find Next, Replace with the Find and Replace toolbar buttons and context-menu items. */
+void installFindReplace(TQLMain &main);

@@ -1,11 +1,13 @@
 #include "app/HistoryMenus.h"
 
 #include "app/ActionTable.h"
+#include "app/Main.h"
 #include "controls/zkUtils.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMenu>
+#include <QToolButton>
 
 HistoryMenus::HistoryMenus(QMenu *historyMenu, QMenu *dropDown, HistoryOpenActions actions, QObject *parent)
     : QObject(parent), m_lists{historyMenu, dropDown}, m_actions(std::move(actions))
@@ -56,4 +58,35 @@ void HistoryMenus::rebuild()
         }
         m_clear[i]->setEnabled(!entries.isEmpty());
     }
+}
+
+void installHistory(TQLMain &main)
+{
+    QMenu *file = main.menu(TopMenu::File);
+    auto *submenu = new QMenu(QStringLiteral("H&istory"), file);
+    submenu->setObjectName(QStringLiteral("History1"));
+    submenu->menuAction()->setStatusTip(QStringLiteral("Reopen a recently used document"));
+    file->insertMenu(main.action(QStringLiteral("FileSepPrint")), submenu);
+
+    auto *button = qobject_cast<QToolButton *>(main.button(QStringLiteral("butHistory")));
+    QMenu *dropDown = button->menu();
+    dropDown->setObjectName(QStringLiteral("PopHistory"));
+    button->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent")));
+    button->setToolTip(QStringLiteral("History"));
+    button->setStatusTip(QStringLiteral("Reopen a recently used document"));
+    button->show();
+
+    HistoryOpenActions actions;
+    actions.querySave = [&main] { return main.QuerySave(); };
+    actions.viewIfImage = [&main](const QString &path) { return main.ViewIfImage(path); };
+    actions.openDocument = [&main](const QString &path) { main.OpenDocument(path); };
+    new HistoryMenus(submenu, dropDown, actions, &main);
+
+    // One window per process: its lists start empty and then hold what the store kept.
+    history().clear();
+    LoadHistory();
+    QObject::connect(&main, &TQLMain::closing, &main, [&main] {
+        if (main.settingsLoaded())
+            SaveHistory();
+    });
 }

@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class TQLMain;
 
 /**
  * The two lists of the recent-documents history: the File > History submenu and the drop-down of
@@ -34,3 +35,9 @@ private:
     QAction *m_clear[2];
     HistoryOpenActions m_actions;
 };
+
+/**
+ * File > History and the history toolbar button of the main window; loads the history now (the
+ * settings have been read) and saves it when the window closes.
+ */
+void installHistory(TQLMain &main);

@@ -2,7 +2,9 @@
 
 #include "app/AboutBox.h"
 #include "app/ActionTable.h"
+#include "app/FindDialogs.h"
 #include "app/HelpWindow.h"
+#include "app/HistoryMenus.h"
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
 #include "controls/EditPrimitives.h"
@@ -155,6 +157,8 @@ TQLMain::~TQLMain() = default;
 void TQLMain::installFeatures()
 {
     // One line per feature, in menu order: each installer adds its menu items, buttons and handlers.
+    installHistory(*this);
+    installFindReplace(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,46 +1,49 @@
-// The Find and Replace dialogs on a main window: placement, buttons, keys and the clipboard keys.
+// The Find and Replace dialogs on the main window: placement, buttons, keys and the clipboard keys.
 #include "app/FindDialogs.h"
+#include "app/Main.h"
+#include "app/Settings.h"
 #include "controls/zkRichEdit.h"
+#include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
-// A main window with an editor, Edit > Cut/Copy/Paste and a Search menu, like the program's.
 struct Window
 {
-    QMainWindow main;
-    TzkRichEdit *editor = new TzkRichEdit;
-    QList<QAction *> clipboard;
+    TestEnv env;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TQLMain> main;
     FindReplaceCommands *commands = nullptr;
+    TzkRichEdit *editor = nullptr;
+    QList<QAction *> clipboard;
 
     Window()
     {
-        main.setCentralWidget(editor);
-        QMenu *edit = main.menuBar()->addMenu(QStringLiteral("&Edit"));
-        for (const auto &[name, key] : {std::pair{"Cut1", Qt::Key_X}, {"Copy1", Qt::Key_C}, {"Paste1", Qt::Key_V}}) {
-            QAction *action = edit->addAction(QLatin1String(name));
-            action->setObjectName(QLatin1String(name));
-            action->setShortcut(QKeySequence(Qt::CTRL | key));
-            clipboard << action;
-        }
-        commands = new FindReplaceCommands(&main, editor);
-        commands->setClipboardActions(clipboard);
-        commands->addToMenu(main.menuBar()->addMenu(QStringLiteral("&Search")));
-        main.setGeometry(100, 80, 600, 400);
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        SettingsStore::setInstanceFile(env.path(QStringLiteral("config/settings.json")));
+        settings() = Settings{};
+        main = std::make_unique<TQLMain>();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        commands = main->findChild<FindReplaceCommands *>();
+        QVERIFY(commands);
+        editor = main->editor();
+        for (const char *name : {"Cut1", "Copy1", "Paste1"})
+            clipboard << main->action(QLatin1String(name));
     }
 };
 
@@ -51,6 +54,7 @@ class TstFindWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void searchItems();
     void placement_data();
     void placement();
     void findNextFromTheDialog();
@@ -59,6 +63,30 @@ private slots:
     void clipboardKeysStepAside();
     void copyInTheFindField();
 };
+
+void TstFindWindows::searchItems()
+{
+    Window w;
+    QStringList search;
+    for (QAction *item : w.main->menu(TopMenu::Search)->actions())
+        search << (item->isSeparator() ? QStringLiteral("-") : item->text() + QLatin1Char(' ') + item->shortcut().toString());
+    QCOMPARE(search, (QStringList{"&Find... Ctrl+F", "Find &Next F3", "&Replace... Ctrl+R", "-", "&Go To Line... Ctrl+G"}));
+    auto *butFind = qobject_cast<QToolButton *>(w.main->button(QStringLiteral("butFind")));
+    QVERIFY(butFind && !butFind->isHidden());
+    QCOMPARE(butFind->defaultAction(), w.main->action(QStringLiteral("Find1")));
+    QCOMPARE(butFind->menu()->actions(),
+             (QList<QAction *>{w.main->action(QStringLiteral("Find1")), w.main->action(QStringLiteral("FindNext1"))}));
+    QVERIFY(!w.main->button(QStringLiteral("butReplace"))->isHidden());
+    const QList<QAction *> popup = w.main->contextMenu()->actions();
+    QCOMPARE(popup[0]->text(), QStringLiteral("Find..."));
+    QCOMPARE(popup[1]->text(), QStringLiteral("Replace..."));
+    QCOMPARE(popup[2], w.main->action(QStringLiteral("PopupSepEdit")));
+    w.editor->loadText(QStringLiteral("some text"));
+    w.editor->setSelection(5, 4);
+    popup[1]->trigger();
+    QVERIFY(w.commands->replaceDialog()->isVisible());
+    QCOMPARE(w.commands->replaceDialog()->findEdit()->text(), QStringLiteral("text"));
+}
 
 void TstFindWindows::placement_data()
 {
@@ -76,11 +104,10 @@ void TstFindWindows::placement()
     QFETCH(bool, replace);
     QFETCH(QSize, mainSize);
     QFETCH(QPoint, offset);
-    TestEnv env;
     Window w;
-    w.main.setMinimumSize(50, 50);
-    w.main.resize(mainSize - (w.main.frameGeometry().size() - w.main.size()));
-    QCOMPARE(w.main.frameGeometry().size(), mainSize);
+    w.main->setMinimumSize(50, 50);
+    w.main->resize(mainSize - (w.main->frameGeometry().size() - w.main->size()));
+    QCOMPARE(w.main->frameGeometry().size(), mainSize);
     w.editor->loadText(QStringLiteral("alpha beta"));
     w.editor->setSelection(6, 4);
     if (replace)
@@ -90,17 +117,15 @@ void TstFindWindows::placement()
     TFindReplaceDialog *dialog = replace ? w.commands->replaceDialog() : w.commands->findDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
-    QCOMPARE(dialog->frameGeometry().topLeft(), w.main.frameGeometry().topLeft() + offset);
+    QCOMPARE(dialog->frameGeometry().topLeft(), w.main->frameGeometry().topLeft() + offset);
     QCOMPARE(dialog->findEdit()->text(), QStringLiteral("beta"));
 }
 
 void TstFindWindows::findNextFromTheDialog()
 {
-    TestEnv env;
-    ScriptedPrompts prompts;
     Window w;
     w.editor->loadText(QStringLiteral("one two one"));
-    QTest::keyClick(&w.main, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(w.main.get(), Qt::Key_F, Qt::ControlModifier);
     TFindReplaceDialog *dialog = w.commands->findDialog();
     QVERIFY(dialog->isVisible());
     QTest::keyClicks(dialog->findEdit(), QStringLiteral("ONE"));
@@ -108,34 +133,31 @@ void TstFindWindows::findNextFromTheDialog()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(w.editor->selStart(), 0);
     QCOMPARE(w.editor->selLength(), 3);
-    QTest::keyClick(&w.main, Qt::Key_F3);
+    QCOMPARE(QApplication::focusWidget(), w.editor->focusWidget());
+    QTest::keyClick(w.main.get(), Qt::Key_F3);
     QCOMPARE(w.editor->selStart(), 8);
     dialog->matchCaseBox()->setChecked(true);
-    QTest::keyClick(&w.main, Qt::Key_F3);
-    QCOMPARE(prompts.asked().size(), 1);
-    QCOMPARE(prompts.asked()[0].text, QStringLiteral("Search string \"ONE\" not found.      "));
+    QTest::keyClick(w.main.get(), Qt::Key_F3);
+    QCOMPARE(w.prompts.asked().size(), 1);
+    QCOMPARE(w.prompts.asked()[0].text, QStringLiteral("Search string \"ONE\" not found.      "));
     QCOMPARE(w.editor->selStart(), 8);
 }
 
 void TstFindWindows::findNextKeyWithoutTextOpensFind()
 {
-    TestEnv env;
-    ScriptedPrompts prompts;
     Window w;
     w.editor->loadText(QStringLiteral("abc"));
-    QTest::keyClick(&w.main, Qt::Key_F3);
+    QTest::keyClick(w.main.get(), Qt::Key_F3);
     QVERIFY(w.commands->findDialog()->isVisible());
     QVERIFY(!w.commands->findDialog()->findNextButton()->isEnabled());
-    QVERIFY(prompts.asked().isEmpty());
+    QVERIFY(w.prompts.asked().isEmpty());
 }
 
 void TstFindWindows::replaceAllFromTheDialog()
 {
-    TestEnv env;
-    ScriptedPrompts prompts;
     Window w;
     w.editor->loadText(QStringLiteral("aaa"));
-    QTest::keyClick(&w.main, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(w.main.get(), Qt::Key_R, Qt::ControlModifier);
     TFindReplaceDialog *dialog = w.commands->replaceDialog();
     QVERIFY(dialog->isVisible());
     dialog->findEdit()->setText(QStringLiteral("a"));
@@ -146,14 +168,13 @@ void TstFindWindows::replaceAllFromTheDialog()
     QTest::mouseClick(dialog->replaceAllButton(), Qt::LeftButton);
     QCOMPARE(w.editor->text(), QStringLiteral("bababa"));
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(prompts.asked().size(), 1);
-    QCOMPARE(prompts.asked()[0].text, QStringLiteral("2 replacements were made.      "));
-    QCOMPARE(prompts.asked()[0].caption, QStringLiteral("Search Complete"));
+    QCOMPARE(w.prompts.asked().size(), 1);
+    QCOMPARE(w.prompts.asked()[0].text, QStringLiteral("2 replacements were made.      "));
+    QCOMPARE(w.prompts.asked()[0].caption, QStringLiteral("Search Complete"));
 }
 
 void TstFindWindows::clipboardKeysStepAside()
 {
-    TestEnv env;
     Window w;
     const QKeySequence aside(Qt::CTRL | Qt::ALT | Qt::Key_Print);
     auto shortcuts = [&w] {
@@ -174,7 +195,6 @@ void TstFindWindows::clipboardKeysStepAside()
 
 void TstFindWindows::copyInTheFindField()
 {
-    TestEnv env;
     Window w;
     w.editor->loadText(QStringLiteral("document text"));
     w.editor->setSelection(0, 8);
@@ -189,6 +209,7 @@ void TstFindWindows::copyInTheFindField()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("field"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(dialog->findEdit()->text(), QStringLiteral("field"));
+    QCOMPARE(w.clipboard[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Print));
     QCOMPARE(w.editor->text(), QStringLiteral("document text"));
     QCOMPARE(w.editor->selLength(), 8);
 }

@@ -1,14 +1,37 @@
-// The two history lists: the File > History submenu and the toolbar drop-down.
-#include "app/HistoryMenus.h"
+// The two history lists of the main window: File > History and the history toolbar button.
+#include "app/History.h"
+#include "app/Main.h"
 #include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+const QString kHistoryKey = QString::fromLatin1(SettingsStore::kRootKey) + QStringLiteral("\\History");
+
+QStringList captions(const QMenu *menu)
+{
+    QStringList list;
+    for (const QAction *item : menu->actions())
+        list << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return list;
+}
+
+QString escaped(QString path)
+{
+    return path.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
 
 class TstHistoryWindows : public QObject
 {
@@ -17,128 +40,120 @@ class TstHistoryWindows : public QObject
 private slots:
     void init();
     void cleanup();
-    void bothListsFollowTheHistory();
+    void listsShowTheStoredHistory();
+    void entriesReopenDocuments();
     void deletedFileLeavesBothLists();
-    void openingRecordsTheDocumentLeft();
-    void clearHistory();
+    void clearHistoryThenClose();
 
 private:
-    QStringList captions(const QMenu &menu) const;
-    HistoryOpenActions actions();
+    void storeHistory(const QStringList &entries);
+    void makeWindow();
+    QMenu *menuList() const { return m_window->findChild<QMenu *>(QStringLiteral("History1")); }
+    QMenu *dropDown() const { return qobject_cast<QToolButton *>(m_window->button(QStringLiteral("butHistory")))->menu(); }
 
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<QMenu> m_menu;
-    std::unique_ptr<QMenu> m_dropDown;
-    std::unique_ptr<HistoryMenus> m_lists;
-    QStringList m_opened;
-    QString m_current; // the document shown, recorded when it is left
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<TQLMain> m_window;
+    QString m_a;
+    QString m_notes;
 };
 
 void TstHistoryWindows::init()
 {
     m_env = std::make_unique<TestEnv>();
-    settings().useHistory = true;
-    history().clear();
-    m_menu = std::make_unique<QMenu>();
-    m_dropDown = std::make_unique<QMenu>();
-    m_lists = std::make_unique<HistoryMenus>(m_menu.get(), m_dropDown.get(), actions(), nullptr);
-    m_opened.clear();
-    m_current.clear();
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    settings() = Settings{};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_a = m_env->writeFile(QStringLiteral("a.txt"), "first file");
+    m_notes = m_env->writeFile(QStringLiteral("R&D/notes.txt"), "research notes");
 }
 
 void TstHistoryWindows::cleanup()
 {
-    m_lists.reset();
-    m_menu.reset();
-    m_dropDown.reset();
+    m_window.reset();
+    QCOMPARE(m_prompts->unexpected(), 0);
+    m_prompts.reset();
     m_env.reset();
 }
 
-QStringList TstHistoryWindows::captions(const QMenu &menu) const
+void TstHistoryWindows::storeHistory(const QStringList &entries)
 {
-    QStringList list;
-    for (const QAction *item : menu.actions())
-        list << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    return list;
+    SettingsKey key(kHistoryKey, true);
+    for (int i = 0; i < entries.size(); ++i)
+        key.writeString(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), entries[i]);
 }
 
-HistoryOpenActions TstHistoryWindows::actions()
+void TstHistoryWindows::makeWindow()
 {
-    HistoryOpenActions a;
-    a.querySave = [this] {
-        if (!m_current.isEmpty())
-            AddToHistory(m_current);
-        return true;
-    };
-    a.viewIfImage = [](const QString &) { return false; };
-    a.openDocument = [this](const QString &path) {
-        m_opened << path;
-        m_current = path;
-    };
-    return a;
+    m_window = std::make_unique<TQLMain>();
+    m_window->show();
+    QVERIFY(menuList());
 }
 
-void TstHistoryWindows::bothListsFollowTheHistory()
+void TstHistoryWindows::listsShowTheStoredHistory()
 {
-    QCOMPARE(captions(*m_menu), (QStringList{"Clear &History", "-"}));
-    QCOMPARE(captions(*m_dropDown), (QStringList{"Clear History", "-"}));
-    QVERIFY(!m_lists->clearMenuItem()->isEnabled());
-    const QString notes = m_env->writeFile(QStringLiteral("R&D/notes.txt"), "x");
-    const QString page = m_env->writeFile(QStringLiteral("page.htm"), "x");
-    AddToHistory(notes);
-    AddToHistory(page);
-    QString shown = notes;
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    QCOMPARE(captions(*m_menu), (QStringList{"Clear &History", "-", page, shown}));
-    QCOMPARE(captions(*m_dropDown), (QStringList{"Clear History", "-", page, shown}));
-    QVERIFY(m_lists->clearMenuItem()->isEnabled());
-    QVERIFY(m_lists->clearDropDownItem()->isEnabled());
-    QVERIFY(m_menu->actions()[2]->icon().isNull());
-    QVERIFY(!m_dropDown->actions()[2]->icon().isNull());
+    storeHistory({m_a, escaped(m_notes)});
+    makeWindow();
+    const QList<QAction *> file = m_window->menu(TopMenu::File)->actions();
+    const qsizetype at = file.indexOf(menuList()->menuAction());
+    QCOMPARE(menuList()->menuAction()->text(), QStringLiteral("H&istory"));
+    QCOMPARE(file.value(at + 1), m_window->action(QStringLiteral("FileSepPrint")));
+    QCOMPARE(captions(menuList()), (QStringList{"Clear &History", "-", m_a, escaped(m_notes)}));
+    QCOMPARE(captions(dropDown()), (QStringList{"Clear History", "-", m_a, escaped(m_notes)}));
+    QVERIFY(!m_window->button(QStringLiteral("butHistory"))->isHidden());
+    QVERIFY(menuList()->actions()[2]->icon().isNull());
+    QVERIFY(!dropDown()->actions()[2]->icon().isNull());
+    QVERIFY(menuList()->actions()[0]->isEnabled());
+}
 
-    m_dropDown->actions()[3]->trigger();
-    QCOMPARE(m_opened, QStringList{notes});
+void TstHistoryWindows::entriesReopenDocuments()
+{
+    storeHistory({m_a, escaped(m_notes)});
+    makeWindow();
+    dropDown()->actions()[3]->trigger();
+    QCOMPARE(m_window->editor()->text(), QStringLiteral("research notes"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vantor Quillo - notes.txt"));
+    // Leaving notes.txt for a.txt records notes.txt on top of both lists.
+    menuList()->actions()[2]->trigger();
+    QCOMPARE(m_window->editor()->text(), QStringLiteral("first file"));
+    QCOMPARE(captions(menuList()).mid(2), (QStringList{escaped(m_notes), m_a}));
+    QCOMPARE(captions(dropDown()).mid(2), (QStringList{escaped(m_notes), m_a}));
+    // Closing records a.txt and writes the lists.
+    QVERIFY(m_window->close());
+    SettingsKey key(kHistoryKey, false);
+    QCOMPARE(key.valueNames(), (QStringList{"00", "01"}));
+    QCOMPARE(key.readString(QStringLiteral("00")), m_a);
+    QCOMPARE(key.readString(QStringLiteral("01")), escaped(m_notes));
 }
 
 void TstHistoryWindows::deletedFileLeavesBothLists()
 {
-    const QString a = m_env->writeFile(QStringLiteral("a.txt"), "x");
-    const QString gone = m_env->writeFile(QStringLiteral("gone.txt"), "x");
-    AddToHistory(a);
-    AddToHistory(gone);
-    QFile::remove(gone);
-    ScriptedPrompts prompts;
-    m_menu->actions()[2]->trigger();
-    QCOMPARE(prompts.asked().size(), 1);
-    QCOMPARE(prompts.asked()[0].text, QStringLiteral("The file \"") + gone + QStringLiteral("\" does not exist!      "));
-    QCOMPARE(captions(*m_menu), (QStringList{"Clear &History", "-", a}));
-    QCOMPARE(captions(*m_dropDown), (QStringList{"Clear History", "-", a}));
+    storeHistory({m_a, escaped(m_notes)});
+    QFile::remove(m_a);
+    makeWindow();
+    m_prompts->answerMessage(MsgOk);
+    menuList()->actions()[2]->trigger();
+    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("File Not Found"));
+    QCOMPARE(m_prompts->asked()[0].text, QStringLiteral("The file \"") + m_a + QStringLiteral("\" does not exist!      "));
+    QCOMPARE(captions(menuList()), (QStringList{"Clear &History", "-", escaped(m_notes)}));
+    QCOMPARE(captions(dropDown()), (QStringList{"Clear History", "-", escaped(m_notes)}));
 }
 
-void TstHistoryWindows::openingRecordsTheDocumentLeft()
+void TstHistoryWindows::clearHistoryThenClose()
 {
-    const QString a = m_env->writeFile(QStringLiteral("a.txt"), "x");
-    const QString b = m_env->writeFile(QStringLiteral("b.txt"), "x");
-    AddToHistory(a);
-    AddToHistory(b);
-    m_current = b;
-    // The clicked item is replaced while its click is handled.
-    m_menu->actions()[3]->trigger();
-    QCOMPARE(m_opened, QStringList{a});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_dropDown->actions()[2]->trigger();
-    QCOMPARE(m_opened, (QStringList{a, b}));
-    QCOMPARE(captions(*m_menu), (QStringList{"Clear &History", "-", a, b}));
-}
-
-void TstHistoryWindows::clearHistory()
-{
-    AddToHistory(m_env->writeFile(QStringLiteral("a.txt"), "x"));
-    m_lists->clearDropDownItem()->trigger();
-    QCOMPARE(captions(*m_menu), (QStringList{"Clear &History", "-"}));
-    QCOMPARE(captions(*m_dropDown), (QStringList{"Clear History", "-"}));
-    QVERIFY(!m_lists->clearMenuItem()->isEnabled());
-    QVERIFY(!m_lists->clearDropDownItem()->isEnabled());
+    storeHistory({m_a, escaped(m_notes)});
+    makeWindow();
+    dropDown()->actions()[0]->trigger();
+    QCOMPARE(captions(menuList()), (QStringList{"Clear &History", "-"}));
+    QCOMPARE(captions(dropDown()), (QStringList{"Clear History", "-"}));
+    QVERIFY(!menuList()->actions()[0]->isEnabled());
+    QVERIFY(!dropDown()->actions()[0]->isEnabled());
+    QCOMPARE(SettingsKey(kHistoryKey, false).valueNames().size(), 2);
+    QVERIFY(m_window->close());
+    SettingsKey key(kHistoryKey, false);
+    QVERIFY(key.isOpen());
+    QVERIFY(key.valueNames().isEmpty());
 }
 
 QTEST_MAIN(TstHistoryWindows)
