@@ -12,3 +12,13 @@ QAction *createAction(QObject *parent, const ActionSpec &spec)
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
     return action;
 }
+
+QMenu *addSubmenu(QMenu *menu, const ActionSpec &spec, QAction *before)
+{
+    auto *sub = new QMenu(QString::fromUtf8(spec.caption), menu);
+    sub->setObjectName(QString::fromLatin1(spec.name));
+    QAction *item = createAction(menu, spec);
+    item->setMenu(sub);
+    menu->insertAction(before, item);
+    return sub;
+}

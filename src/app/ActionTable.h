@@ -20,6 +20,12 @@ struct ActionSpec
 /** Creates the action: caption, shortcut, tooltip = short hint, status tip = long hint. */
 QAction *createAction(QObject *parent, const ActionSpec &spec);
 
+/**
+ * Adds a submenu item (the spec's shortcut is not used): the submenu and its item both carry the
+ * spec's name, the item its hints. Goes before `before` when given.
+ */
+QMenu *addSubmenu(QMenu *menu, const ActionSpec &spec, QAction *before = nullptr);
+
 /** A row of a menu table: the command and the slot of the owner that handles it. */
 template<class Owner>
 struct ActionRow

@@ -1,0 +1,10 @@
+#pragma once
+
+class TQLMain;
+
+/**
+ * Adds the markup commands to the main window: the Tags and Characters menus, Insert > Time & Date,
+ * the Format menu's block, case and tag-case items with the Indent and Unindent buttons, and
+ * Tools > Convert.
+ */
+void installMarkupCommands(TQLMain &main);
