@@ -11,6 +11,7 @@
 #include "controls/GradientPanel.h"
 #include "controls/PictureViewer.h"
 #include "controls/zkRichEdit.h"
+#include "html/MarkupMenus.h"
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
@@ -50,7 +51,7 @@ constexpr int kOfflinePollMs = 2000;
 // Enabled exactly while the editor's selection is non-empty.
 const char *const kSelectionActions[] = {"Cut1",           "Copy1",         "CutNew1",         "CopyNew1",
                                          "ToUppercase1",   "ToLowercase1",  "PrintSelection1", "BlockIndent1",
-                                         "BlockUnindent1", "TrimLeadingSpaces1", "Cut2",        "Copy2",
+                                         "BlockUnindent1", "BlockSpaces1", "Cut2",        "Copy2",
                                          "CutNew2",        "CopyNew2"};
 
 QIcon commandIcon(const char *themeName, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase)
@@ -159,6 +160,7 @@ void TQLMain::installFeatures()
     // One line per feature, in menu order: each installer adds its menu items, buttons and handlers.
     installHistory(*this);
     installFindReplace(*this);
+    installMarkupCommands(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,7 +46,7 @@ enum class TopMenu { File, Edit, View, Format, Search, Insert, Tags, Characters,
  *
  * Items that need a selection are enabled exactly while the selection is non-empty, found by these
  * object names: Cut1, Copy1, CutNew1, CopyNew1, ToUppercase1, ToLowercase1, PrintSelection1,
- * BlockIndent1, BlockUnindent1, TrimLeadingSpaces1, and in the context menu Cut2, Copy2, CutNew2, CopyNew2.
+ * BlockIndent1, BlockUnindent1, BlockSpaces1, and in the context menu Cut2, Copy2, CutNew2, CopyNew2.
  */
 class TQLMain : public QMainWindow, private DocumentHost
 {

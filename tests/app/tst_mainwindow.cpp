@@ -147,7 +147,8 @@ void TstMainWindow::menusAndButtons()
         if (top->isVisible())
             shown << top->text();
     }
-    QCOMPARE(shown, (QStringList{"&File", "&Edit", "&View", "Fo&rmat", "&Search", "&Tools", "&Help"}));
+    QCOMPARE(shown, (QStringList{"&File", "&Edit", "&View", "Fo&rmat", "&Search", "&Insert", "Tag&s", "&Characters",
+                                 "&Tools", "&Help"}));
     QVERIFY(!window->menu(TopMenu::Hidden)->menuAction()->isVisible());
     QVERIFY(!window->menu(TopMenu::Window)->menuAction()->isEnabled());
     QVERIFY(window->button(QStringLiteral("butWordwrap"))->isChecked());

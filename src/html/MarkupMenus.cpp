@@ -1,0 +1,41 @@
+#include "html/MarkupMenus.h"
+
+#include "app/Main.h"
+#include "controls/zkRichEdit.h"
+#include "html/CharactersMenu.h"
+#include "html/FormatMenu.h"
+#include "html/TagsMenu.h"
+#include "html/TimeDateMenu.h"
+#include "tools/ConvertMenu.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QToolButton>
+
+namespace {
+
+/** The toolbar button runs the menu item and follows its enabled state. */
+void driveButton(TQLMain &main, const char *button, const char *item, const char *themeIcon)
+{
+    auto *tool = qobject_cast<QToolButton *>(main.button(QLatin1String(button)));
+    QAction *action = main.action(QLatin1String(item));
+    if (!tool || !action)
+        return;
+    action->setIcon(QIcon::fromTheme(QLatin1String(themeIcon)));
+    tool->setDefaultAction(action);
+    tool->show();
+}
+
+} // namespace
+
+void installMarkupCommands(TQLMain &main)
+{
+    EditingInterface &editor = *main.editor();
+    (new FormatMenu(editor, &main))->addTo(main.menu(TopMenu::Format), main.action(QStringLiteral("FormatSepWrap")));
+    driveButton(main, "butIndent", "BlockIndent1", "format-indent-more");
+    driveButton(main, "butUnindent", "BlockUnindent1", "format-indent-less");
+    (new TimeDateMenu(editor, &main))->addTo(main.menu(TopMenu::Insert));
+    (new TagsMenu(editor, &main))->addTo(main.menu(TopMenu::Tags));
+    (new CharactersMenu(editor, &main))->addTo(main.menu(TopMenu::Characters));
+    (new ConvertMenu(editor, &main))->addTo(main.menu(TopMenu::Tools));
+}
