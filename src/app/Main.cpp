@@ -11,6 +11,7 @@
 #include "controls/GradientPanel.h"
 #include "controls/PictureViewer.h"
 #include "controls/zkRichEdit.h"
+#include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
@@ -159,6 +160,7 @@ void TQLMain::installFeatures()
 {
     // One line per feature, in menu order: each installer adds its menu items, buttons and handlers.
     installHistory(*this);
+    installAutoComplete(*this);
     installFindReplace(*this);
     installMarkupCommands(*this);
 }

@@ -1,10 +1,15 @@
 #include "html/AutoComp.h"
 
+#include "app/ActionTable.h"
+#include "app/Document.h"
+#include "app/HelpWindow.h"
+#include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompLists.h"
 #include "platform/PromptService.h"
+#include "platform/SettingsStore.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -318,4 +323,25 @@ void TAutoCompCommands::AutoComp1Click()
 void TAutoCompCommands::ResetAutoCompleteStore1Click()
 {
     resetAutoCompLists();
+}
+
+void installAutoComplete(TQLMain &main)
+{
+    // Linked style sheets are found beside the document; an untitled or downloaded one has no folder.
+    auto *commands = new TAutoCompCommands(*main.editor(), [&main] {
+        const QString name = main.doc().fileName;
+        return canSaveInPlace(name) ? folderOf(name) : QString();
+    }, &main);
+    using Row = ActionRow<TAutoCompCommands>;
+    addActionTable<TAutoCompCommands>(main.menu(TopMenu::View), commands, {
+        Row{{"AutoComp1", "&AutoComplete...", QKeySequence(Qt::CTRL | Qt::Key_Space),
+             "AutoComplete|Show the AutoComplete popup"}, &TAutoCompCommands::AutoComp1Click},
+    }, main.action(QStringLiteral("ViewSepPreview")));
+    addActionTable<TAutoCompCommands>(main.menu(TopMenu::Tools), commands, {
+        Row{{"ResetAutoCompleteStore1", "&Reset AutoComplete Lists", {},
+             "Reset AutoComplete Lists|Clear the AutoComplete color and frame-target lists"},
+            &TAutoCompCommands::ResetAutoCompleteStore1Click},
+    });
+    QObject::connect(commands, &TAutoCompCommands::helpRequested, commands, [](const QString &topic) { ShowHelpTopic(topic); });
+    readAutoCompHandOver(SettingsStore::instance());
 }

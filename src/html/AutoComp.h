@@ -14,6 +14,7 @@ class QFrame;
 class QKeyEvent;
 class QListWidget;
 class QPainter;
+class TQLMain;
 class TzkRichEdit;
 
 /**
@@ -108,3 +109,9 @@ private:
     std::function<QString()> m_documentFolder;
     QPointer<TAutoCompWin> m_popup;
 };
+
+/**
+ * Adds View > "&AutoComplete..." (Ctrl+Space) and Tools > "&Reset AutoComplete Lists" to the main
+ * window, and takes the remembered lists that the window which started this one handed over.
+ */
+void installAutoComplete(TQLMain &main);

@@ -1,13 +1,16 @@
 // The AutoComplete popup on a real editor control: where it opens, its keys and mouse, drawing and
 // closing. What the lists hold and what accepting writes is tested without windows in tst_autocomp.
+#include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "html/AutoCompLists.h"
+#include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QtTest>
 
 class TstAutoCompWin : public QObject
@@ -31,6 +34,7 @@ private slots:
     void noPopupWithoutFocus();
     void addressValuesRunCommands();
     void f1AsksForHelp();
+    void mainWindowCommands();
 
 private:
     /** Loads text with the caret at |, focuses the editor and runs the command. */
@@ -274,6 +278,53 @@ void TstAutoCompWin::f1AsksForHelp()
     QCOMPARE(help.size(), 1);
     QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("AutoComplete"));
     QVERIFY(m_commands->popup());
+}
+
+void TstAutoCompWin::mainWindowCommands()
+{
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    const QString autoKey = QLatin1String(SettingsStore::kRootKey) + QLatin1String("\\Auto");
+    {
+        SettingsKey key(autoKey, true);
+        key.writeString(QStringLiteral("t"), QStringLiteral("main\r\nside\r\n"));
+    }
+    ScriptedPrompts prompts;
+    TQLMain main;
+    // The lists handed over by the window that started this one are taken, and the key is gone.
+    QCOMPARE(rememberedTargets().entries(), (QStringList{"main", "side"}));
+    QVERIFY(!SettingsKey(autoKey, false).isOpen());
+
+    QAction *autoComp = main.action(QStringLiteral("AutoComp1"));
+    QVERIFY(autoComp);
+    QCOMPARE(autoComp->text(), QStringLiteral("&AutoComplete..."));
+    QCOMPARE(autoComp->statusTip(), QStringLiteral("Show the AutoComplete popup"));
+    const QList<QAction *> view = main.menu(TopMenu::View)->actions();
+    QCOMPARE(view.indexOf(autoComp) + 1, view.indexOf(main.action(QStringLiteral("ViewSepPreview"))));
+    QAction *reset = main.action(QStringLiteral("ResetAutoCompleteStore1"));
+    QVERIFY(reset);
+    QVERIFY(main.menu(TopMenu::Tools)->actions().contains(reset));
+
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    TzkRichEdit *editor = main.editor();
+    editor->loadText(QStringLiteral("<a target=\"\">"));
+    editor->setSelection(11, 0);
+    editor->focusWidget()->setFocus();
+    QTRY_VERIFY(editor->focusWidget()->hasFocus());
+    QTest::keyClick(editor->focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    auto *commands = main.findChild<TAutoCompCommands *>();
+    QVERIFY(commands);
+    QPointer<TAutoCompWin> popup = commands->popup();
+    QVERIFY(popup);
+    QCOMPARE(popup->list().rows.mid(0, 3), (QStringList{"...", "main", "side"}));
+    QTRY_COMPARE(QApplication::activeWindow(), popup.data());
+    QTest::keyClick(popup->box(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup);
+
+    reset->trigger();
+    QVERIFY(rememberedTargets().isEmpty());
+    SettingsStore::setInstanceFile(QString());
 }
 
 QTEST_MAIN(TstAutoCompWin)
