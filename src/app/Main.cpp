@@ -13,6 +13,7 @@
 #include "controls/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
+#include "html/TemplatesAndLinks.h"
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
@@ -163,6 +164,7 @@ void TQLMain::installFeatures()
     installAutoComplete(*this);
     installFindReplace(*this);
     installMarkupCommands(*this);
+    installTemplatesAndLinks(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
