@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "html/AnchorDialog.h"
+#include "html/AutoComp.h"
 #include "html/AutoCompLists.h"
 #include "html/CodeTempAdd.h"
 #include "html/CodeTemplates.h"
@@ -19,7 +20,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -124,9 +127,14 @@ private slots:
     void hexColorKey();
     void anchorKey();
     void urlOnUntitledFlashes();
+    void autoCompleteAddressValue();
+    void autoCompletePictureValue();
+    void autoCompleteNewColour();
 
 private:
     std::unique_ptr<TQLMain> makeWindow();
+    /** Puts text in the editor with the caret at caret and presses Ctrl+Space. */
+    void autoComplete(TQLMain &window, const QString &text, int caret);
     QString writeTemplates(const QByteArray &bytes);
 
     std::unique_ptr<TestEnv> m_env;
@@ -157,6 +165,16 @@ std::unique_ptr<TQLMain> TstTemplatesWindows::makeWindow()
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("main window not active");
     return window;
+}
+
+void TstTemplatesWindows::autoComplete(TQLMain &window, const QString &text, int caret)
+{
+    TzkRichEdit *editor = window.editor();
+    editor->loadText(text);
+    editor->setSelection(caret, 0);
+    editor->focusWidget()->setFocus();
+    QTRY_VERIFY(editor->focusWidget()->hasFocus());
+    QTest::keyClick(editor->focusWidget(), Qt::Key_Space, Qt::ControlModifier);
 }
 
 QString TstTemplatesWindows::writeTemplates(const QByteArray &bytes)
@@ -534,6 +552,44 @@ void TstTemplatesWindows::urlOnUntitledFlashes()
     QVERIFY(panel);
     QCOMPARE(panel->text(), kUnsavedWarning);
     QTRY_VERIFY_WITH_TIMEOUT(panel->text() != kUnsavedWarning, 2000);
+}
+
+void TstTemplatesWindows::autoCompleteAddressValue()
+{
+    auto window = makeWindow();
+    window->OpenDocument(m_env->writeFile(QStringLiteral("site/index.htm"), ""));
+    whenModal<TAnchorDlg>([&](TAnchorDlg &dialog) {
+        QVERIFY(!dialog.ComboTargets->isEnabled());
+        dialog.Edit1->setText(m_env->path(QStringLiteral("site/about.htm")));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    autoComplete(*window, QStringLiteral("<a href=>"), 8);
+    QCOMPARE(window->editor()->text(), QStringLiteral("<a href=\"about.htm\">"));
+}
+
+void TstTemplatesWindows::autoCompletePictureValue()
+{
+    auto window = makeWindow();
+    window->OpenDocument(m_env->writeFile(QStringLiteral("site/index.htm"), ""));
+    m_prompts->answerFile(m_env->path(QStringLiteral("site/img/back.png")));
+    autoComplete(*window, QStringLiteral("<body background=\"\">"), 18);
+    QCOMPARE(m_prompts->asked().at(0).dialog.title, QStringLiteral("Insert Image"));
+    QCOMPARE(window->editor()->text(), QStringLiteral("<body background=\"img/back.png\">"));
+}
+
+void TstTemplatesWindows::autoCompleteNewColour()
+{
+    auto window = makeWindow();
+    m_prompts->answerColor(0x00ff00);
+    autoComplete(*window, QStringLiteral("<font color=\"#\">"), 14);
+    auto *commands = window->findChild<TAutoCompCommands *>();
+    QVERIFY(commands);
+    QPointer<TAutoCompWin> popup = commands->popup();
+    QVERIFY(popup);
+    QCOMPARE(popup->list().rows.value(0), QStringLiteral("..."));
+    QTest::keyClick(popup->box(), Qt::Key_Return);
+    QTRY_COMPARE(window->editor()->text(), QStringLiteral("<font color=\"#00FF00\">"));
+    QCOMPARE(rememberedColours().entries(), QStringList{QStringLiteral("00FF00")});
 }
 
 QTEST_MAIN(TstTemplatesWindows)
