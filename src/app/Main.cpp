@@ -17,6 +17,7 @@
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
+#include "tools/TextToolsMenu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -165,6 +166,7 @@ void TQLMain::installFeatures()
     installFindReplace(*this);
     installMarkupCommands(*this);
     installTemplatesAndLinks(*this);
+    installTextTools(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

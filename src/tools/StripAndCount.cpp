@@ -1,5 +1,6 @@
 #include "tools/StripAndCount.h"
 
+#include "app/Document.h"
 #include "controls/EditingInterface.h"
 #include "controls/zkStripHTML.h"
 #include "platform/PromptService.h"
@@ -8,8 +9,7 @@ namespace {
 
 QString wordsInLine(qint64 words, const QString &fileName)
 {
-    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-    QString line = QString::number(words) + QLatin1String(" words in ") + name;
+    QString line = QString::number(words) + QLatin1String(" words in ") + fileNamePart(fileName);
     return line.remove(QLatin1Char('%'));
 }
 

@@ -1,0 +1,262 @@
+// The text tools' dialogs and their wiring into the main window, headless.
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/MemoryEditor.h"
+#include "controls/zkRichEdit.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+#include "tools/Lorem.h"
+#include "tools/LoremText.h"
+#include "tools/SplitLinesDialog.h"
+#include "tools/WordCounter.h"
+#include "tools/WrapLinesDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+/** Runs check on the modal dialog the next command opens, then closes it with accept or reject. */
+template<class Dialog>
+void whenShown(std::function<void(Dialog *)> check, bool accept = true)
+{
+    QTimer::singleShot(0, [check, accept] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        check(dialog);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+class TstTextToolsWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void countBoxSizedAndCentred_data();
+    void countBoxSizedAndCentred();
+    void wrapAndSplitDialogsStart();
+    void loremCreateRemembersAndInserts();
+    void loremCloseInsertsNothing();
+
+    void menusInMainWindow();
+    void sortFromMenu();
+    void wordCountFromMenu();
+    void wrapFromMenu();
+    void splitCancelChangesNothing();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+};
+
+void TstTextToolsWindows::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    loremOptions() = LoremOptions();
+    settings() = Settings();
+}
+
+void TstTextToolsWindows::cleanup()
+{
+    m_env.reset();
+}
+
+void TstTextToolsWindows::countBoxSizedAndCentred_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("short message keeps the width") << "2 words in a.txt" << false;
+    QTest::newRow("long file name widens")
+        << "12 words in a-file-name-long-enough-to-widen-the-little-box-by-a-lot.htm" << true;
+    QTest::newRow("two lines") << "3 words in a.txt\n2 words selected." << false;
+}
+
+void TstTextToolsWindows::countBoxSizedAndCentred()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, widened);
+    QWidget window;
+    TWordCntDlg dialog(&window);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Word Count"));
+    dialog.setMessage(message);
+    QCOMPARE(dialog.Label1->text(), message);
+    QCOMPARE(dialog.Label1->width() > 143, widened);
+    QCOMPARE(dialog.width(), widened ? dialog.Label1->width() + 112 : 247);
+    QCOMPARE(dialog.height(), 84);
+    dialog.show();
+    QCOMPARE(dialog.Label1->x(), int(std::lround((dialog.width() - dialog.Label1->width()) / 2.0)));
+    QCOMPARE(dialog.Button1->x(), int(std::lround((dialog.width() - 75) / 2.0)) - 2);
+    QVERIFY(dialog.Button1->isDefault());
+    QCOMPARE(dialog.Image1->geometry(), QRect(8, 8, 32, 32));
+}
+
+void TstTextToolsWindows::wrapAndSplitDialogsStart()
+{
+    TWrapLinesDlg wrap(nullptr);
+    QCOMPARE(wrap.windowTitle(), QStringLiteral("Wrap Lines"));
+    QCOMPARE(wrap.lineLength(), 76);
+    QCOMPARE(wrap.Edit1->minimum(), 1);
+    QCOMPARE(wrap.Edit1->maximum(), 9999);
+
+    TSplitLinesDlg split(nullptr);
+    QCOMPARE(split.windowTitle(), QStringLiteral("Split Lines"));
+    QVERIFY(split.rbBefore->isChecked());
+    QCOMPARE(split.mode(), SplitMode::Before);
+    split.rbAfter->setChecked(true);
+    QCOMPARE(split.mode(), SplitMode::After);
+    split.rbReplace->setChecked(true);
+    QCOMPARE(split.mode(), SplitMode::Replace);
+    QVERIFY(split.separator().isEmpty());
+}
+
+void TstTextToolsWindows::loremCreateRemembersAndInserts()
+{
+    MemoryEditor editor(QStringLiteral("ab"));
+    editor.setSelection(1, 0);
+    settings().lowercaseTags = true;
+    {
+        TLoremDlg dialog(editor, nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Lorem Ipsum"));
+        QCOMPARE(dialog.edPara->value(), 1);
+        QCOMPARE(dialog.edWord->value(), 150);
+        QCOMPARE(dialog.Combo->currentText(), QStringLiteral("words"));
+        QVERIFY(dialog.cbBlank->isChecked());
+        QVERIFY(dialog.cbP->isChecked());
+        dialog.edPara->setValue(2);
+        dialog.edWord->setValue(10);
+        dialog.Combo->setCurrentIndex(1);
+        dialog.cbBlank->setChecked(false);
+        dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    const QString inserted = QStringLiteral("Lorem ipsu.<br>\r\nConsectetu.<br>\r\n");
+    QCOMPARE(editor.text(), QStringLiteral("a") + inserted + QStringLiteral("b"));
+    QCOMPARE(editor.selStart(), 1 + int(inserted.size()));
+    QCOMPARE(editor.selLength(), 0);
+
+    TLoremDlg again(editor, nullptr);
+    QCOMPARE(again.edPara->value(), 2);
+    QCOMPARE(again.edWord->value(), 10);
+    QCOMPARE(again.Combo->currentText(), QStringLiteral("characters"));
+    QVERIFY(!again.cbBlank->isChecked());
+    QVERIFY(again.cbP->isChecked());
+}
+
+void TstTextToolsWindows::loremCloseInsertsNothing()
+{
+    MemoryEditor editor(QStringLiteral("ab"));
+    {
+        TLoremDlg dialog(editor, nullptr);
+        dialog.edPara->setValue(7);
+        dialog.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    }
+    QCOMPARE(editor.text(), QStringLiteral("ab"));
+    QCOMPARE(loremOptions().paragraphs, 1);
+}
+
+void TstTextToolsWindows::menusInMainWindow()
+{
+    TQLMain main;
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        const char *hint;
+    } items[] = {
+        {"StripHTML1", "&Strip HTML", "Remove HTML formatting and convert document to plain text"},
+        {"WordCount1", "&Word Count (Text)", "Count the number of words in the document"},
+        {"WordCountHTML1", "W&ord Count (HTML)", "Count the words in an HTML document (excluding tags)"},
+        {"CharacterCount1", "C&haracter Count", "Count the characters in the document and selection"},
+        {"SortLines1", "Sor&t Lines", "Change the order of all or selected lines"},
+        {"Alphabetically1", "&Alphabetically", "Sort lines alphabetically"},
+        {"Numerically1", "&Numerically", "Sort numbered lines numerically"},
+        {"ReverseOrder1", "&Reverse Order", "Reverse the order of all or selected lines"},
+        {"WrapLines1", "Wr&ap Lines...", "Wrap all or selected lines to a maximum number of characters"},
+        {"SplitLines1", "Spl&it Lines...", "Split text into multiple lines at a chosen character or sequence"},
+        {"LoremIpsum1", "&Lorem Ipsum...", "Generate and insert placeholder text"},
+    };
+    for (const auto &item : items) {
+        QAction *action = main.action(QLatin1String(item.name));
+        QVERIFY2(action, item.name);
+        QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+        QCOMPARE(action->statusTip(), QString::fromUtf8(item.hint));
+    }
+    QAction *convert = main.action(QStringLiteral("Convert1"));
+    QVERIFY(convert && convert->menu());
+    QVERIFY(convert->menu()->actions().contains(main.action(QStringLiteral("StripHTML1"))));
+    QMenu *tools = main.menu(TopMenu::Tools);
+    QVERIFY(tools->actions().contains(main.action(QStringLiteral("WordCount1"))));
+    QVERIFY(tools->actions().contains(main.action(QStringLiteral("LoremIpsum1"))));
+    QVERIFY(main.action(QStringLiteral("SortLines1"))->menu()->actions().contains(main.action(QStringLiteral("ReverseOrder1"))));
+}
+
+void TstTextToolsWindows::sortFromMenu()
+{
+    TQLMain main;
+    main.editor()->loadText(QStringLiteral("b\r\nA\r\na\r\nB"));
+    main.action(QStringLiteral("Alphabetically1"))->trigger();
+    QCOMPARE(main.editor()->text(), QStringLiteral("A\r\nb\r\n"));
+    main.action(QStringLiteral("ReverseOrder1"))->trigger();
+    QCOMPARE(main.editor()->text(), QStringLiteral("b\r\nA\r\n"));
+}
+
+void TstTextToolsWindows::wordCountFromMenu()
+{
+    TQLMain main;
+    main.editor()->loadText(QStringLiteral("one two three"));
+    QString shown;
+    whenShown<TWordCntDlg>([&shown](TWordCntDlg *dialog) { shown = dialog->windowTitle() + QLatin1Char('|') + dialog->Label1->text(); });
+    main.action(QStringLiteral("WordCount1"))->trigger();
+    QCOMPARE(shown, QStringLiteral("Word Count|3 words in Untitled.txt"));
+    whenShown<TWordCntDlg>([&shown](TWordCntDlg *dialog) { shown = dialog->windowTitle() + QLatin1Char('|') + dialog->Label1->text(); });
+    main.action(QStringLiteral("CharacterCount1"))->trigger();
+    QCOMPARE(shown, QStringLiteral("Character Count|13 character(s) in document + 0 CR/LF characters."));
+}
+
+void TstTextToolsWindows::wrapFromMenu()
+{
+    TQLMain main;
+    main.editor()->loadText(QStringLiteral("abc def ghi"));
+    whenShown<TWrapLinesDlg>([](TWrapLinesDlg *dialog) { dialog->Edit1->setValue(5); });
+    main.action(QStringLiteral("WrapLines1"))->trigger();
+    QCOMPARE(main.editor()->text(), QStringLiteral("abc\r\ndef\r\nghi\r\n"));
+}
+
+void TstTextToolsWindows::splitCancelChangesNothing()
+{
+    TQLMain main;
+    main.editor()->loadText(QStringLiteral("a,b,c"));
+    whenShown<TSplitLinesDlg>([](TSplitLinesDlg *dialog) { dialog->Edit1->setText(QStringLiteral(",")); }, false);
+    main.action(QStringLiteral("SplitLines1"))->trigger();
+    QCOMPARE(main.editor()->text(), QStringLiteral("a,b,c"));
+    whenShown<TSplitLinesDlg>([](TSplitLinesDlg *dialog) {
+        dialog->Edit1->setText(QStringLiteral(","));
+        dialog->rbReplace->setChecked(true);
+    });
+    main.action(QStringLiteral("SplitLines1"))->trigger();
+    QCOMPARE(main.editor()->text(), QStringLiteral("a\r\nb\r\nc"));
+}
+
+QTEST_MAIN(TstTextToolsWindows)
+#include "tst_texttoolswindows.moc"
