@@ -7,6 +7,7 @@ QUILLO_PACKAGES=(
   libcurl4-openssl-dev libhunspell-dev hunspell-en-us libsodium-dev
   python3 python3-pyftpdlib
   xvfb xauth xdotool
+  adwaita-icon-theme
 )
 
 quillo_install_packages() {

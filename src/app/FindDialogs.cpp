@@ -2,6 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/Main.h"
+#include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
 
 #include <QAction>
@@ -237,6 +238,8 @@ void installFindReplace(TQLMain &main)
     auto *dropDown = new QMenu(butFind);
     dropDown->addAction(find);
     dropDown->addAction(findNext);
+    find->setIcon(themeIcon("edit-find"));
+    replace->setIcon(themeIcon("edit-find-replace"));
     butFind->setDefaultAction(find);
     butFind->setMenu(dropDown);
     butFind->setPopupMode(QToolButton::MenuButtonPopup);

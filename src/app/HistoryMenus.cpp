@@ -2,6 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/Main.h"
+#include "controls/ThemeIcon.h"
 #include "controls/zkUtils.h"
 
 #include <QFileIconProvider>
@@ -71,7 +72,7 @@ void installHistory(TQLMain &main)
     auto *button = qobject_cast<QToolButton *>(main.button(QStringLiteral("butHistory")));
     QMenu *dropDown = button->menu();
     dropDown->setObjectName(QStringLiteral("PopHistory"));
-    button->setIcon(QIcon::fromTheme(QStringLiteral("document-open-recent")));
+    button->setIcon(themeIcon("document-open-recent"));
     button->setToolTip(QStringLiteral("History"));
     button->setStatusTip(QStringLiteral("Reopen a recently used document"));
     button->show();

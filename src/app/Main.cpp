@@ -10,6 +10,7 @@
 #include "controls/EditPrimitives.h"
 #include "controls/GradientPanel.h"
 #include "controls/PictureViewer.h"
+#include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
@@ -56,14 +57,6 @@ const char *const kSelectionActions[] = {"Cut1",           "Copy1",         "Cut
                                          "ToUppercase1",   "ToLowercase1",  "PrintSelection1", "BlockIndent1",
                                          "BlockUnindent1", "BlockSpaces1", "Cut2",        "Copy2",
                                          "CutNew2",        "CopyNew2"};
-
-QIcon commandIcon(const char *themeName, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase)
-{
-    const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
-    if (!themed.isNull() || fallback == QStyle::SP_CustomBase)
-        return themed;
-    return QApplication::style()->standardIcon(fallback);
-}
 
 QStringList localPaths(const QMimeData *data)
 {
@@ -308,20 +301,20 @@ void TQLMain::buildMenus()
     });
 
     const std::pair<const char *, QIcon> icons[] = {
-        {"NewHTML1", commandIcon("text-html", QStyle::SP_FileIcon)},
-        {"New1", commandIcon("document-new", QStyle::SP_FileIcon)},
-        {"Open1", commandIcon("document-open", QStyle::SP_DialogOpenButton)},
-        {"Save1", commandIcon("document-save", QStyle::SP_DialogSaveButton)},
-        {"SaveAs1", commandIcon("document-save-as")},
-        {"Print1", commandIcon("document-print")},
-        {"Undo1", commandIcon("edit-undo", QStyle::SP_ArrowBack)},
-        {"Cut1", commandIcon("edit-cut")},
-        {"Copy1", commandIcon("edit-copy")},
-        {"Paste1", commandIcon("edit-paste")},
-        {"WordWrap1", commandIcon("format-justify-fill")},
-        {"SetFont1", commandIcon("preferences-desktop-font")},
-        {"WorkOffline1", commandIcon("network-offline")},
-        {"HelpTopics1", commandIcon("help-contents", QStyle::SP_DialogHelpButton)},
+        {"NewHTML1", themeIcon("text-html", QStyle::SP_FileIcon)},
+        {"New1", themeIcon("document-new", QStyle::SP_FileIcon)},
+        {"Open1", themeIcon("document-open", QStyle::SP_DialogOpenButton)},
+        {"Save1", themeIcon("document-save", QStyle::SP_DialogSaveButton)},
+        {"SaveAs1", themeIcon("document-save-as")},
+        {"Print1", themeIcon("document-print")},
+        {"Undo1", themeIcon("edit-undo", QStyle::SP_ArrowBack)},
+        {"Cut1", themeIcon("edit-cut")},
+        {"Copy1", themeIcon("edit-copy")},
+        {"Paste1", themeIcon("edit-paste")},
+        {"WordWrap1", themeIcon("format-justify-fill")},
+        {"SetFont1", themeIcon("preferences-desktop-font")},
+        {"WorkOffline1", themeIcon("network-offline")},
+        {"HelpTopics1", themeIcon("help-contents", QStyle::SP_DialogHelpButton)},
     };
     for (const auto &[name, icon] : icons)
         action(QLatin1String(name))->setIcon(icon);

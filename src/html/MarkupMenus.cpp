@@ -1,6 +1,7 @@
 #include "html/MarkupMenus.h"
 
 #include "app/Main.h"
+#include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
 #include "html/CharactersMenu.h"
 #include "html/FormatMenu.h"
@@ -21,7 +22,7 @@ void driveButton(TQLMain &main, const char *button, const char *item, const char
     QAction *action = main.action(QLatin1String(item));
     if (!tool || !action)
         return;
-    action->setIcon(QIcon::fromTheme(QLatin1String(themeIcon)));
+    action->setIcon(::themeIcon(themeIcon));
     tool->setDefaultAction(action);
     tool->show();
 }
