@@ -80,4 +80,15 @@ QUILLO_BENCH("document")
         }
     });
     bench::report(QStringLiteral("caret move + line indicator, 50 MB wrapped (per move)"), 0, moving / kMoves, panel);
+
+    // The same moves with the events they cause handled (painting, the control's idle wrapping of
+    // the rest of the document): what the user waits for.
+    const double handled = bench::timeIt([&] {
+        for (int i = 0; i < kMoves; ++i) {
+            editor.setSelection(int(random.bounded(length)), 0);
+            QApplication::processEvents();
+            panel = linePanelText(linePanel(editor));
+        }
+    });
+    bench::report(QStringLiteral("the same, with the events of each move handled"), 0, handled / kMoves, panel);
 }

@@ -65,3 +65,15 @@ QUILLO_BENCH("editor-positions")
     bench::report(QStringLiteral("1,000,000 random positions to bytes and back"), 0, convert,
                   QStringLiteral("%1 us per round trip (checksum %2)").arg(convert, 0, 'f', 3).arg(sum % 997));
 }
+
+QUILLO_BENCH("editor-first-edit")
+{
+    TzkRichEdit editor;
+    editor.loadText(QString::fromUtf8(bench::sampleHtml(20LL * 1024 * 1024)));
+    const qint64 bytes = editor.textLength();
+    for (int pos : {editor.textLength(), 0, editor.textLength() / 2, editor.textLength()}) {
+        editor.setSelection(pos, 0);
+        const double t = bench::timeIt([&] { editor.assignSelectedText(QStringLiteral("<b>x</b>")); });
+        bench::report(QStringLiteral("insert at %1 of 20 MB").arg(pos), bytes, t);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -14,6 +15,28 @@
 #include <algorithm>
 
 using Sci = QsciScintillaBase;
+
+namespace {
+
+// The control's own class, so that its accessibility comes from the factory below: QScintilla's
+// accessible text counts the characters from the start of the text to the caret after every caret
+// move, which made moving the caret in a long document slow.
+class ScintillaView : public QsciScintillaBase
+{
+    Q_OBJECT
+
+public:
+    using QsciScintillaBase::QsciScintillaBase;
+};
+
+QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ScintillaView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
+} // namespace
 
 struct TzkRichEdit::Private
 {
@@ -30,6 +53,9 @@ struct TzkRichEdit::Private
     intptr_t directPtr = 0;
     mutable long unitLength = -1; // text length in UTF-16 units; -1 after a change
     mutable long bytes = -1;      // text length in bytes; -1 after a change
+    int editDepth = 0;            // inside one of the facade's own edits
+    bool changeQueued = false;    // a textChanged for a change made by the control itself is pending
+    bool changedInEdit = false;   // the facade's current edit changed the text
 
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const
     {
@@ -91,8 +117,10 @@ struct TzkRichEdit::Private
     void putText(const QByteArray &utf8)
     {
         send(Sci::SCI_CLEARALL);
+        // Room for edits up front: otherwise the first edit of a large text reallocates all of it.
+        send(Sci::SCI_ALLOCATE, utf8.size() + utf8.size() / 8 + 65536);
         sci->SendScintilla(Sci::SCI_ADDTEXT, utf8.size(), utf8.constData());
-        send(Sci::SCI_GOTOPOS, 0);
+        send(Sci::SCI_SETEMPTYSELECTION, 0);
     }
     void applyStyles();
     long snapToCharacter(long byte) const
@@ -108,6 +136,31 @@ struct TzkRichEdit::Private
 };
 
 namespace {
+
+// One of the facade's own edits: textChanged follows when it is done and changed the text.
+class FacadeEdit
+{
+public:
+    FacadeEdit(TzkRichEdit *editor, int &depth, bool &changed) : m_editor(editor), m_depth(depth), m_changed(changed)
+    {
+        if (m_depth++ == 0)
+            m_changed = false;
+    }
+    ~FacadeEdit()
+    {
+        if (--m_depth == 0 && m_changed) {
+            m_changed = false;
+            emit m_editor->textChanged();
+        }
+    }
+    FacadeEdit(const FacadeEdit &) = delete;
+    FacadeEdit &operator=(const FacadeEdit &) = delete;
+
+private:
+    TzkRichEdit *m_editor;
+    int &m_depth;
+    bool &m_changed;
+};
 
 // Keys the editor handles itself; every other key (Ctrl+U, Ctrl+L, ...) is left to the menus.
 void assignEditingKeys(Sci *sci)
@@ -212,7 +265,9 @@ void TzkRichEdit::Private::applyStyles()
 
 TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
-    d->sci = new Sci(this);
+    static const bool factoryInstalled = (QAccessible::installFactory(plainAccessible), true);
+    Q_UNUSED(factoryInstalled);
+    d->sci = new ScintillaView(this);
     d->layout = new QVBoxLayout(this);
     d->layout->setContentsMargins(0, 0, 0, 0);
     d->layout->addWidget(d->sci);
@@ -234,7 +289,10 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
     d->send(Sci::SCI_SETSCROLLWIDTH, 1);
     d->send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
-    d->send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT);
+    // Only the notices sent before a change: QScintilla answers each notice of a done insertion or
+    // deletion by counting the characters from the start of the text to the change, which made every
+    // edit at the end of a long text slow. Each notice also raises SCEN_CHANGE, which is all we need.
+    d->send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
     for (int margin = 0; margin < 5; ++margin)
         d->send(Sci::SCI_SETMARGINWIDTHN, margin, 0);
     // A selection stays visible when the editor loses the focus.
@@ -247,11 +305,22 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->sci->viewport()->installEventFilter(this);
     d->sci->viewport()->setAcceptDrops(true);
 
-    connect(d->sci, &Sci::SCN_MODIFIED, this, [this](int, int type, const char *, int, int, int, int, int, int, int) {
-        if (type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) {
-            d->unitLength = d->bytes = -1;
-            emit textChanged();
+    // SCEN_CHANGE comes before the change: the cached lengths are dropped then, and textChanged is
+    // emitted once the change is done: by the facade's own edits when they return, for typing and
+    // drops when the event that made the change is finished.
+    connect(d->sci, &Sci::SCEN_CHANGE, this, [this] {
+        d->unitLength = d->bytes = -1;
+        if (d->editDepth > 0) {
+            d->changedInEdit = true;
+            return;
         }
+        if (d->changeQueued)
+            return;
+        d->changeQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            d->changeQueued = false;
+            emit textChanged();
+        }, Qt::QueuedConnection);
     });
     connect(d->sci, &Sci::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_SELECTION)
@@ -283,6 +352,7 @@ int TzkRichEdit::textLength() const
 
 void TzkRichEdit::setText(const QString &text)
 {
+    FacadeEdit edit(this, d->editDepth, d->changedInEdit);
     const QByteArray utf8 = toCrLf(text).toUtf8();
     d->send(Sci::SCI_BEGINUNDOACTION);
     d->putText(utf8);
@@ -291,6 +361,7 @@ void TzkRichEdit::setText(const QString &text)
 
 void TzkRichEdit::loadText(const QString &text)
 {
+    FacadeEdit edit(this, d->editDepth, d->changedInEdit);
     const QByteArray utf8 = toCrLf(text).toUtf8();
     d->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     d->putText(utf8);
@@ -347,10 +418,11 @@ QString TzkRichEdit::selectedText() const
 
 void TzkRichEdit::assignSelectedText(const QString &text)
 {
+    FacadeEdit edit(this, d->editDepth, d->changedInEdit);
     const QByteArray utf8 = toCrLf(text).toUtf8();
     d->send(Sci::SCI_TARGETFROMSELECTION);
     d->sci->SendScintilla(Sci::SCI_REPLACETARGET, utf8.size(), utf8.constData());
-    d->send(Sci::SCI_GOTOPOS, d->send(Sci::SCI_GETTARGETEND));
+    d->send(Sci::SCI_SETEMPTYSELECTION, d->send(Sci::SCI_GETTARGETEND));
 }
 
 void TzkRichEdit::ensureCaretVisible()
@@ -445,6 +517,7 @@ bool TzkRichEdit::canUndo() const
 
 void TzkRichEdit::undo()
 {
+    FacadeEdit edit(this, d->editDepth, d->changedInEdit);
     d->send(Sci::SCI_UNDO);
 }
 
@@ -557,3 +630,5 @@ bool TzkRichEdit::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "zkRichEdit.moc"

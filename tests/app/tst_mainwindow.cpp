@@ -188,7 +188,8 @@ void TstMainWindow::editingKeys()
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
     QTest::keyClicks(keys, QStringLiteral("hello world"));
     QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
-    QVERIFY(window->action(QStringLiteral("Undo1"))->isEnabled());
+    // Typing reports its change once the key event is finished.
+    QTRY_VERIFY(window->action(QStringLiteral("Undo1"))->isEnabled());
 
     editor->setSelection(6, 5);
     QTRY_VERIFY(window->action(QStringLiteral("Cut1"))->isEnabled());

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -57,6 +58,7 @@ private slots:
     void textAroundPositions();
     void positionConversionsRoundTrip();
     void nulAndLongLinesSurvive();
+    void typedTextIsSeen();
 };
 
 void TstEditing::primitives_data()
@@ -333,6 +335,24 @@ void TstEditing::nulAndLongLinesSurvive()
     QCOMPARE(editor.selectedText(), QString::fromUtf8("é"));
     replaceSelection(editor, QStringLiteral("\0z"));
     QCOMPARE(editor.text().right(2), QStringLiteral("\0z"));
+}
+
+void TstEditing::typedTextIsSeen()
+{
+    // Changes the control makes itself (typing) reach the position mapping and the change signal.
+    TzkRichEdit editor;
+    editor.loadText(QString::fromUtf8("éb"));
+    QSignalSpy changed(&editor, &TzkRichEdit::textChanged);
+    QCOMPARE(editor.textLength(), 2);
+    editor.setSelection(2, 0);
+    QTest::keyClicks(editor.focusWidget(), QStringLiteral("xy"));
+    QTest::keyClick(editor.focusWidget(), Qt::Key_Return);
+    QCOMPARE(editor.text(), QString::fromUtf8("ébxy\r\n"));
+    QCOMPARE(editor.textLength(), 6);
+    QCOMPARE(editor.selStart(), 6);
+    QTRY_VERIFY(changed.count() >= 1);
+    editor.undo();
+    QCOMPARE(editor.textLength(), int(editor.text().size()));
 }
 
 QTEST_MAIN(TstEditing)
