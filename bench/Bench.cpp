@@ -88,6 +88,16 @@ QByteArray sampleHtml(qint64 bytes)
     return html;
 }
 
+QString repeatToSize(const QString &block, int megabytes)
+{
+    const qsizetype target = qsizetype(megabytes) * 1024 * 1024;
+    QString text;
+    text.reserve(target + block.size());
+    while (text.size() < target)
+        text += block;
+    return text;
+}
+
 double timeCommand(const QString &shellCommand)
 {
     QProcess p;

@@ -36,6 +36,9 @@ QString scratchPath(const QString &name);
  */
 QByteArray sampleHtml(qint64 bytes);
 
+/** block repeated until the text holds at least megabytes * 2^20 characters. */
+QString repeatToSize(const QString &block, int megabytes);
+
 /** Runs a shell command on a file (for comparisons with sed, sort, wc); returns its wall time, or -1. */
 double timeCommand(const QString &shellCommand);
 

@@ -16,12 +16,7 @@ QString generatePage(int megabytes)
         "\t<td nowrap valign=top>It's a caf\u00e9 &amp; a \"quote\" \\ backslash</td>\r\n"
         "</TR>\r\n"
         "<!-- a comment with <TAGS> inside --><P>A paragraph of plain prose, long enough to look like one.</P>\r\n");
-    const qsizetype target = qsizetype(megabytes) * 1024 * 1024;
-    QString page;
-    page.reserve(target + block.size());
-    while (page.size() < target)
-        page += block;
-    return page;
+    return bench::repeatToSize(block, megabytes);
 }
 
 void run(const QString &row, const QString &page, const std::function<QString()> &f)

@@ -35,12 +35,7 @@ QString generatePage(int megabytes)
         "<!-- a comment with <TAGS> inside --><P>A paragraph of plain prose, long enough to look like one.</P>\r\n"
         "<script type=\"text/javascript\">\r\nif (a < b && c > d) { go(); }\r\n</script>\r\n"
         "<STYLE>p { margin: 0 }</STYLE>\r\n\r\n\r\n");
-    const qsizetype target = qsizetype(megabytes) * 1024 * 1024;
-    QString page;
-    page.reserve(target + block.size());
-    while (page.size() < target)
-        page += block;
-    return page;
+    return bench::repeatToSize(block, megabytes);
 }
 
 /** count lines of one to four words from a small vocabulary in mixed case: many duplicates. */
@@ -75,12 +70,7 @@ QString generateProse(int megabytes)
         "The quick brown fox jumps over the lazy dog, again and again;  then it rests.\r\n"
         "\tIndented line with a tab\tinside and trailing blanks   \r\n"
         "\r\n");
-    const qsizetype target = qsizetype(megabytes) * 1024 * 1024;
-    QString text;
-    text.reserve(target + block.size());
-    while (text.size() < target)
-        text += block;
-    return text;
+    return bench::repeatToSize(block, megabytes);
 }
 
 void compare(const QString &row, const QString &command, qint64 bytes, double ours, double goal)

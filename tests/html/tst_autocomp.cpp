@@ -8,6 +8,7 @@
 #include "html/AutoCompStyles.h"
 #include "html/AutoCompVocabulary.h"
 #include "platform/SettingsStore.h"
+#include "support/MarkedText.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
@@ -16,38 +17,6 @@
 using namespace autocomp;
 
 namespace {
-
-// Loads a marked text into the editor.
-void load(MemoryEditor &editor, const QString &marked)
-{
-    QString text = marked;
-    int start = int(text.indexOf(QLatin1Char('[')));
-    int length = 0;
-    if (start >= 0) {
-        text.remove(start, 1);
-        const int end = int(text.indexOf(QLatin1Char(']')));
-        text.remove(end, 1);
-        length = end - start;
-    } else {
-        start = int(text.indexOf(QLatin1Char('|')));
-        if (start >= 0)
-            text.remove(start, 1);
-        else
-            start = int(text.size());
-    }
-    editor.loadText(text);
-    editor.setSelection(start, length);
-}
-
-// The editor's text with its caret or selection marked.
-QString marked(const MemoryEditor &editor)
-{
-    QString text = editor.text();
-    if (editor.selLength() == 0)
-        return text.insert(editor.selStart(), QLatin1Char('|'));
-    text.insert(editor.selStart() + editor.selLength(), QLatin1Char(']'));
-    return text.insert(editor.selStart(), QLatin1Char('['));
-}
 
 void applyFlags(const QString &flags)
 {
@@ -293,7 +262,7 @@ void TstAutoComp::offer()
 
     applyFlags(flags);
     MemoryEditor editor;
-    load(editor, text);
+    marked::load(editor, text);
     const Offer result = analyseAutoComplete(editor, m_env->root());
     QCOMPARE(kindName(result), kind);
     QCOMPARE(result.list.rows.mid(0, firstRows.size()), firstRows);
@@ -306,7 +275,7 @@ void TstAutoComp::offer()
         QCOMPARE(acceptRow(editor, result.list, row, prompts), FollowUp::None);
         QCOMPARE(prompts.asked().size(), 0);
     }
-    QCOMPARE(marked(editor), expected);
+    QCOMPARE(marked::show(editor), expected);
     QCOMPARE(editor.repaintSuspended(), 0);
 }
 
@@ -323,7 +292,7 @@ void TstAutoComp::valueSelectionSuspendsRepaint()
             MemoryEditor::setSelection(start, length);
         }
     } editor;
-    load(editor, QStringLiteral("<td align=\"le|ft\">"));
+    marked::load(editor, QStringLiteral("<td align=\"le|ft\">"));
     analyseAutoComplete(editor, QString());
     QCOMPARE(editor.selectionsWhileSuspended, 1);
     QCOMPARE(editor.repaintSuspended(), 0);
@@ -354,9 +323,9 @@ void TstAutoComp::markedEntry()
     QFETCH(QString, entry);
     QFETCH(QString, expected);
     MemoryEditor editor;
-    load(editor, text);
+    marked::load(editor, text);
     insertMarkedEntry(editor, entry);
-    QCOMPARE(marked(editor), expected);
+    QCOMPARE(marked::show(editor), expected);
     editor.undo();
     QCOMPARE(editor.canUndo(), false); // one undoable edit
 }
@@ -392,9 +361,9 @@ void TstAutoComp::attributeOrValue()
     QFETCH(bool, closing);
     QFETCH(QString, expected);
     MemoryEditor editor;
-    load(editor, text);
+    marked::load(editor, text);
     insertAttributeOrValue(editor, entry, value, closing);
-    QCOMPARE(marked(editor), expected);
+    QCOMPARE(marked::show(editor), expected);
 }
 
 void TstAutoComp::moreRowOfValueLists()
@@ -402,27 +371,27 @@ void TstAutoComp::moreRowOfValueLists()
     MemoryEditor editor;
     ScriptedPrompts prompts;
 
-    load(editor, QStringLiteral("<font color=\"#|\""));
+    marked::load(editor, QStringLiteral("<font color=\"#|\""));
     Offer colours = analyseAutoComplete(editor, QString());
     QCOMPARE(acceptRow(editor, colours.list, 0, prompts), FollowUp::HexColor);
-    QCOMPARE(marked(editor), QStringLiteral("<font color=\"[#]\"")); // left to the colour command
+    QCOMPARE(marked::show(editor), QStringLiteral("<font color=\"[#]\"")); // left to the colour command
 
-    load(editor, QStringLiteral("<style type=\"|\">"));
+    marked::load(editor, QStringLiteral("<style type=\"|\">"));
     Offer types = analyseAutoComplete(editor, QString());
     QCOMPARE(acceptRow(editor, types.list, 0, prompts), FollowUp::None);
-    QCOMPARE(marked(editor), QStringLiteral("<style type=\"|\">"));
+    QCOMPARE(marked::show(editor), QStringLiteral("<style type=\"|\">"));
 
     QCOMPARE(acceptRow(editor, types.list, -1, prompts), FollowUp::None); // nothing selected
-    QCOMPARE(marked(editor), QStringLiteral("<style type=\"|\">"));
+    QCOMPARE(marked::show(editor), QStringLiteral("<style type=\"|\">"));
     QCOMPARE(prompts.asked().size(), 0);
 
     resetAutoCompLists();
-    load(editor, QStringLiteral("<a target=\"|\">"));
+    marked::load(editor, QStringLiteral("<a target=\"|\">"));
     const Offer targets = analyseAutoComplete(editor, QString());
     QCOMPARE(targets.list.rows, (QStringList{"...", "_blank", "_new", "_parent", "_self", "_top"}));
     prompts.answerInput(QStringLiteral("content"));
     QCOMPARE(acceptRow(editor, targets.list, 0, prompts), FollowUp::None);
-    QCOMPARE(marked(editor), QStringLiteral("<a target=\"content\"|>"));
+    QCOMPARE(marked::show(editor), QStringLiteral("<a target=\"content\"|>"));
     QCOMPARE(rememberedTargets().entries(), QStringList{"content"});
 }
 
@@ -431,30 +400,30 @@ void TstAutoComp::askTargetPrompt()
     MemoryEditor editor;
     ScriptedPrompts prompts;
 
-    load(editor, QStringLiteral("<a target=\"[old]\">"));
+    marked::load(editor, QStringLiteral("<a target=\"[old]\">"));
     prompts.answerInput(QStringLiteral("Main"));
     QVERIFY(askTarget(editor, prompts));
     QCOMPARE(prompts.asked().at(0).kind, QStringLiteral("input"));
     QCOMPARE(prompts.asked().at(0).caption, QStringLiteral("Target"));
     QCOMPARE(prompts.asked().at(0).text, QStringLiteral("Enter the target frame or window name:"));
-    QCOMPARE(marked(editor), QStringLiteral("<a target=\"Main\"|>"));
+    QCOMPARE(marked::show(editor), QStringLiteral("<a target=\"Main\"|>"));
     // Already remembered (case aside): stays where it was.
     QCOMPARE(rememberedTargets().entries(), QStringList{"main"});
 
-    load(editor, QStringLiteral("<a target=|>"));
+    marked::load(editor, QStringLiteral("<a target=|>"));
     prompts.answerInput(QStringLiteral("side"));
     QVERIFY(askTarget(editor, prompts));
-    QCOMPARE(marked(editor), QStringLiteral("<a target=side|>"));
+    QCOMPARE(marked::show(editor), QStringLiteral("<a target=side|>"));
     QCOMPARE(rememberedTargets().entries(), (QStringList{"side", "main"}));
 
-    load(editor, QStringLiteral("<a target=\"|\">"));
+    marked::load(editor, QStringLiteral("<a target=\"|\">"));
     prompts.answerInput(std::nullopt);
     QVERIFY(!askTarget(editor, prompts));
-    QCOMPARE(marked(editor), QStringLiteral("<a target=\"|\">"));
+    QCOMPARE(marked::show(editor), QStringLiteral("<a target=\"|\">"));
 
     prompts.answerInput(QString());
     QVERIFY(askTarget(editor, prompts));
-    QCOMPARE(marked(editor), QStringLiteral("<a target=\"\"|>"));
+    QCOMPARE(marked::show(editor), QStringLiteral("<a target=\"\"|>"));
     QCOMPARE(rememberedTargets().entries().size(), 2); // an empty name is not remembered
 }
 
@@ -554,7 +523,7 @@ void TstAutoComp::linkedStyleSheets()
              (QStringList{"inline", "big", "wide"}));
 
     MemoryEditor editor;
-    load(editor, doc + QStringLiteral("<h1 class=\"|"));
+    marked::load(editor, doc + QStringLiteral("<h1 class=\"|"));
     const Offer offer = analyseAutoComplete(editor, folder);
     QCOMPARE(offer.list.rows, (QStringList{"big", "inline", "wide"}));
 }
