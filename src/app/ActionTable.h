@@ -21,8 +21,8 @@ struct ActionSpec
 QAction *createAction(QObject *parent, const ActionSpec &spec);
 
 /**
- * Adds a submenu item (the spec's shortcut is not used): the submenu and its item both carry the
- * spec's name, the item its hints. Goes before `before` when given.
+ * Adds a submenu item (the row's shortcut is not used): the submenu and its item both carry the
+ * row's name, the item its hints. Goes before `before` when given.
  */
 QMenu *addSubmenu(QMenu *menu, const ActionSpec &spec, QAction *before = nullptr);
 
