@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the tag-case converter and the source conversions and checks what each
 // promises: the same length from the converter, and the line structure of the conversions.
+#include "FuzzText.h"
 #include "html/TagCase.h"
 #include "tools/SourceConversions.h"
 
@@ -7,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -27,13 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ++data;
     --size;
     // Odd modes read raw UTF-16 (lone surrogates, NULs), even modes UTF-8 text.
-    QString text;
-    if (mode & 1) {
-        text = QString(qsizetype(size / 2), Qt::Uninitialized);
-        std::memcpy(text.data(), data, size / 2 * sizeof(QChar));
-    } else {
-        text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    }
+    const QString text = fuzzText(data, size, mode & 1);
 
     for (const bool lowercase : {true, false}) {
         const QString converted = convertTagCase(text, lowercase);

@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the HTML stripping routine and the line tools and checks what each
 // promises: stripped text whole and joined with CR LF, wrapped lines within the width with every
 // non-blank character kept in order, split text that differs only by line breaks, stable sorts.
+#include "FuzzText.h"
 #include "controls/LineList.h"
 #include "controls/zkStripHTML.h"
 #include "tools/LineTools.h"
@@ -10,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -63,13 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     data += 3;
     size -= 3;
     // Odd modes read raw UTF-16 (lone surrogates, NULs), even modes UTF-8 text.
-    QString text;
-    if (mode & 1) {
-        text = QString(qsizetype(size / 2), Qt::Uninitialized);
-        std::memcpy(text.data(), data, size / 2 * sizeof(QChar));
-    } else {
-        text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    }
+    const QString text = fuzzText(data, size, mode & 1);
     QLocale::setDefault(mode & 2 ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale::c());
 
     const QString normalized = normalizeLines(text);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <cstring>
+
+/** Fuzz bytes as text: raw UTF-16 (lone surrogates, NULs) when utf16, else UTF-8. */
+inline QString fuzzText(const uint8_t *data, size_t size, bool utf16)
+{
+    if (!utf16)
+        return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    QString text(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), data, size / 2 * sizeof(QChar));
+    return text;
+}
