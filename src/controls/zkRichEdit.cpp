@@ -284,6 +284,9 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
     d->send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
     d->send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
+    // Plain text has the null lexer, never none: with no lexer the text is never marked styled and
+    // the idle styler above runs for ever, a full core while the editor sits idle.
+    d->send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
     d->send(Sci::SCI_USEPOPUP, Sci::SC_POPUP_NEVER);
     d->send(Sci::SCI_SETHSCROLLBAR, 1);
     d->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);

@@ -5,6 +5,7 @@
 #include "controls/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsStore.h"
+#include "support/IdleProbe.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
@@ -92,6 +93,7 @@ private slots:
     void workOffline();
     void helpTopics();
     void printSelectionOnly();
+    void idleWhateverTheDocument();
 
 private:
     std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
@@ -362,6 +364,28 @@ void TstMainWindow::printSelectionOnly()
     window->printDocument(printer, true);
     const QString text = pdfText(pdf);
     QCOMPARE(text, QStringLiteral("Bravoselectedwords"));
+}
+
+void TstMainWindow::idleWhateverTheDocument()
+{
+    settings().start = 0;
+    const QString notes = m_env->writeFile(QStringLiteral("notes.txt"), "one\ntwo\n");
+    auto window = makeWindow();
+    // The event loop sleeps between the window's own timers (clock, offline poll, caret).
+    const auto idleTimers = [] {
+        timerEventsDuring(300);
+        return timerEventsDuring(500);
+    };
+    QVERIFY2(idleTimers() < 20, "untitled text document");
+    QTest::keyClicks(window->editor()->focusWidget(), QStringLiteral("typed"));
+    QVERIFY2(idleTimers() < 20, "typed into the untitled text document");
+    m_prompts->answerMessage(MsgNo);
+    window->OpenDocument(notes);
+    QVERIFY2(idleTimers() < 20, "text file");
+    window->NewHTML1Click();
+    QVERIFY2(idleTimers() < 20, "HTML document");
+    window->New1Click();
+    QVERIFY2(idleTimers() < 20, "text document after an HTML one");
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -3,6 +3,7 @@
 #include "controls/EditPrimitives.h"
 #include "controls/MemoryEditor.h"
 #include "controls/zkRichEdit.h"
+#include "support/IdleProbe.h"
 
 #include <QApplication>
 
@@ -59,6 +60,8 @@ private slots:
     void positionConversionsRoundTrip();
     void nulAndLongLinesSurvive();
     void typedTextIsSeen();
+    void idleWhenNothingHappens_data();
+    void idleWhenNothingHappens();
 };
 
 void TstEditing::primitives_data()
@@ -353,6 +356,40 @@ void TstEditing::typedTextIsSeen()
     QTRY_VERIFY(changed.count() >= 1);
     editor.undo();
     QCOMPARE(editor.textLength(), int(editor.text().size()));
+}
+
+void TstEditing::idleWhenNothingHappens_data()
+{
+    // The colouring each document switches to, in order ("text" = none): the document types a window
+    // starts with and goes through.
+    QTest::addColumn<QStringList>("colourings");
+    QTest::newRow("text from the start") << QStringList{};
+    QTest::newRow("text, switched explicitly") << QStringList{"text"};
+    QTest::newRow("html") << QStringList{"html"};
+    QTest::newRow("html, then text") << QStringList{"html", "text"};
+    QTest::newRow("text, html, text, html") << QStringList{"text", "html", "text", "html"};
+}
+
+void TstEditing::idleWhenNothingHappens()
+{
+    QFETCH(QStringList, colourings);
+    TzkRichEdit editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("<p class=\"x\">line %1 of a text that wraps in a narrow window</p>\r\n").arg(i);
+    editor.loadText(text);
+    for (const QString &colouring : colourings) {
+        editor.setHtmlColouring(colouring == QLatin1String("html"));
+        QTest::keyClicks(editor.focusWidget(), QStringLiteral("ab"));
+    }
+    // Whatever styling and wrapping the control does in the background finishes; then the loop
+    // sleeps until something happens.
+    timerEventsDuring(300);
+    const int timers = timerEventsDuring(500);
+    QVERIFY2(timers < 20, qPrintable(QStringLiteral("%1 timer events in 500 ms").arg(timers)));
 }
 
 QTEST_MAIN(TstEditing)
