@@ -31,6 +31,7 @@ TFindReplaceDialog::TFindReplaceDialog(Kind kind, QWidget *parent) : QDialog(par
     m_findNext->setObjectName(QStringLiteral("findNextButton"));
     m_findNext->setDefault(true);
     auto *cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *fields = new QGridLayout;
@@ -63,6 +64,12 @@ TFindReplaceDialog::TFindReplaceDialog(Kind kind, QWidget *parent) : QDialog(par
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
+
+    // Tab walks the fields top to bottom, then the buttons; not the order the widgets were made in.
+    QList<QWidget *> order{m_find, m_replace, m_matchCase, m_findNext, m_replaceOne, m_replaceAll, cancel};
+    order.removeAll(nullptr);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(m_find, &QLineEdit::textChanged, this, &TFindReplaceDialog::updateButtons);
     updateButtons();

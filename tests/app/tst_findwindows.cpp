@@ -60,6 +60,9 @@ private slots:
     void findNextFromTheDialog();
     void findNextKeyWithoutTextOpensFind();
     void replaceAllFromTheDialog();
+    void replaceAllAtTheKeyboard();
+    void tabOrder_data();
+    void tabOrder();
     void clipboardKeysStepAside();
     void copyInTheFindField();
 };
@@ -171,6 +174,59 @@ void TstFindWindows::replaceAllFromTheDialog()
     QCOMPARE(w.prompts.asked().size(), 1);
     QCOMPARE(w.prompts.asked()[0].text, QStringLiteral("2 replacements were made.      "));
     QCOMPARE(w.prompts.asked()[0].caption, QStringLiteral("Search Complete"));
+}
+
+void TstFindWindows::replaceAllAtTheKeyboard()
+{
+    Window w;
+    w.editor->loadText(QStringLiteral("aaa"));
+    w.editor->setSelection(0, 0);
+    QTest::keyClick(w.main.get(), Qt::Key_R, Qt::ControlModifier);
+    TFindReplaceDialog *dialog = w.commands->replaceDialog();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ba"));
+    QCOMPARE(dialog->replaceEdit()->text(), QStringLiteral("ba"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    // A button's mnemonic clicks it after a short animation.
+    QTRY_COMPARE(w.editor->text(), QStringLiteral("bababa"));
+    QCOMPARE(w.prompts.asked().size(), 1);
+    QCOMPARE(w.prompts.asked()[0].text, QStringLiteral("3 replacements were made.      "));
+}
+
+void TstFindWindows::tabOrder_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QStringList>("order"); // from the find field, Tab after Tab, back to it
+    QTest::newRow("find") << false
+                          << QStringList{"findEdit", "matchCaseBox", "findNextButton", "cancelButton", "findEdit"};
+    QTest::newRow("replace") << true
+                             << QStringList{"findEdit",         "replaceEdit",  "matchCaseBox",
+                                            "findNextButton",   "replaceButton", "replaceAllButton",
+                                            "cancelButton",     "findEdit"};
+}
+
+void TstFindWindows::tabOrder()
+{
+    QFETCH(bool, replace);
+    QFETCH(QStringList, order);
+    Window w;
+    w.editor->loadText(QStringLiteral("text"));
+    // The buttons are enabled only with a find text; the walk passes through all of them.
+    w.editor->setSelection(0, 4);
+    if (replace)
+        w.commands->Replace1Click();
+    else
+        w.commands->Find1Click();
+    TFindReplaceDialog *dialog = replace ? w.commands->replaceDialog() : w.commands->findDialog();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, order);
 }
 
 void TstFindWindows::clipboardKeysStepAside()
