@@ -1,8 +1,8 @@
 #include "app/HelpWindow.h"
 
 #include "platform/AppPaths.h"
+#include "platform/DialogOwner.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -56,7 +56,7 @@ QString THelpWindow::pageText() const
 void ShowHelpTopic(const QString &topic)
 {
     if (!g_window)
-        g_window = new THelpWindow(QApplication::activeWindow());
+        g_window = new THelpWindow(dialogOwner());
     g_window->showTopic(topic);
 }
 

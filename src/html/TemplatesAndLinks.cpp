@@ -14,6 +14,7 @@
 #include "html/LinkMarkup.h"
 #include "html/PictureSize.h"
 #include "html/UnsavedWarning.h"
+#include "platform/DialogOwner.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -35,7 +36,8 @@ TTemplatesAndLinks::TTemplatesAndLinks(TQLMain &main) : QObject(&main), m_main(m
 {
     setObjectName(kObjectName);
     m_edit = [this](TemplateFields &fields, bool editing) {
-        TCodeTempDlg dialog(&m_main);
+        // Over the Code Templates manager when that asks, else over the main window.
+        TCodeTempDlg dialog(dialogOwner());
         return dialog.execute(fields, editing);
     };
     m_picDlg.title = QStringLiteral("Insert Image");

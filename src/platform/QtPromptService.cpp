@@ -1,6 +1,7 @@
 #include "platform/QtPromptService.h"
 
-#include <QApplication>
+#include "platform/DialogOwner.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,11 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-QWidget *dialogParent()
-{
-    return QApplication::activeWindow();
-}
 
 QMessageBox::Icon boxIcon(MsgIcon icon)
 {
@@ -34,7 +30,7 @@ QMessageBox::Icon boxIcon(MsgIcon icon)
 
 bool runFileDialog(FileDialogState &state, bool save)
 {
-    QFileDialog dialog(dialogParent(), state.title, state.folder);
+    QFileDialog dialog(dialogOwner(), state.title, state.folder);
     const QStringList filters = QtPromptService::nameFilters(state.filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty())
@@ -80,7 +76,7 @@ QStringList QtPromptService::nameFilters(const QString &filter)
 int QtPromptService::message(const QString &caption, const QString &text, MsgIcon icon, int buttons)
 {
     QMessageBox box(boxIcon(icon), caption, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                    QMessageBox::NoButton, dialogParent());
+                    QMessageBox::NoButton, dialogOwner());
     const std::pair<int, QMessageBox::StandardButton> map[] = {
         {MsgOk, QMessageBox::Ok}, {MsgYes, QMessageBox::Yes}, {MsgNo, QMessageBox::No}, {MsgCancel, QMessageBox::Cancel}};
     for (const auto &[ours, qt] : map) {
@@ -101,7 +97,7 @@ int QtPromptService::message(const QString &caption, const QString &text, MsgIco
 std::optional<QString> QtPromptService::input(const QString &caption, const QString &prompt, const QString &initial)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, initial, &ok);
+    const QString text = QInputDialog::getText(dialogOwner(), caption, prompt, QLineEdit::Normal, initial, &ok);
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
@@ -117,14 +113,14 @@ bool QtPromptService::saveFile(FileDialogState &state)
 
 std::optional<QString> QtPromptService::folder(const QString &caption, const QString &start)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(dialogParent(), caption, start);
+    const QString chosen = QFileDialog::getExistingDirectory(dialogOwner(), caption, start);
     return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
 std::optional<quint32> QtPromptService::color(quint32 initial)
 {
     const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
-    const QColor chosen = QColorDialog::getColor(start, dialogParent());
+    const QColor chosen = QColorDialog::getColor(start, dialogOwner());
     if (!chosen.isValid())
         return std::nullopt;
     return quint32(chosen.red()) | (quint32(chosen.green()) << 8) | (quint32(chosen.blue()) << 16);

@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-/** The prompt service of the running program: real message boxes and dialogs over the active window. */
+/** The prompt service of the running program: real message boxes and dialogs
+ * owned by dialogOwner(): the modal dialog that asks, else the main window. */
 class QtPromptService : public PromptService
 {
 public:

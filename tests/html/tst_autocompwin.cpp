@@ -1,16 +1,22 @@
 // The AutoComplete popup on a real editor control: where it opens, its keys and mouse, drawing and
 // closing. What the lists hold and what accepting writes is tested without windows in tst_autocomp.
+#include "app/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "html/AutoCompLists.h"
+#include "platform/QtPromptService.h"
 #include "platform/SettingsStore.h"
+#include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QtTest>
 
 class TstAutoCompWin : public QObject
@@ -35,11 +41,16 @@ private slots:
     void addressValuesRunCommands();
     void f1AsksForHelp();
     void mainWindowCommands();
+    void dialogsOverThePopup_data();
+    void dialogsOverThePopup();
+    void helpFromThePopupStays();
 
 private:
     /** Loads text with the caret at |, focuses the editor and runs the command. */
     TAutoCompWin *open(const QString &marked);
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /** Shows main with "<td |>" typed (modified) and opens the popup from the keyboard. */
+    static TAutoCompWin *popupInMainWindow(TQLMain &main);
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<QWidget> m_window;
@@ -84,6 +95,25 @@ TAutoCompWin *TstAutoCompWin::open(const QString &marked)
         return nullptr;
     m_commands->AutoComp1Click();
     TAutoCompWin *popup = m_commands->popup();
+    if (popup && !QTest::qWaitFor([popup] { return QApplication::activeWindow() == popup; }))
+        return nullptr;
+    return popup;
+}
+
+TAutoCompWin *TstAutoCompWin::popupInMainWindow(TQLMain &main)
+{
+    main.show();
+    main.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main))
+        return nullptr;
+    TzkRichEdit *editor = main.editor();
+    editor->setText(QStringLiteral("<td >"));
+    editor->setSelection(4, 0);
+    editor->focusWidget()->setFocus();
+    if (!QTest::qWaitFor([editor] { return editor->focusWidget()->hasFocus(); }))
+        return nullptr;
+    QTest::keyClick(editor->focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    TAutoCompWin *popup = main.findChild<TAutoCompCommands *>()->popup();
     if (popup && !QTest::qWaitFor([popup] { return QApplication::activeWindow() == popup; }))
         return nullptr;
     return popup;
@@ -325,6 +355,66 @@ void TstAutoCompWin::mainWindowCommands()
     reset->trigger();
     QVERIFY(rememberedTargets().isEmpty());
     SettingsStore::setInstanceFile(QString());
+}
+
+void TstAutoCompWin::dialogsOverThePopup_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Exit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "QMessageBox" << "Save Changes";
+    QTest::newRow("Open on a modified document") << QKeySequence(Qt::CTRL | Qt::Key_O) << "QMessageBox" << "Save Changes";
+    QTest::newRow("Save As") << QKeySequence(Qt::Key_F12) << "QFileDialog" << "Save As";
+    QTest::newRow("Hex Color") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H) << "QColorDialog" << "Select Color";
+    QTest::newRow("Image") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I) << "QFileDialog" << "Insert Image";
+}
+
+void TstAutoCompWin::dialogsOverThePopup()
+{
+    // A command whose dialog opens while the popup is up: the popup closes and frees itself as the
+    // dialog takes the activation, so the dialog must belong to the main window, not to the popup.
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, dialogClass);
+    QFETCH(QString, title);
+    QtPromptService dialogs;
+    setPrompts(&dialogs);
+    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    TQLMain main;
+    QPointer<TAutoCompWin> popup = popupInMainWindow(main);
+    QVERIFY(popup);
+    TzkRichEdit *editor = main.editor();
+
+    ModalWatcher watcher;
+    const QKeyCombination key = keys[0];
+    QTest::keyClick(popup->box(), key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(!watcher.seen().isEmpty());
+    QCOMPARE(watcher.forced(), 0);
+    const ModalWatcher::Seen &seen = watcher.seen().first();
+    QCOMPARE(seen.className, dialogClass);
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.parent.data(), &main);
+    QTRY_VERIFY(!popup);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // Cancelled: the window and the text are still there.
+    QVERIFY(main.isVisible());
+    QCOMPARE(editor->text(), QStringLiteral("<td >"));
+    QVERIFY(editor->isModified());
+}
+
+void TstAutoCompWin::helpFromThePopupStays()
+{
+    // F1 in the popup: the help window takes the activation, the popup closes, the help stays.
+    TQLMain main;
+    QPointer<TAutoCompWin> popup = popupInMainWindow(main);
+    QVERIFY(popup);
+    QTest::keyClick(popup->box(), Qt::Key_F1);
+    QTRY_VERIFY(!popup);
+    QPointer<THelpWindow> help = helpWindow();
+    QVERIFY(help);
+    QCOMPARE(help->parentWidget(), &main);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->pageText().contains(QStringLiteral("AutoComplete")));
+    delete help;
 }
 
 QTEST_MAIN(TstAutoCompWin)
