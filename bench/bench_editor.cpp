@@ -7,9 +7,13 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRandomGenerator>
+
+#include <iterator>
 
 
 QUILLO_BENCH("editor-open-50MB")
@@ -76,4 +80,84 @@ QUILLO_BENCH("editor-first-edit")
         const double t = bench::timeIt([&] { editor.assignSelectedText(QStringLiteral("<b>x</b>")); });
         bench::report(QStringLiteral("insert at %1 of 20 MB").arg(pos), bytes, t);
     }
+}
+
+namespace {
+
+// About 50 MB of prose in paragraphs of one to three hundred bytes, each a line that wraps once or
+// twice in an 800-pixel window, words drawn from a small list by a fixed seed.
+QString longProse()
+{
+    static const char *const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog",
+                                        "while", "editors", "wrap", "long", "paragraphs", "of", "text", "into",
+                                        "several", "displayed", "lines", "caf\xc3\xa9", "and", "so", "on"};
+    QRandomGenerator rng(11);
+    QByteArray text;
+    const qint64 target = 50LL * 1024 * 1024;
+    text.reserve(target + 1024);
+    while (text.size() < target) {
+        const int length = 100 + int(rng.bounded(200));
+        const qsizetype start = text.size();
+        while (text.size() - start < length) {
+            text += words[rng.bounded(int(std::size(words)))];
+            text += ' ';
+        }
+        text += "\r\n";
+    }
+    return QString::fromUtf8(text);
+}
+
+void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// One user command: the key event and the events it causes (painting, notifications).
+double command(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
+{
+    return bench::timeIt([&] {
+        sendKey(target, key, modifiers, text);
+        QApplication::processEvents();
+    });
+}
+
+} // namespace
+
+QUILLO_BENCH("editor-long-text")
+{
+    const QString text = longProse();
+    const qint64 bytes = text.toUtf8().size();
+
+    {
+        QsciScintilla bare;
+        bare.resize(800, 600);
+        bare.setWrapMode(QsciScintilla::WrapWord);
+        bare.show();
+        const double load = bench::timeIt([&] {
+            bare.setText(text);
+            QApplication::processEvents();
+        });
+        bench::report(QStringLiteral("floor: bare QsciScintilla, load wrapped"), bytes, load);
+        QWidget *keys = &bare;
+        bench::report(QStringLiteral("floor: Ctrl+End"), 0, command(keys, Qt::Key_End, Qt::ControlModifier));
+        bench::report(QStringLiteral("floor: type a letter at the end"), 0, command(keys, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        bench::report(QStringLiteral("floor: Ctrl+Home"), 0, command(keys, Qt::Key_Home, Qt::ControlModifier));
+    }
+
+    TzkRichEdit editor;
+    editor.resize(800, 600);
+    editor.setWordWrap(true);
+    editor.show();
+    const double load = bench::timeIt([&] {
+        editor.loadText(text);
+        QApplication::processEvents();
+    });
+    bench::report(QStringLiteral("facade: load wrapped"), bytes, load);
+    QWidget *keys = editor.focusWidget();
+    bench::report(QStringLiteral("facade: Ctrl+End"), 0, command(keys, Qt::Key_End, Qt::ControlModifier));
+    bench::report(QStringLiteral("facade: type a letter at the end"), 0, command(keys, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    bench::report(QStringLiteral("facade: Ctrl+Home"), 0, command(keys, Qt::Key_Home, Qt::ControlModifier));
 }

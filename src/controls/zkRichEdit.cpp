@@ -101,6 +101,15 @@ struct TzkRichEdit::Private
         return bytes;
     }
     int lineCountDoc() const { return int(send(Sci::SCI_GETLINECOUNT)); }
+    // Displayed lines of a document line. QScintilla lays the line out for this without first
+    // realising fonts changed since the last paint, and keeps that layout: measured in the
+    // application font, its glyphs were then drawn over each other. The line height query does
+    // realise them.
+    int wrapCount(int docLine) const
+    {
+        send(Sci::SCI_TEXTHEIGHT, docLine);
+        return int(send(Sci::SCI_WRAPCOUNT, docLine));
+    }
     long lineByteStart(int line) const { return send(Sci::SCI_POSITIONFROMLINE, line); }
     long lineUnitStart(int line) const
     {
@@ -443,7 +452,7 @@ int TzkRichEdit::lineFromPosition(int pos) const
     const long byte = bytePosition(pos);
     const int docLine = int(d->send(Sci::SCI_LINEFROMPOSITION, byte));
     const int first = int(d->send(Sci::SCI_VISIBLEFROMDOCLINE, docLine));
-    if (d->send(Sci::SCI_WRAPCOUNT, docLine) <= 1)
+    if (d->wrapCount(docLine) <= 1)
         return first;
     const long height = std::max(1L, d->send(Sci::SCI_TEXTHEIGHT, docLine));
     const long y0 = d->send(Sci::SCI_POINTYFROMPOSITION, 0, d->lineByteStart(docLine));
@@ -593,6 +602,11 @@ bool TzkRichEdit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         emit keyPressed(key->key(), key->modifiers());
+        if (key->key() == Qt::Key_End && key->modifiers() == Qt::ControlModifier) {
+            const long end = d->byteLength();
+            d->send(Sci::SCI_SETSEL, end, end);
+            return true;
+        }
         break;
     }
     case QEvent::KeyRelease: {

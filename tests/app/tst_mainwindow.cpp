@@ -94,6 +94,8 @@ private slots:
     void helpTopics();
     void printSelectionOnly();
     void idleWhateverTheDocument();
+    void colouredTextKeepsItsAdvance_data();
+    void colouredTextKeepsItsAdvance();
 
 private:
     std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
@@ -386,6 +388,43 @@ void TstMainWindow::idleWhateverTheDocument()
     QVERIFY2(idleTimers() < 20, "HTML document");
     window->New1Click();
     QVERIFY2(idleTimers() < 20, "text document after an HTML one");
+}
+
+void TstMainWindow::colouredTextKeepsItsAdvance_data()
+{
+    QTest::addColumn<int>("fontStyle");
+    QTest::newRow("regular") << 0;
+    QTest::newRow("bold") << 1;
+}
+
+void TstMainWindow::colouredTextKeepsItsAdvance()
+{
+    // In a monospaced font every character of a coloured page advances the caret by the same
+    // width: a tag drawn over its neighbour, or a gap, moves the positions after it.
+    QFETCH(int, fontStyle);
+    settings().fontName = QStringLiteral("DejaVu Sans Mono");
+    settings().fontSize = 12;
+    settings().fontStyle = fontStyle;
+    const QStringList lines{QStringLiteral("<p>a b</p>"), QStringLiteral("<?php echo 1; ?>"),
+                            QStringLiteral("<a href=\"x.htm\">link &amp; text</a> <!-- c -->")};
+    const QString page = m_env->writeFile(QStringLiteral("page.htm"), lines.join(QLatin1Char('\n')).toUtf8());
+    auto window = makeWindow({page});
+    TzkRichEdit *editor = window->editor();
+    QFont font(settings().fontName, settings().fontSize);
+    font.setBold(fontStyle == 1);
+    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('x'));
+    int lineStart = 0;
+    for (const QString &line : lines) {
+        editor->setSelection(lineStart, 0);
+        const int x0 = editor->caretRect().x();
+        for (int i = 1; i <= line.size(); ++i) {
+            editor->setSelection(lineStart + i, 0);
+            const int x = editor->caretRect().x();
+            QVERIFY2(qAbs(x - x0 - i * advance) <= 1.0,
+                     qPrintable(QStringLiteral("\"%1\" at %2: %3 px, not %4").arg(line).arg(i).arg(x - x0).arg(i * advance)));
+        }
+        lineStart += int(line.size()) + 2;
+    }
 }
 
 QTEST_MAIN(TstMainWindow)
