@@ -1,6 +1,7 @@
 #include "html/AnchorDialog.h"
 
 #include "app/HelpWindow.h"
+#include "controls/DialogSize.h"
 #include "html/LinkMarkup.h"
 #include "platform/PromptService.h"
 #include "platform/TextFile.h"
@@ -122,7 +123,7 @@ TAnchorDlg::TAnchorDlg(QWidget *parent) : QDialog(parent)
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(buttons);
-    setFixedSize(435, 245);
+    setFixedClientSize(this, QSize(435, 245));
 
     connect(Edit1, &QLineEdit::textChanged, this, &TAnchorDlg::Edit1Change);
     connect(Combo, &QComboBox::currentIndexChanged, this, &TAnchorDlg::updateOk);

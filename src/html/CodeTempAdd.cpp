@@ -1,6 +1,7 @@
 #include "html/CodeTempAdd.h"
 
 #include "app/HelpWindow.h"
+#include "controls/DialogSize.h"
 #include "platform/PromptService.h"
 
 #include <QDialogButtonBox>
@@ -48,10 +49,11 @@ TCodeTempDlg::TCodeTempDlg(QWidget *parent) : QDialog(parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label3->setBuddy(Memo1);
-    auto *label4 = new QLabel(QStringLiteral("Use the pipe symbol | to specify the caret position after the code is\n"
+    auto *label4 = new QLabel(QStringLiteral("Use the pipe symbol | to specify the caret position after the code is "
                                              "inserted into a document."),
                               this);
     label4->setObjectName(QStringLiteral("Label4"));
+    label4->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
     Button1 = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
@@ -76,7 +78,7 @@ TCodeTempDlg::TCodeTempDlg(QWidget *parent) : QDialog(parent)
     grid->addWidget(label4, 3, 1);
     grid->addWidget(buttons, 4, 0, 1, 2);
     grid->setRowStretch(2, 1);
-    setFixedSize(475, 250);
+    setFixedClientSize(this, QSize(475, 250));
 
     connect(Edit1, &QLineEdit::textEdited, this, &TCodeTempDlg::keywordEdited);
     connect(Edit1, &QLineEdit::textChanged, this, &TCodeTempDlg::FieldChange);

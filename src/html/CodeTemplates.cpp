@@ -1,6 +1,7 @@
 #include "html/CodeTemplates.h"
 
 #include "app/HelpWindow.h"
+#include "controls/DialogSize.h"
 #include "platform/PromptService.h"
 
 #include <QEvent>
@@ -32,10 +33,12 @@ TCTemp::TCTemp(CodeTemplateStore &store, TemplateEditor edit, QWidget *parent)
         setFont(face);
     }
 
+    // One paragraph that wraps at the dialog's width, whatever the font.
     auto *label = new QLabel(QStringLiteral("Code Templates allow you to type a short keyword into a document and "
-                                            "press Ctrl+E to \nautomatically expand it to the code it represents ."),
+                                            "press Ctrl+E to automatically expand it to the code it represents ."),
                              this);
     label->setObjectName(QStringLiteral("Label14"));
+    label->setWordWrap(true);
 
     Codelist = new QTreeWidget(this);
     Codelist->setObjectName(QStringLiteral("Codelist"));
@@ -85,7 +88,7 @@ TCTemp::TCTemp(CodeTemplateStore &store, TemplateEditor edit, QWidget *parent)
     layout->addWidget(Codelist, 3);
     layout->addWidget(Memo, 2);
     layout->addLayout(buttons);
-    setFixedSize(482, 385);
+    setFixedClientSize(this, QSize(482, 385));
 
     connect(butAdd, &QPushButton::clicked, this, &TCTemp::butAddClick);
     connect(butEdit, &QPushButton::clicked, this, &TCTemp::butEditClick);

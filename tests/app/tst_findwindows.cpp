@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,6 +64,8 @@ private slots:
     void replaceAllAtTheKeyboard();
     void tabOrder_data();
     void tabOrder();
+    void textsFitInAWideFont_data();
+    void textsFitInAWideFont();
     void clipboardKeysStepAside();
     void copyInTheFindField();
 };
@@ -227,6 +230,28 @@ void TstFindWindows::tabOrder()
         walked << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(walked, order);
+}
+
+void TstFindWindows::textsFitInAWideFont_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("find") << false;
+    QTest::newRow("replace") << true;
+}
+
+void TstFindWindows::textsFitInAWideFont()
+{
+    QFETCH(bool, replace);
+    WideApplicationFont wide;
+    Window w;
+    if (replace)
+        w.commands->Replace1Click();
+    else
+        w.commands->Find1Click();
+    TFindReplaceDialog *dialog = replace ? w.commands->replaceDialog() : w.commands->findDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QStringList cut = cutOffTexts(dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TstFindWindows::clipboardKeysStepAside()

@@ -14,6 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,6 +116,8 @@ private slots:
     void managerEditMovesSection();
     void managerDeleteAsks();
     void managerFailedWriteKeepsList();
+    void textsFitInAWideFont_data();
+    void textsFitInAWideFont();
 
     void anchorDialogListsAnchors();
     void flashThreeTimes();
@@ -351,6 +354,39 @@ void TstTemplatesWindows::managerFailedWriteKeepsList()
     QCOMPARE(editor.shown.at(1).keyword, QStringLiteral("NEW")); // nothing typed is lost
     QCOMPARE(editor.shown.at(1).code, QStringLiteral("<B>"));
     QCOMPARE(dialog.Codelist->topLevelItemCount(), 0);
+}
+
+void TstTemplatesWindows::textsFitInAWideFont_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("new code template") << "editor";
+    QTest::newRow("code templates manager") << "manager";
+    QTest::newRow("insert url") << "anchor";
+}
+
+void TstTemplatesWindows::textsFitInAWideFont()
+{
+    QFETCH(QString, dialog);
+    WideApplicationFont wide;
+    auto main = makeWindow();
+    CodeTemplateStore store(writeTemplates("[TR|Table row]\r\nCode=<TR><TD>|</TD></TR>\r\n"));
+    ScriptedEditor editor;
+    std::unique_ptr<QDialog> window;
+    if (dialog == QLatin1String("editor")) {
+        auto templateDialog = std::make_unique<TCodeTempDlg>(main.get());
+        templateDialog->load({}, false);
+        window = std::move(templateDialog);
+    } else if (dialog == QLatin1String("manager")) {
+        window = std::make_unique<TCTemp>(store, editor.editor(), main.get());
+    } else {
+        auto anchor = std::make_unique<TAnchorDlg>(main.get());
+        anchor->setup(QString(), QString(), QString(), true, {});
+        window = std::move(anchor);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList cut = cutOffTexts(window.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TstTemplatesWindows::anchorDialogListsAnchors()

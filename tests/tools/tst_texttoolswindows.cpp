@@ -5,6 +5,7 @@
 #include "controls/zkRichEdit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 #include "tools/Lorem.h"
 #include "tools/LoremText.h"
 #include "tools/SplitLinesDialog.h"
@@ -57,6 +58,8 @@ private slots:
     void countBoxSizedAndCentred_data();
     void countBoxSizedAndCentred();
     void wrapAndSplitDialogsStart();
+    void textsFitInAWideFont_data();
+    void textsFitInAWideFont();
     void loremCreateRemembersAndInserts();
     void loremCloseInsertsNothing();
 
@@ -128,6 +131,41 @@ void TstTextToolsWindows::wrapAndSplitDialogsStart()
     split.rbReplace->setChecked(true);
     QCOMPARE(split.mode(), SplitMode::Replace);
     QVERIFY(split.separator().isEmpty());
+}
+
+void TstTextToolsWindows::textsFitInAWideFont_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("wrap lines") << "wrap";
+    QTest::newRow("split lines") << "split";
+    QTest::newRow("lorem ipsum") << "lorem";
+    QTest::newRow("count box, one line") << "12 words in index.htm";
+    QTest::newRow("count box, two lines")
+        << "1234 character(s) in document + 56 line breaks\n12 character(s) selected + 1 line breaks";
+}
+
+void TstTextToolsWindows::textsFitInAWideFont()
+{
+    QFETCH(QString, dialog);
+    WideApplicationFont wide;
+    QWidget mainWindow;
+    MemoryEditor editor;
+    std::unique_ptr<QDialog> window;
+    if (dialog == QLatin1String("wrap")) {
+        window = std::make_unique<TWrapLinesDlg>(&mainWindow);
+    } else if (dialog == QLatin1String("split")) {
+        window = std::make_unique<TSplitLinesDlg>(&mainWindow);
+    } else if (dialog == QLatin1String("lorem")) {
+        window = std::make_unique<TLoremDlg>(editor, &mainWindow);
+    } else {
+        auto count = std::make_unique<TWordCntDlg>(&mainWindow);
+        count->setMessage(dialog);
+        window = std::move(count);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList cut = cutOffTexts(window.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TstTextToolsWindows::loremCreateRemembersAndInserts()
