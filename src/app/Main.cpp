@@ -22,6 +22,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -135,6 +137,7 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     // Items of a hidden menu take no keys; the window itself carries the never-shown ones.
     addActions(menu(TopMenu::Hidden)->actions());
     resolveShortcutClashes();
+    showTicksOfToggles();
     updateTopMenus();
     updateToolbarSeparators();
     m_selectionEmpty = m_editor->selLength() != 0; // forces the first update
@@ -301,7 +304,7 @@ void TQLMain::buildMenus()
     });
 
     const std::pair<const char *, QIcon> icons[] = {
-        {"NewHTML1", themeIcon("text-html", QStyle::SP_FileIcon)},
+        {"NewHTML1", themeIcon({"text-html", "text-x-generic"}, QStyle::SP_FileIcon)},
         {"New1", themeIcon("document-new", QStyle::SP_FileIcon)},
         {"Open1", themeIcon("document-open", QStyle::SP_DialogOpenButton)},
         {"Save1", themeIcon("document-save", QStyle::SP_DialogSaveButton)},
@@ -411,10 +414,16 @@ void TQLMain::buildStatusBar()
     }
     bar->addWidget(m_panels[0], 1);
     m_panels[1]->setFixedWidth(98);
-    m_panels[2]->setFixedWidth(60);
     m_panels[2]->setAlignment(Qt::AlignCenter);
+    // The designed widths are minimums: a wider desktop font gets the room its text needs.
+    const auto fitted = [](QLabel *panel, const QString &text, int least) {
+        panel->setText(text);
+        panel->setFixedWidth(std::max(least, panel->sizeHint().width()));
+        panel->clear();
+    };
+    fitted(m_panels[2], QStringLiteral(" Modified"), 60);
+    fitted(m_panels[3], QStringLiteral(" CAPS "), 0);
     const QFontMetrics metrics(bar->font());
-    m_panels[3]->setFixedWidth(metrics.horizontalAdvance(QStringLiteral(" CAPS ")) + 8);
     m_panels[4]->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("20:20:20 20/20/2222")) + 45);
     for (int i = 1; i < 5; ++i)
         bar->addPermanentWidget(m_panels[i]);
@@ -469,6 +478,16 @@ void TQLMain::updateToolbarSeparators()
             pending = nullptr;
         }
         before = true;
+    }
+}
+
+void TQLMain::showTicksOfToggles()
+{
+    // The style draws a ticked item's icon sunken instead of a check mark: toggles show the mark
+    // in the menus, their toolbar buttons keep the icon.
+    for (QAction *item : findChildren<QAction *>()) {
+        if (item->isCheckable())
+            item->setIconVisibleInMenu(false);
     }
 }
 
@@ -1030,11 +1049,22 @@ void TQLMain::WordWrap1Click()
 
 void TQLMain::SetFont1Click()
 {
-    bool chosen = false;
-    QFont font = QFontDialog::getFont(&chosen, m_editor->editorFont(), this, QStringLiteral("Font"));
-    if (!chosen)
+    QFontDialog dialog(m_editor->editorFont(), this);
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // One font, no effects: the dialog has no option to leave out its underline and strike-out
+    // boxes, so they are hidden (the sample keeps their room, which it shared), and never kept
+    // should they come back.
+    auto *sample = dialog.findChild<QWidget *>(QStringLiteral("qt_fontDialog_sampleEdit"));
+    for (QCheckBox *effect : dialog.findChildren<QCheckBox *>()) {
+        auto *group = qobject_cast<QGroupBox *>(effect->parentWidget());
+        if (group && sample)
+            sample->setMinimumHeight(std::max(sample->minimumHeight(), group->sizeHint().height()));
+        (group ? static_cast<QWidget *>(group) : effect)->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    // One font, no effects: underline and strike-out are not kept.
+    QFont font = dialog.selectedFont();
     font.setUnderline(false);
     font.setStrikeOut(false);
     applyEditorFont(font);

@@ -160,6 +160,7 @@ private:
     void updateTopMenus();
     void updateToolbarSeparators();
     void resolveShortcutClashes();
+    void showTicksOfToggles();
     void updateOfflineState();
     void setOfflineTick(bool offline);
     void EditorChange();

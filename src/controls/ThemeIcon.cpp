@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
+namespace {
+
+QString symbolicIconFile(const QString &iconName)
 {
-    const QString iconName = QLatin1String(name);
-    const QIcon themed = QIcon::fromTheme(iconName);
-    if (!themed.isNull())
-        return themed;
     for (const char *size : {"16x16", "24x24"}) {
         for (const char *context : {"actions", "apps", "devices", "legacy", "mimetypes", "places", "status"}) {
             const QString file = QStandardPaths::locate(
@@ -16,8 +14,30 @@ QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
                 QStringLiteral("icons/Adwaita/%1/%2/%3-symbolic.symbolic.png")
                     .arg(QLatin1String(size), QLatin1String(context), iconName));
             if (!file.isEmpty())
-                return QIcon(file);
+                return file;
         }
+    }
+    return {};
+}
+
+} // namespace
+
+QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
+{
+    return themeIcon({name}, fallback);
+}
+
+QIcon themeIcon(std::initializer_list<const char *> names, QStyle::StandardPixmap fallback)
+{
+    for (const char *name : names) {
+        const QIcon themed = QIcon::fromTheme(QLatin1String(name));
+        if (!themed.isNull())
+            return themed;
+    }
+    for (const char *name : names) {
+        const QString file = symbolicIconFile(QLatin1String(name));
+        if (!file.isEmpty())
+            return QIcon(file);
     }
     if (fallback == QStyle::SP_CustomBase)
         return QIcon();

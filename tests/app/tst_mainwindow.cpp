@@ -1,4 +1,5 @@
 // The main window's wiring: start-up, menus, real keys, settings across a restart, printing.
+#include "app/AboutBox.h"
 #include "app/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
@@ -8,13 +9,19 @@
 #include "support/IdleProbe.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -87,6 +94,11 @@ private slots:
     void goToLineKey();
     void hintLine();
     void fontChangeIsNoEdit();
+    void fontDialogOffersNoEffects();
+    void statusPanelsShowTheirTexts();
+    void toggleItemsShowATick();
+    void newButtonLooksLikeTheOthers();
+    void aboutBoxFits();
     void settingsSurviveRestart();
     void maximizedStartAndClose();
     void commandLineOpensFile();
@@ -270,6 +282,127 @@ void TstMainWindow::fontChangeIsNoEdit()
     QVERIFY(window->editor()->isModified());
     QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
     m_prompts->answerMessage(MsgNo);
+}
+
+void TstMainWindow::fontDialogOffersNoEffects()
+{
+    auto window = makeWindow();
+    QStringList choices;
+    int sampleHeight = -1;
+    // Underline and strike-out, were they offered, would be taken as ticked.
+    QTimer::singleShot(0, [&choices, &sampleHeight] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+            if (box->isVisibleTo(dialog))
+                choices << box->text();
+        }
+        if (auto *sample = dialog->findChild<QWidget *>(QStringLiteral("qt_fontDialog_sampleEdit")))
+            sampleHeight = sample->height();
+        QFont font(QStringLiteral("DejaVu Sans Mono"), 14);
+        font.setUnderline(true);
+        font.setStrikeOut(true);
+        dialog->setCurrentFont(font);
+        dialog->accept();
+    });
+    window->action(QStringLiteral("SetFont1"))->trigger();
+    QCOMPARE(choices, QStringList());
+    QVERIFY2(sampleHeight != 0, "the sample shows");
+    const QFont applied = window->editor()->editorFont();
+    QCOMPARE(applied.family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(applied.pointSize(), 14);
+    QVERIFY(!applied.underline());
+    QVERIFY(!applied.strikeOut());
+}
+
+void TstMainWindow::statusPanelsShowTheirTexts()
+{
+    WideApplicationFont wide;
+    auto window = makeWindow();
+    window->resize(1000, 500);
+    QTest::keyClicks(window->editor()->focusWidget(), QStringLiteral("X"));
+    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
+    QCOMPARE(panel(*window, 3), QStringLiteral(" CAPS "));
+    for (const QString &hint : {QStringLiteral(" Insert the current time and date"),
+                                QStringLiteral(" Unsaved document! Relative path may be incorrect.")}) {
+        window->showStatus(hint);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList cut = cutOffTexts(window->statusBar());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // In a narrow window the hint is cut, and neither widens the window nor pushes the other panels.
+    window->resize(584, 432);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int narrow = window->width();
+    QList<int> widths;
+    for (int i = 1; i < 5; ++i)
+        widths << window->findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(i))->width();
+    window->showStatus(QStringLiteral(" A hint far longer than the window is wide ").repeated(8));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window->width(), narrow);
+    for (int i = 1; i < 5; ++i)
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(i))->width(), widths[i - 1]);
+    m_prompts->answerMessage(MsgNo);
+}
+
+void TstMainWindow::toggleItemsShowATick()
+{
+    auto window = makeWindow();
+    // A ticked item whose icon shows in the menu gets no check mark in this style.
+    QStringList toggles;
+    for (QAction *item : window->findChildren<QAction *>()) {
+        if (item->isCheckable() && !item->isSeparator() && !item->menu()) {
+            toggles << item->objectName();
+            QVERIFY2(!item->isIconVisibleInMenu(), qPrintable(item->objectName()));
+        }
+    }
+    QVERIFY(toggles.contains(QStringLiteral("WordWrap1")));
+    QVERIFY(toggles.contains(QStringLiteral("WorkOffline1")));
+    QAbstractButton *wrap = window->button(QStringLiteral("butWordwrap"));
+    QVERIFY(!wrap->icon().isNull());
+    QVERIFY(wrap->isChecked());
+    window->action(QStringLiteral("WordWrap1"))->trigger();
+    QVERIFY(!wrap->isChecked());
+}
+
+void TstMainWindow::newButtonLooksLikeTheOthers()
+{
+    auto window = makeWindow();
+    // The mean colour of an icon's visible pixels: a greyed or foreign icon stands out from its row.
+    const auto tone = [](const QIcon &icon) {
+        const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        double sum = 0;
+        double weight = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                sum += c.alphaF() * c.lightnessF();
+                weight += c.alphaF();
+            }
+        }
+        return weight > 0 ? sum / weight : -1.0;
+    };
+    const double open = tone(window->button(QStringLiteral("butOpen"))->icon());
+    QVERIFY(open >= 0);
+    for (const char *name : {"butNew", "butSave", "butPrint", "butUndo", "butCut", "butCopy", "butPaste"}) {
+        const double other = tone(window->button(QLatin1String(name))->icon());
+        QVERIFY2(std::abs(other - open) < 0.15, qPrintable(QStringLiteral("%1: %2 against %3").arg(QLatin1String(name)).arg(other).arg(open)));
+    }
+    for (const char *item : {"NewHTML1", "New1"})
+        QVERIFY2(std::abs(tone(window->action(QLatin1String(item))->icon()) - open) < 0.15, item);
+}
+
+void TstMainWindow::aboutBoxFits()
+{
+    WideApplicationFont wide;
+    auto window = makeWindow();
+    TAboutBox box(window.get());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QStringList cut = cutOffTexts(&box);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TstMainWindow::settingsSurviveRestart()
