@@ -3,6 +3,7 @@
 #include "platform/DialogOwner.h"
 #include "platform/QtPromptService.h"
 #include "support/ModalWatcher.h"
+#include "support/TextFit.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -18,6 +19,7 @@ private slots:
     void nameFilters_data();
     void nameFilters();
     void dialogsBelongToTheMainWindow();
+    void textsFitInAWideFont();
 };
 
 void TstQtPrompts::nameFilters_data()
@@ -84,6 +86,28 @@ void TstQtPrompts::dialogsBelongToTheMainWindow()
                                   [](const ModalWatcher::Seen &seen) { return seen.className == QLatin1String("QMessageBox"); });
     QVERIFY(box != watcher.seen().end());
     QCOMPARE(box->parent.data(), &asking);
+}
+
+void TstQtPrompts::textsFitInAWideFont()
+{
+    WideApplicationFont wide;
+    QtPromptService dialogs;
+    setPrompts(&dialogs);
+    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    QMainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QStringList cut;
+    ModalWatcher watcher([&cut](QWidget *dialog) {
+        cut << cutOffTexts(dialog);
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    prompts().input(QStringLiteral("Go To Line"), QStringLiteral("Enter the line number to jump to:"), QString());
+    prompts().message(QStringLiteral("Search Complete"), QStringLiteral("Search string \"a rather long find text\" not found.      "),
+                      MsgIcon::Information, MsgOk);
+    QCOMPARE(watcher.seen().size(), 2);
+    QCOMPARE(watcher.forced(), 0);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstQtPrompts)
