@@ -1,0 +1,149 @@
+// The preview page file: its name, its base line, its bytes, the window caption and stored bounds.
+#include "app/Document.h"
+#include "platform/AppPaths.h"
+#include "support/TestEnv.h"
+#include "web/PreviewFile.h"
+
+#include <QtTest>
+
+class TestPreviewFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void claimsSmallestFreeName();
+    void claimFailsInMissingFolder();
+    void baseLine_data();
+    void baseLine();
+    void baseLineResolvesBesideTheDocument();
+    void writesDocumentEncoding_data();
+    void writesDocumentEncoding();
+    void caption_data();
+    void caption();
+    void bounds();
+};
+
+void TestPreviewFile::claimsSmallestFreeName()
+{
+    TestEnv env;
+    const QString folder = env.path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString first = claimPreviewFile(folder);
+    QCOMPARE(first, folder + QStringLiteral("/qltemp1.htm"));
+    QVERIFY(QFileInfo::exists(first));
+    QCOMPARE(claimPreviewFile(folder), folder + QStringLiteral("/qltemp2.htm"));
+    // A freed name is taken again; a dangling link counts as taken and is not followed.
+    QVERIFY(QFile::remove(first));
+    QVERIFY(QFile::link(env.path(QStringLiteral("elsewhere.htm")), folder + QStringLiteral("/qltemp1.htm")));
+    QCOMPARE(claimPreviewFile(folder), folder + QStringLiteral("/qltemp3.htm"));
+    QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("elsewhere.htm"))));
+}
+
+void TestPreviewFile::claimFailsInMissingFolder()
+{
+    TestEnv env;
+    QCOMPARE(claimPreviewFile(env.path(QStringLiteral("missing"))), QString());
+}
+
+void TestPreviewFile::baseLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("saved") << "/site/a/page.htm" << R"(<base href="file:///site/a/">)";
+    QTest::newRow("blank hash percent") << "/my site/#1 100%/p.htm" << R"(<base href="file:///my%20site/%231%20100%25/">)";
+    QTest::newRow("quote") << "/a\"b/p.htm" << R"(<base href="file:///a%22b/">)";
+    QTest::newRow("non-ascii") << "/caf\u00e9/p.htm" << R"(<base href="file:///caf%C3%A9/">)";
+    QTest::newRow("root") << "/p.htm" << R"(<base href="file:///">)";
+    QTest::newRow("untitled text") << "Untitled.txt" << "";
+    QTest::newRow("untitled html") << "Untitled.htm" << "";
+    QTest::newRow("downloaded") << "%web%/index.htm" << "";
+    QTest::newRow("bare name") << "page.htm" << "";
+}
+
+void TestPreviewFile::baseLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    QCOMPARE(previewBaseLine(name), line);
+}
+
+void TestPreviewFile::baseLineResolvesBesideTheDocument()
+{
+    const QString line = previewBaseLine(QStringLiteral("/my site/#1 100%/p.htm"));
+    const QString href = line.mid(12, line.size() - 14);
+    QCOMPARE(QUrl(href).resolved(QUrl(QStringLiteral("img/a.png"))).toLocalFile(),
+             QStringLiteral("/my site/#1 100%/img/a.png"));
+}
+
+void TestPreviewFile::writesDocumentEncoding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("bom");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("written");
+    const int utf8 = int(TextEncoding::Utf8);
+    const int cp1252 = int(TextEncoding::Windows1252);
+    QTest::newRow("saved utf-8") << "/s/p.htm" << utf8 << false << "<p>\u00e9</p>\r\nend"
+                                 << QByteArray("<base href=\"file:///s/\">\r\n<p>\xc3\xa9</p>\r\nend\r\n") << utf8;
+    QTest::newRow("untitled bom") << "Untitled.htm" << utf8 << true << "x"
+                                  << QByteArray("\xef\xbb\xbfx\r\n") << utf8;
+    QTest::newRow("1252") << "%web%/a.htm" << cp1252 << false << "\u00e9\u20ac"
+                          << QByteArray("\xe9\x80\r\n") << cp1252;
+    QTest::newRow("1252 cannot hold") << "%web%/a.htm" << cp1252 << false << "\u4e2d"
+                                      << QByteArray("\xe4\xb8\xad\r\n") << utf8;
+    QTest::newRow("empty") << "Untitled.htm" << utf8 << false << "" << QByteArray() << utf8;
+}
+
+void TestPreviewFile::writesDocumentEncoding()
+{
+    QFETCH(QString, name);
+    QFETCH(int, encoding);
+    QFETCH(bool, bom);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, written);
+    TestEnv env;
+    const QString path = env.writeFile(QStringLiteral("qltemp1.htm"), QByteArray("old, longer content"));
+    TextFormat format;
+    format.encoding = TextEncoding(encoding);
+    format.bom = bom;
+    format.lineBreak = LineBreak::Lf; // the page always gets CR LF
+    const PreviewWriteResult result = writePreviewFile(path, name, text, format);
+    QVERIFY(result.ok);
+    QCOMPARE(int(result.encoding), written);
+    QCOMPARE(TestEnv::readFile(path), bytes);
+}
+
+void TestPreviewFile::caption_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("title") << "My Page" << "My Page - Vantor Quillo";
+    QTest::newRow("empty") << "" << "Untitled Document - Vantor Quillo";
+    QTest::newRow("path") << "/t/a b/qltemp1.htm" << "Untitled Document - Vantor Quillo";
+    QTest::newRow("url") << "file:///t/a b/qltemp1.htm" << "Untitled Document - Vantor Quillo";
+    QTest::newRow("encoded url") << "file:///t/a%20b/qltemp1.htm" << "Untitled Document - Vantor Quillo";
+    QTest::newRow("other file") << "/t/a b/qltemp2.htm" << "/t/a b/qltemp2.htm - Vantor Quillo";
+}
+
+void TestPreviewFile::caption()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, caption);
+    QCOMPARE(previewCaption(title, QStringLiteral("/t/a b/qltemp1.htm")), caption);
+}
+
+void TestPreviewFile::bounds()
+{
+    const QRect first(0, 0, 425, 446);
+    QCOMPARE(previewBounds(QByteArray::fromHex("0cfeffff000000000000000000000000")), first);
+    QCOMPARE(previewBounds(QByteArray("short")), first);
+    const QRect placed(-20, 30, 600, 500);
+    QCOMPARE(storedPreviewBounds(placed).toHex(), QByteArray("ecffffff1e00000058020000f4010000"));
+    QCOMPARE(previewBounds(storedPreviewBounds(placed)), placed);
+}
+
+QTEST_GUILESS_MAIN(TestPreviewFile)
+#include "tst_previewfile.moc"
