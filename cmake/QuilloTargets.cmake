@@ -16,15 +16,23 @@ set_target_properties(QScintilla::QScintilla PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${QSCINTILLA_INCLUDE_DIR}
   INTERFACE_LINK_LIBRARIES "Qt6::Widgets;Qt6::PrintSupport")
 
-# quillo_add_test(<name> SOURCES <files...> [LIBS <targets...>])
-# One Qt Test executable registered with CTest, run headless.
+# quillo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [DESKTOP])
+# One Qt Test executable registered with CTest, run headless on the offscreen platform. DESKTOP: run
+# on a private X server with a window manager instead (scripts/with-desktop.sh), labelled "desktop".
 function(quillo_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DESKTOP" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillo_test_support ${ARG_LIBS} Qt6::Test)
   quillo_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_DESKTOP)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-desktop.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS desktop)
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platform offscreen)
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox"
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox"
     TIMEOUT 600)
 endfunction()

@@ -1,0 +1,277 @@
+// The main window on a real X server with a window manager (run through scripts/with-desktop.sh):
+// keys go through the server to the window that has the focus, as a user types them, and windows
+// take the activation as the window manager gives it. Offscreen window tests cannot show where
+// focus goes.
+#include "app/HelpWindow.h"
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "html/AutoComp.h"
+#include "platform/QtPromptService.h"
+#include "support/ModalWatcher.h"
+#include "support/TestEnv.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+/**
+ * Sends keys one after the other through the X server to the focused window, as xdotool names them
+ * separated by blanks ("ctrl+q", "Escape", "a b c").
+ */
+bool sendKeys(const QString &keys)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+/** Answers each dialog from the keyboard once it has the activation (closed by force if it never does). */
+ModalWatcher::Handler typeWhenActive(const QString &keys)
+{
+    return [keys](QWidget *) { sendKeys(keys); };
+}
+
+} // namespace
+
+class TstDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void typingGoesToTheEditorAfterThePopup_data();
+    void typingGoesToTheEditorAfterThePopup();
+    void dialogOverThePopup_data();
+    void dialogOverThePopup();
+    void closingAsksToSave_data();
+    void closingAsksToSave();
+    void shortcutsOpenTheirDialogs_data();
+    void shortcutsOpenTheirDialogs();
+    void helpKeyShowsHelp();
+    void exitKeyClosesSavedDocument();
+
+private:
+    /** Loads text with the caret at | into the editor, which has the focus afterwards. */
+    bool load(const QString &marked, bool modified);
+    /** Opens the AutoComplete popup from the keyboard; null if it did not come up active. */
+    TAutoCompWin *openPopup();
+    /** Types x and checks that it arrives in the editor at the caret. */
+    void typedXArrives(const QString &expected);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<QtPromptService> m_dialogs;
+    std::unique_ptr<TQLMain> m_main;
+};
+
+void TstDesktop::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+}
+
+void TstDesktop::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    settings() = Settings();
+    m_dialogs = std::make_unique<QtPromptService>();
+    setPrompts(m_dialogs.get());
+    m_main = std::make_unique<TQLMain>();
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void TstDesktop::cleanup()
+{
+    ModalWatcher::closeAll();
+    delete helpWindow();
+    if (m_main)
+        m_main->editor()->setModified(false);
+    m_main.reset();
+    setPrompts(nullptr);
+    m_dialogs.reset();
+    m_env.reset();
+}
+
+bool TstDesktop::load(const QString &marked, bool modified)
+{
+    QString text = marked;
+    const int caret = int(text.indexOf(QLatin1Char('|')));
+    text.remove(caret, 1);
+    TzkRichEdit *editor = m_main->editor();
+    editor->loadText(text);
+    editor->setSelection(caret, 0);
+    editor->setModified(modified);
+    editor->setFocus();
+    return QTest::qWaitFor([editor] { return editor->focusWidget()->hasFocus(); });
+}
+
+TAutoCompWin *TstDesktop::openPopup()
+{
+    if (!sendKeys(QStringLiteral("ctrl+space")))
+        return nullptr;
+    auto *commands = m_main->findChild<TAutoCompCommands *>();
+    if (!QTest::qWaitFor([commands] { return commands->popup() && QApplication::activeWindow() == commands->popup(); }))
+        return nullptr;
+    return commands->popup();
+}
+
+void TstDesktop::typedXArrives(const QString &expected)
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(sendKeys(QStringLiteral("x")));
+    QTRY_COMPARE(m_main->editor()->text(), expected);
+}
+
+void TstDesktop::typingGoesToTheEditorAfterThePopup_data()
+{
+    QTest::addColumn<QString>("closeKey");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Escape") << "Escape" << "<td x>";
+    QTest::newRow("Return inserts") << "Return" << "<td ALIGN=\"x\">";
+}
+
+void TstDesktop::typingGoesToTheEditorAfterThePopup()
+{
+    QFETCH(QString, closeKey);
+    QFETCH(QString, expected);
+    QVERIFY(load(QStringLiteral("<td |>"), false));
+    QPointer<TAutoCompWin> popup = openPopup();
+    QVERIFY(popup);
+    QVERIFY(sendKeys(closeKey));
+    QTRY_VERIFY(!popup);
+    typedXArrives(expected);
+}
+
+void TstDesktop::dialogOverThePopup_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Exit") << "ctrl+q" << "QMessageBox" << "Save Changes";
+    QTest::newRow("Open") << "ctrl+o" << "QMessageBox" << "Save Changes";
+    QTest::newRow("Save As") << "F12" << "QFileDialog" << "Save As";
+    QTest::newRow("Hex Color") << "ctrl+shift+h" << "QColorDialog" << "Select Color";
+    QTest::newRow("Image") << "ctrl+shift+i" << "QFileDialog" << "Insert Image";
+}
+
+void TstDesktop::dialogOverThePopup()
+{
+    // The popup closes as the dialog takes the activation; Escape then cancels the dialog, and the
+    // editor has the keyboard again with its text as it was.
+    QFETCH(QString, keys);
+    QFETCH(QString, dialogClass);
+    QFETCH(QString, title);
+    QVERIFY(load(QStringLiteral("<td |>"), true));
+    QPointer<TAutoCompWin> popup = openPopup();
+    QVERIFY(popup);
+    ModalWatcher watcher(typeWhenActive(QStringLiteral("Escape")));
+    QVERIFY(sendKeys(keys));
+    QTRY_VERIFY(!watcher.seen().isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(watcher.forced(), 0);
+    const ModalWatcher::Seen &seen = watcher.seen().first();
+    QCOMPARE(seen.className, dialogClass);
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.parent.data(), m_main.get());
+    QVERIFY(seen.active);
+    QVERIFY(!popup);
+    QVERIFY(m_main->isVisible());
+    QVERIFY(m_main->editor()->isModified());
+    typedXArrives(QStringLiteral("<td x>"));
+}
+
+void TstDesktop::closingAsksToSave_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("Exit, Cancel") << "ctrl+q" << "Escape" << true;
+    QTest::newRow("window manager close, Cancel") << "alt+F4" << "Escape" << true;
+    QTest::newRow("Exit, No") << "ctrl+q" << "n" << false;
+}
+
+void TstDesktop::closingAsksToSave()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, answer);
+    QFETCH(bool, stays);
+    QVERIFY(load(QString(), false));
+    QVERIFY(sendKeys(QStringLiteral("a b c")));
+    QTRY_COMPARE(m_main->editor()->text(), QStringLiteral("abc"));
+    QVERIFY(m_main->editor()->isModified());
+
+    ModalWatcher watcher(typeWhenActive(answer));
+    QVERIFY(sendKeys(keys));
+    QTRY_VERIFY(!watcher.seen().isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(watcher.forced(), 0);
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(watcher.seen().first().title, QStringLiteral("Save Changes"));
+    QCOMPARE(watcher.seen().first().parent.data(), m_main.get());
+    QVERIFY(watcher.seen().first().active);
+    if (!stays) {
+        QTRY_VERIFY(!m_main->isVisible());
+        return;
+    }
+    QVERIFY(m_main->isVisible());
+    typedXArrives(QStringLiteral("abcx"));
+}
+
+void TstDesktop::shortcutsOpenTheirDialogs_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Save of an untitled document") << "ctrl+s" << "Save As";
+    QTest::newRow("Save As") << "F12" << "Save As";
+    QTest::newRow("Open") << "ctrl+o" << "Open";
+    QTest::newRow("Open As Template") << "ctrl+shift+o" << "Open As Template";
+}
+
+void TstDesktop::shortcutsOpenTheirDialogs()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, title);
+    QVERIFY(load(QStringLiteral("text|"), false));
+    ModalWatcher watcher(typeWhenActive(QStringLiteral("Escape")));
+    QVERIFY(sendKeys(keys));
+    QTRY_VERIFY(!watcher.seen().isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(watcher.forced(), 0);
+    QCOMPARE(watcher.seen().first().className, QStringLiteral("QFileDialog"));
+    QCOMPARE(watcher.seen().first().title, title);
+    QCOMPARE(watcher.seen().first().parent.data(), m_main.get());
+    QVERIFY(watcher.seen().first().active);
+    typedXArrives(QStringLiteral("textx"));
+}
+
+void TstDesktop::helpKeyShowsHelp()
+{
+    QVERIFY(load(QStringLiteral("text|"), false));
+    QVERIFY(sendKeys(QStringLiteral("F1")));
+    QTRY_VERIFY(helpWindow() && QApplication::activeWindow() == helpWindow());
+    QCOMPARE(helpWindow()->parentWidget(), m_main.get());
+    QVERIFY(helpWindow()->pageText().contains(QStringLiteral("Quillo")));
+    QVERIFY(sendKeys(QStringLiteral("Escape")));
+    QTRY_VERIFY(!helpWindow()->isVisible());
+    typedXArrives(QStringLiteral("textx"));
+}
+
+void TstDesktop::exitKeyClosesSavedDocument()
+{
+    QVERIFY(load(QStringLiteral("text|"), false));
+    ModalWatcher watcher;
+    QVERIFY(sendKeys(QStringLiteral("ctrl+q")));
+    QTRY_VERIFY(!m_main->isVisible());
+    QVERIFY(watcher.seen().isEmpty());
+}
+
+QTEST_MAIN(TstDesktop)
+#include "tst_desktop.moc"
