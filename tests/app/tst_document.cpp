@@ -4,6 +4,7 @@
 #include "app/DocumentCommands.h"
 #include "app/Settings.h"
 #include "controls/MemoryEditor.h"
+#include "support/RestrictedChild.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
@@ -186,12 +187,22 @@ void TstDocument::openDocument()
 
 void TstDocument::openReadOnly()
 {
+    // Readable by everyone, writable by nobody; opened without root's rights, which ignore that.
     const QString path = write(QStringLiteral("ro.txt"), "x");
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    if (QFileInfo(path).isWritable())
-        QSKIP("running with rights that ignore file permissions");
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, readable));
+    QVERIFY(QFile::setPermissions(m_env->root(), readable | QFileDevice::ExeOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    const std::optional<QByteArray> title = runRestricted(Restriction::Unprivileged, m_env->root(), [&] {
+        m_docs->openDocument(path);
+        return (m_host->title + QLatin1Char('|') + m_editor->text()).toUtf8();
+    });
+    QVERIFY2(title, "cannot open the file without root's rights");
+    QCOMPARE(QString::fromUtf8(*title), QStringLiteral("ro.txt [Read Only]|x"));
+
+    QVERIFY(QFile::setPermissions(path, readable | QFileDevice::WriteOwner));
     m_docs->openDocument(path);
-    QCOMPARE(m_host->title, QStringLiteral("ro.txt [Read Only]"));
+    QCOMPARE(m_host->title, QStringLiteral("ro.txt"));
 }
 
 void TstDocument::openFailureStartsTextDocument()
@@ -260,21 +271,25 @@ void TstDocument::gainedCharacterSavesAsUtf8()
 void TstDocument::newHtmlInternalTemplate_data()
 {
     QTest::addColumn<bool>("lowercase");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("capitals") << false << "<TITLE></TITLE>";
-    QTest::newRow("lower case") << true << "<title></title>";
+    QTest::addColumn<QString>("text");
+    QTest::newRow("capitals") << false
+                              << "<HTML>\r\n<HEAD>\r\n\t<META NAME=\"Generator\" CONTENT=\"Vantor Quillo 2.5\">\r\n"
+                                 "\t<TITLE></TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n\r\n\r\n\r\n\r\n\r\n</BODY>\r\n</HTML>";
+    QTest::newRow("lower case") << true
+                                << "<html>\r\n<head>\r\n\t<meta name=\"Generator\" content=\"Vantor Quillo 2.5\">\r\n"
+                                   "\t<title></title>\r\n</head>\r\n\r\n<body>\r\n\r\n\r\n\r\n\r\n\r\n</body>\r\n</html>";
 }
 
 void TstDocument::newHtmlInternalTemplate()
 {
     QFETCH(bool, lowercase);
-    QFETCH(QString, title);
+    QFETCH(QString, text);
     settings().lowercaseTags = lowercase;
     m_docs->newHtmlDocument();
-    const QString text = m_editor->text();
-    QCOMPARE(text, internalHtmlTemplate(lowercase));
-    QVERIFY(text.contains(QStringLiteral("<BODY>\r\n\r\n\r\n\r\n\r\n\r\n</BODY>"), Qt::CaseInsensitive));
-    QCOMPARE(m_editor->selStart(), int(text.indexOf(title) + 7));
+    QCOMPARE(m_editor->text(), text);
+    // Inside the empty title element.
+    QCOMPARE(m_editor->selStart(), 78);
+    QCOMPARE(m_editor->selLength(), 0);
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.htm"));
     QCOMPARE(m_host->title, QStringLiteral("Untitled.htm"));
     QVERIFY(!m_editor->isModified());

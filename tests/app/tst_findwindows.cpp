@@ -288,8 +288,10 @@ void TstFindWindows::copyInTheFindField()
     dialog->findEdit()->selectAll();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("field"));
+    // Pasted at the caret, so only a real paste makes "field field".
+    dialog->findEdit()->setText(QStringLiteral("field "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(dialog->findEdit()->text(), QStringLiteral("field"));
+    QCOMPARE(dialog->findEdit()->text(), QStringLiteral("field field"));
     QCOMPARE(w.clipboard[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Print));
     QCOMPARE(w.editor->text(), QStringLiteral("document text"));
     QCOMPARE(w.editor->selLength(), 8);

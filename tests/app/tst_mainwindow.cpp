@@ -175,16 +175,19 @@ void TstMainWindow::menusAndButtons()
 
 void TstMainWindow::doNothingKeys_data()
 {
+    // Ctrl+E is not among them: Tools > Expand Code Template comes first in menu order and takes it.
     QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+E") << int(Qt::Key_E);
-    QTest::newRow("Ctrl+J") << int(Qt::Key_J);
-    QTest::newRow("Ctrl+L") << int(Qt::Key_L);
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Ctrl+J") << int(Qt::Key_J) << "PreventJustify1";
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << "PreventLeft1";
 }
 
 void TstMainWindow::doNothingKeys()
 {
     QFETCH(int, key);
+    QFETCH(QString, item);
     auto window = makeWindow();
+    QCOMPARE(window->action(item)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(key)));
     TzkRichEdit *editor = window->editor();
     const QString before = editor->text();
     editor->setSelection(10, 4);

@@ -55,9 +55,13 @@ void TstSettingsIO::firstRunWritesEveryValue()
 
     SettingsKey key = rootKey(false);
     QVERIFY(key.isOpen());
-    QStringList expected;
-    for (const SettingDecl &decl : mainWindowSettings())
-        expected << QString::fromLatin1(decl.name);
+    // Every value of the main window's table, in table order.
+    const QStringList expected = {
+        "SaveSize", "SavePosition", "Max", "Left", "Top", "Width", "Height", "FontName", "FontSize",
+        "FontStyle", "LowercaseTags", "ImageAlt", "Toolbar", "Statusbar", "AutoItems", "AutoIndent",
+        "DialogPath", "SpellColor", "Filter", "ColDlgAuto", "UseHistory", "Start", "WordWrap",
+        "TemplateFile", "XMLExpand", "XMLClosing", "ImageBorder", "DivCenter", "ClosePTag", "ImageGallery",
+        "PreviewWindow", "PreviewRedirect", "PreviewErrors", "Tooltips", "NoLoadFolders", "XPSkin"};
     QCOMPARE(key.valueNames(), expected);
     QCOMPARE(key.readString(QStringLiteral("SpellColor")), std::optional<QString>(QStringLiteral("A00000")));
     QCOMPARE(key.readBinary(QStringLiteral("PreviewWindow"))->size(), 16);

@@ -129,17 +129,31 @@ void TstAutoCompWin::opensUnderTheCaret_data()
 {
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("height");
-    QTest::newRow("default 8 rows") << 8 << 118;
-    QTest::newRow("4 rows") << 4 << 62;
-    QTest::newRow("20 rows") << 20 << 286;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QPoint>("corner");
+    // DejaVu Sans Mono 10 pt: lines 16 pixels apart from y 1, text 15 pixels high, characters 7.8
+    // pixels wide from x 2. The corner is under the column where the selection starts, the text
+    // height below the top of its line.
+    const QString tag = QStringLiteral("<p>\r\n<img |");
+    QTest::newRow("default 8 rows") << 8 << 118 << tag << "ALIGN=\"\"" << QPoint(41, 17 + 15);
+    QTest::newRow("4 rows") << 4 << 62 << tag << "ALIGN=\"\"" << QPoint(41, 17 + 15);
+    QTest::newRow("20 rows") << 20 << 286 << tag << "ALIGN=\"\"" << QPoint(41, 17 + 15);
+    // The value around the caret is selected: the corner is under its first character.
+    QTest::newRow("value selected") << 8 << 118 << "<p align=\"ce|nter\">" << "CENTER" << QPoint(80, 1 + 15);
 }
 
 void TstAutoCompWin::opensUnderTheCaret()
 {
     QFETCH(int, items);
     QFETCH(int, height);
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QPoint, corner);
     settings().autoItems = items;
-    TAutoCompWin *popup = open(QStringLiteral("<p>\r\n<img |"));
+    // A monospaced face of known size, so the expected corner can be written out.
+    m_editor->setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    TAutoCompWin *popup = open(text);
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->windowTitle(), QStringLiteral("AutoCompWin"));
@@ -147,15 +161,13 @@ void TstAutoCompWin::opensUnderTheCaret()
     QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(popup->size(), QSize(220, height));
     QCOMPARE(popup->box()->currentRow(), 0);
-    QCOMPARE(popup->box()->currentItem()->text(), QStringLiteral("ALIGN=\"\""));
+    QCOMPARE(popup->box()->currentItem()->text(), first);
     QVERIFY(popup->box()->currentItem()->isSelected());
     QCOMPARE(popup->box()->visualItemRect(popup->box()->item(0)).height(), 14);
     QCOMPARE(popup->box()->font().pixelSize(), 11);
     QVERIFY(popup->box()->font().bold());
 
-    const QRect caret = m_editor->caretRect();
-    const QPoint expected = m_editor->mapToGlobal(QPoint(caret.left(), caret.top() + QFontMetrics(m_editor->editorFont()).height()));
-    QCOMPARE(popup->pos(), expected);
+    QCOMPARE(popup->pos(), m_editor->mapToGlobal(corner));
 }
 
 void TstAutoCompWin::letterJumpsInTheTagList()

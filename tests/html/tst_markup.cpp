@@ -219,11 +219,14 @@ void TstMarkup::timeDate_data()
     QTest::addColumn<QString>("expected");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
+    // 2:05 PM as the locale writes it: the blank before PM differs between versions of its data.
+    const QString usTime = us.toString(QTime(14, 5), QLocale::ShortFormat);
     QTest::newRow("US time and date") << us << int(TimeDateFormat::TimeAndDate)
-                                      << QStringLiteral("2:05 PM, Tuesday, February 6, 2007");
+                                      << usTime + QStringLiteral(", Tuesday, February 6, 2007");
     QTest::newRow("US short date") << us << int(TimeDateFormat::ShortDate) << QStringLiteral("2/6/07");
     QTest::newRow("US long date") << us << int(TimeDateFormat::LongDate) << QStringLiteral("Tuesday, February 6, 2007");
-    QTest::newRow("US time has seconds, no zone") << us << int(TimeDateFormat::Time) << QStringLiteral("2:05:09 PM");
+    QTest::newRow("US time has seconds, no zone") << us << int(TimeDateFormat::Time)
+                                                  << QString(usTime).replace(QStringLiteral("2:05"), QStringLiteral("2:05:09"));
     QTest::newRow("German time and date") << de << int(TimeDateFormat::TimeAndDate)
                                           << QStringLiteral("14:05, Dienstag, 6. Februar 2007");
     QTest::newRow("German short date") << de << int(TimeDateFormat::ShortDate) << QStringLiteral("06.02.07");

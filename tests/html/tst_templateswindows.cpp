@@ -12,6 +12,7 @@
 #include "html/TemplatesAndLinks.h"
 #include "html/UnsavedWarning.h"
 #include "platform/SettingsStore.h"
+#include "support/ModalDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
@@ -52,16 +53,6 @@ QByteArray gifBytes(quint16 width, quint16 height)
     gif.append("\x02\x02\x44\x01\x00", 5); // LZW minimum code size 2, one block
     gif.append(';');
     return gif;
-}
-
-/** Runs action once the next modal dialog is up (so a test can drive a dialog a command opens). */
-template<class Dialog>
-void whenModal(std::function<void(Dialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QTRY_VERIFY(qobject_cast<Dialog *>(QApplication::activeModalWidget()));
-        action(*qobject_cast<Dialog *>(QApplication::activeModalWidget()));
-    });
 }
 
 /** Records the window colour of a widget at each change of its palette. */

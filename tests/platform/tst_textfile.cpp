@@ -1,5 +1,6 @@
 // Reading and writing text files: encodings, line breaks, and saves that never lose the old file.
 #include "platform/TextFile.h"
+#include "support/RestrictedChild.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -8,16 +9,11 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
 
-#include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -60,61 +56,18 @@ void setMode(const QString &path, mode_t mode)
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
-enum class Restriction { Unprivileged, FileSizeLimit };
-constexpr int kCannotRestrict = 77;
-
-/**
- * Saves in a forked child that runs unprivileged or with a small file-size limit (a full disk as
- * the writer sees it), leaving this process as it was. Nothing when the child cannot be restricted
- * or cannot reach the folder once unprivileged.
- */
+/** Saves in a restricted child; nothing when the child cannot be restricted. */
 std::optional<TextWriteResult> writeInChild(Restriction restriction, const QString &path, const QString &text)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return std::nullopt;
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (restriction == Restriction::Unprivileged && ::geteuid() == 0) {
-            const uid_t nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(kCannotRestrict);
-        }
-        if (restriction == Restriction::Unprivileged) {
-            const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-            if (::access(folder.constData(), R_OK | X_OK) != 0)
-                ::_exit(kCannotRestrict);
-        }
-        if (restriction == Restriction::FileSizeLimit) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit {};
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 4096;
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                ::_exit(kCannotRestrict);
-        }
+    const std::optional<QByteArray> report = runRestricted(restriction, QFileInfo(path).absolutePath(), [&] {
         const TextWriteResult result = writeTextFile(path, text, TextFormat());
-        const QByteArray report = (result.ok ? "1" : "0") + result.error.toUtf8();
-        if (::write(fds[1], report.constData(), size_t(report.size())) != report.size())
-            ::_exit(1);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray report;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.isEmpty())
+        return (result.ok ? "1" : "0") + result.error.toUtf8();
+    });
+    if (!report || report->isEmpty())
         return std::nullopt;
     TextWriteResult result;
-    result.ok = report.startsWith('1');
-    result.error = QString::fromUtf8(report.mid(1));
+    result.ok = report->startsWith('1');
+    result.error = QString::fromUtf8(report->mid(1));
     return result;
 }
 

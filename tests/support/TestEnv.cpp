@@ -19,6 +19,8 @@ QString processTempFolder()
 TestEnv::TestEnv()
     : m_dir(processTempFolder() + QStringLiteral("/quillo-test-XXXXXX"))
 {
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+        m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     QVERIFY(m_dir.isValid());
     for (const char *sub : {"home", "config", "data", "cache", "runtime"})
         QDir(m_dir.path()).mkpath(QLatin1String(sub));
@@ -31,7 +33,15 @@ TestEnv::TestEnv()
     qputenv("TMPDIR", path(QStringLiteral("cache")).toLocal8Bit());
 }
 
-TestEnv::~TestEnv() = default;
+TestEnv::~TestEnv()
+{
+    for (const SavedVariable &saved : std::as_const(m_saved)) {
+        if (saved.set)
+            qputenv(saved.name, saved.value);
+        else
+            qunsetenv(saved.name);
+    }
+}
 
 QString TestEnv::writeFile(const QString &relative, const QByteArray &bytes) const
 {

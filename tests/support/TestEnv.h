@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
 /**
- * Points HOME and the XDG config, data and cache folders into a fresh temporary folder, so no test
- * touches the real home, and the settings store at a file inside it. Create one per test (init()).
+ * Points HOME, TMPDIR and the XDG config, data, cache and runtime folders into a fresh temporary
+ * folder, so no test touches the real home; destroying it puts every one of them back as it was,
+ * so no test depends on the one before. Create one per test (init()).
  */
 class TestEnv
 {
@@ -21,5 +24,13 @@ public:
     static QByteArray readFile(const QString &path);
 
 private:
+    struct SavedVariable
+    {
+        const char *name;
+        bool set;
+        QByteArray value;
+    };
+
     QTemporaryDir m_dir;
+    QList<SavedVariable> m_saved;
 };

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "controls/MemoryEditor.h"
 #include "controls/zkRichEdit.h"
+#include "support/ModalDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
@@ -21,31 +22,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
-#include <functional>
 #include <memory>
-
-namespace {
-
-/** Runs check on the modal dialog the next command opens, then closes it with accept or reject. */
-template<class Dialog>
-void whenShown(std::function<void(Dialog *)> check, bool accept = true)
-{
-    QTimer::singleShot(0, [check, accept] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        check(dialog);
-        if (accept)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-}
-
-} // namespace
 
 class TstTextToolsWindows : public QObject
 {
@@ -264,10 +244,16 @@ void TstTextToolsWindows::wordCountFromMenu()
     TQLMain main;
     main.editor()->loadText(QStringLiteral("one two three"));
     QString shown;
-    whenShown<TWordCntDlg>([&shown](TWordCntDlg *dialog) { shown = dialog->windowTitle() + QLatin1Char('|') + dialog->Label1->text(); });
+    whenModal<TWordCntDlg>([&shown](TWordCntDlg &dialog) {
+        shown = dialog.windowTitle() + QLatin1Char('|') + dialog.Label1->text();
+        dialog.accept();
+    });
     main.action(QStringLiteral("WordCount1"))->trigger();
     QCOMPARE(shown, QStringLiteral("Word Count|3 words in Untitled.txt"));
-    whenShown<TWordCntDlg>([&shown](TWordCntDlg *dialog) { shown = dialog->windowTitle() + QLatin1Char('|') + dialog->Label1->text(); });
+    whenModal<TWordCntDlg>([&shown](TWordCntDlg &dialog) {
+        shown = dialog.windowTitle() + QLatin1Char('|') + dialog.Label1->text();
+        dialog.accept();
+    });
     main.action(QStringLiteral("CharacterCount1"))->trigger();
     QCOMPARE(shown, QStringLiteral("Character Count|13 character(s) in document + 0 CR/LF characters."));
 }
@@ -276,7 +262,10 @@ void TstTextToolsWindows::wrapFromMenu()
 {
     TQLMain main;
     main.editor()->loadText(QStringLiteral("abc def ghi"));
-    whenShown<TWrapLinesDlg>([](TWrapLinesDlg *dialog) { dialog->Edit1->setValue(5); });
+    whenModal<TWrapLinesDlg>([](TWrapLinesDlg &dialog) {
+        dialog.Edit1->setValue(5);
+        dialog.accept();
+    });
     main.action(QStringLiteral("WrapLines1"))->trigger();
     QCOMPARE(main.editor()->text(), QStringLiteral("abc\r\ndef\r\nghi\r\n"));
 }
@@ -285,12 +274,16 @@ void TstTextToolsWindows::splitCancelChangesNothing()
 {
     TQLMain main;
     main.editor()->loadText(QStringLiteral("a,b,c"));
-    whenShown<TSplitLinesDlg>([](TSplitLinesDlg *dialog) { dialog->Edit1->setText(QStringLiteral(",")); }, false);
+    whenModal<TSplitLinesDlg>([](TSplitLinesDlg &dialog) {
+        dialog.Edit1->setText(QStringLiteral(","));
+        dialog.reject();
+    });
     main.action(QStringLiteral("SplitLines1"))->trigger();
     QCOMPARE(main.editor()->text(), QStringLiteral("a,b,c"));
-    whenShown<TSplitLinesDlg>([](TSplitLinesDlg *dialog) {
-        dialog->Edit1->setText(QStringLiteral(","));
-        dialog->rbReplace->setChecked(true);
+    whenModal<TSplitLinesDlg>([](TSplitLinesDlg &dialog) {
+        dialog.Edit1->setText(QStringLiteral(","));
+        dialog.rbReplace->setChecked(true);
+        dialog.accept();
     });
     main.action(QStringLiteral("SplitLines1"))->trigger();
     QCOMPARE(main.editor()->text(), QStringLiteral("a\r\nb\r\nc"));
