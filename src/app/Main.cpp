@@ -19,6 +19,7 @@
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
 #include "tools/TextToolsMenu.h"
+#include "web/PreviewWin.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -163,6 +164,7 @@ void TQLMain::installFeatures()
     installMarkupCommands(*this);
     installTemplatesAndLinks(*this);
     installTextTools(*this);
+    installWebPreview(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

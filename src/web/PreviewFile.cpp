@@ -73,7 +73,8 @@ QString previewCaption(const QString &title, const QString &previewPath)
 {
     const QString url = QUrl::fromLocalFile(previewPath).toString();
     const QString encodedUrl = QUrl::fromLocalFile(previewPath).toString(QUrl::FullyEncoded);
-    if (title.isEmpty() || title == previewPath || title == url || title == encodedUrl
+    // The engine names an untitled page by its file name.
+    if (title.isEmpty() || title == previewPath || title == QFileInfo(previewPath).fileName() || title == url || title == encodedUrl
         || title == QUrl::fromLocalFile(previewPath).toString(QUrl::RemoveScheme))
         return QStringLiteral("Untitled Document - Vantor Quillo");
     return title + QStringLiteral(" - Vantor Quillo");

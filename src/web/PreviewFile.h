@@ -45,7 +45,7 @@ QString browserEncodingName(TextEncoding encoding);
 
 /**
  * The caption for a page title: "<title> - Vantor Quillo", or "Untitled Document - Vantor Quillo"
- * when the title is empty or just names the preview file (path or file URL).
+ * when the title is empty or just names the preview file (path, file URL or file name).
  */
 QString previewCaption(const QString &title, const QString &previewPath);
 

@@ -125,6 +125,7 @@ void TestPreviewFile::caption_data()
     QTest::newRow("path") << "/t/a b/qltemp1.htm" << "Untitled Document - Vantor Quillo";
     QTest::newRow("url") << "file:///t/a b/qltemp1.htm" << "Untitled Document - Vantor Quillo";
     QTest::newRow("encoded url") << "file:///t/a%20b/qltemp1.htm" << "Untitled Document - Vantor Quillo";
+    QTest::newRow("file name") << "qltemp1.htm" << "Untitled Document - Vantor Quillo";
     QTest::newRow("other file") << "/t/a b/qltemp2.htm" << "/t/a b/qltemp2.htm - Vantor Quillo";
 }
 

@@ -1,0 +1,259 @@
+// The web preview in a real embedded browser, headless: the page file, caption, sizes, closing,
+// and the browser rules (links, Work Offline, script errors).
+#include "app/Document.h"
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "platform/AppPaths.h"
+#include "platform/OfflineState.h"
+#include "platform/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+#include "web/PreviewFile.h"
+#include "web/PreviewWin.h"
+#include "web/SafeWebPage.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QToolButton>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+/** python3 -m http.server on 127.0.0.1 with a free port, serving a folder; remembers what it was asked. */
+class HttpServer
+{
+public:
+    explicit HttpServer(const QString &folder)
+    {
+        m_process.setWorkingDirectory(folder);
+        m_process.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                                                     QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")});
+        QVERIFY(m_process.waitForStarted());
+        static const QRegularExpression portText(QStringLiteral("port (\\d+)"));
+        QTRY_VERIFY(portText.match(QString::fromUtf8(m_out += m_process.readAllStandardOutput())).hasMatch());
+        m_port = portText.match(QString::fromUtf8(m_out)).captured(1).toInt();
+    }
+    ~HttpServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    QString url(const QString &file) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(file); }
+    /** The request lines logged so far. */
+    QString log() { return QString::fromUtf8(m_err += m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+    QByteArray m_err;
+    int m_port = 0;
+};
+
+QVariant runScript(QWebEnginePage *page, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning("script did not return");
+    return result;
+}
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private slots:
+    void init();
+    void cleanup();
+    void previewFileAndCaption();
+    void browserSizes();
+    void linksFollowOnlyWithCtrl();
+    void offlineBlocksNetwork();
+    void scriptErrorsShownOrHidden();
+
+private:
+    /** Previews the text (F5 to the main window) and waits until the page has loaded. */
+    TWebPreview *preview(const QString &text);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<TQLMain> m_main;
+};
+
+void TestPreview::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    settings() = Settings{};
+    document() = DocumentModel{};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_main = std::make_unique<TQLMain>();
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void TestPreview::cleanup()
+{
+    m_main->editor()->setModified(false);
+    m_main->close();
+    m_main.reset();
+    QVERIFY(!webPreview());
+    m_prompts.reset();
+    m_env.reset();
+}
+
+TWebPreview *TestPreview::preview(const QString &text)
+{
+    m_main->editor()->setText(text);
+    m_main->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_main.get()))
+        return nullptr;
+    if (TWebPreview *open = webPreview()) {
+        QSignalSpy loaded(open->page(), &QWebEnginePage::loadFinished);
+        QTest::keyClick(m_main.get(), Qt::Key_F5);
+        if (!loaded.wait(20000))
+            return nullptr;
+        return open;
+    }
+    QTest::keyClick(m_main.get(), Qt::Key_F5);
+    TWebPreview *made = webPreview();
+    if (!made)
+        return nullptr;
+    QSignalSpy loaded(made->page(), &QWebEnginePage::loadFinished);
+    if (!loaded.wait(20000))
+        return nullptr;
+    return made;
+}
+
+void TestPreview::previewFileAndCaption()
+{
+    // A page file left behind by another window keeps its number.
+    const QString temp = AppPaths::tempFolder();
+    QFile left(temp + QStringLiteral("/qltemp1.htm"));
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.close();
+    document().fileName = m_env->path(QStringLiteral("my site/page.htm"));
+    TWebPreview *window = preview(QStringLiteral("<html><head><title>Hello</title></head><body>x</body></html>"));
+    QVERIFY(window);
+    QCOMPARE(window->pageFile(), temp + QStringLiteral("/qltemp2.htm"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Hello - Vantor Quillo"));
+    const QByteArray bytes = TestEnv::readFile(window->pageFile());
+    QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+             QUrl::fromLocalFile(m_env->path(QStringLiteral("my site/"))).toString(QUrl::FullyEncoded).prepend("<base href=\"").append("\">").toUtf8());
+    QCOMPARE(runScript(window->page(), QStringLiteral("document.baseURI")).toUrl().toLocalFile(),
+             m_env->path(QStringLiteral("my site/")));
+
+    // The same window and file again; a page without a title.
+    document().fileName = QString::fromUtf16(kUntitledHtml);
+    QCOMPARE(preview(QStringLiteral("<p>no title</p>")), window);
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Untitled Document - Vantor Quillo"));
+    QVERIFY(!TestEnv::readFile(window->pageFile()).startsWith("<base"));
+
+    // Esc closes the window and removes its file; the bounds are kept.
+    const QString file = window->pageFile();
+    window->move(40, 50);
+    QTest::keyClick(window->browser()->focusProxy(), Qt::Key_Escape);
+    QTRY_VERIFY(!webPreview());
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(previewBounds(settings().previewWindow).topLeft(), QPoint(40, 50));
+}
+
+void TestPreview::browserSizes()
+{
+    TWebPreview *window = preview(QStringLiteral("<p>sizes</p>"));
+    QVERIFY(window);
+    window->resize(1000, 700);
+    QMenu *sizes = window->findChild<QMenu *>(QStringLiteral("SizeMenu"));
+    QAction *maximized800 = nullptr;
+    for (QAction *item : sizes->actions())
+        if (item->text() == QStringLiteral("Maximized 800 \u00d7 600"))
+            maximized800 = item;
+    QVERIFY(maximized800);
+    maximized800->trigger();
+    QVERIFY(maximized800->isChecked());
+    QCOMPARE(window->browser()->size(), QSize(800, 435));
+    QTRY_COMPARE(runScript(window->page(), QStringLiteral("[innerWidth, innerHeight].join('x')")).toString(),
+                 QStringLiteral("800x435"));
+    sizes->actions().first()->trigger();
+    QTRY_VERIFY(window->browser()->width() > 800);
+}
+
+void TestPreview::linksFollowOnlyWithCtrl()
+{
+    settings().previewRedirect = true;
+    const QString other = m_env->writeFile(QStringLiteral("site/other.htm"), "<title>Other</title>");
+    document().fileName = m_env->path(QStringLiteral("site/page.htm"));
+    TWebPreview *window = preview(QStringLiteral(
+        "<body style='margin:0'><a id='a' href='other.htm' onclick='window.clicks=(window.clicks||0)+1' "
+        "style='display:block;width:300px;height:200px;background:#ccc'>link</a></body>"));
+    QVERIFY(window);
+    QWidget *surface = window->browser()->focusProxy();
+    QVERIFY(surface);
+
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(50, 50));
+    QTRY_COMPARE(runScript(window->page(), QStringLiteral("window.clicks")).toInt(), 1);
+    QTest::qWait(300);
+    QCOMPARE(window->page()->url().toLocalFile(), window->pageFile());
+
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::ControlModifier, QPoint(50, 50));
+    QTRY_COMPARE_WITH_TIMEOUT(window->page()->url().toLocalFile(), other, 10000);
+}
+
+void TestPreview::offlineBlocksNetwork()
+{
+    m_env->writeFile(QStringLiteral("www/pic.png"), QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="));
+    HttpServer server(m_env->path(QStringLiteral("www")));
+    const QString page = QStringLiteral("<img id='i' src='%1'>").arg(server.url(QStringLiteral("pic.png")));
+
+    QVERIFY(OfflineState::setOffline(true));
+    TWebPreview *window = preview(page);
+    QVERIFY(window);
+    QCOMPARE(runScript(window->page(), QStringLiteral("document.getElementById('i').naturalWidth")).toInt(), 0);
+    QVERIFY2(!server.log().contains(QStringLiteral("GET /pic.png")), qPrintable(server.log()));
+
+    QVERIFY(OfflineState::setOffline(false));
+    QVERIFY(preview(page + QStringLiteral(" ")));
+    QTRY_VERIFY2(runScript(window->page(), QStringLiteral("document.getElementById('i').naturalWidth")).toInt() == 1, qPrintable(server.log()));
+    QVERIFY(server.log().contains(QStringLiteral("GET /pic.png")));
+}
+
+void TestPreview::scriptErrorsShownOrHidden()
+{
+    settings().previewErrors = true;
+    const QString page = QStringLiteral("<script>missingFunction();</script><p>x</p>");
+    TWebPreview *window = preview(QStringLiteral("<p>start</p>"));
+    QVERIFY(window);
+    QSignalSpy errors(window->page(), &TSafeWebPage::scriptError);
+    QVERIFY(preview(page));
+    QTRY_COMPARE(errors.count(), 1);
+    QVERIFY(errors.at(0).at(0).toString().contains(QStringLiteral("missingFunction")));
+    QVERIFY(!window->scriptErrorNote());
+
+    window->findChild<QAction *>(QStringLiteral("HideScriptErrors1"))->trigger();
+    QVERIFY(!settings().previewErrors);
+    QVERIFY(preview(page + QStringLiteral(" ")));
+    QTRY_COMPARE(errors.count(), 2);
+    QVERIFY(window->scriptErrorNote());
+    QVERIFY(window->scriptErrorNote()->isVisible());
+    QVERIFY(!window->scriptErrorNote()->isModal());
+    QVERIFY(window->scriptErrorNote()->text().contains(QStringLiteral("missingFunction")));
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
