@@ -257,6 +257,22 @@ bool DocumentCommands::viewIfImage(const QString &path)
     return true;
 }
 
+void DocumentCommands::restoreUnsaved(const QString &text, int caret, const DocumentModel &model)
+{
+    {
+        RepaintSuspender suspend(m_editor);
+        m_editor.loadText(text);
+    }
+    m_doc = model;
+    m_editor.setSelection(caret, 0);
+    m_editor.ensureCaretVisible();
+    const bool readOnly = namesExistingFile(m_doc.fileName) && !QFileInfo(m_doc.fileName).isWritable();
+    m_host.updateTitle(fileNamePart(m_doc.fileName), readOnly);
+    m_editor.setModified(true);
+    m_host.showModified();
+    m_host.updateLinePanel();
+}
+
 void DocumentCommands::dropFiles(const QStringList &paths)
 {
     if (paths.isEmpty())

@@ -69,6 +69,12 @@ public:
     void checkFileChanged();
     /** Shows an image file in the picture viewer and records it in the history; false for other files. */
     bool viewIfImage(const QString &path);
+    /**
+     * Puts back a document whose unsaved text was kept (after the program ended without saving):
+     * the text with its caret, the model as it was, the title, and the modified flag set, so that
+     * Save writes it where it belongs.
+     */
+    void restoreUnsaved(const QString &text, int caret, const DocumentModel &model);
     /** Files dropped on the window: only the first one is taken. */
     void dropFiles(const QStringList &paths);
     /** The folder of the document's file, or "" when the document has no file. */

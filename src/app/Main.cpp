@@ -18,6 +18,7 @@
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
+#include "recovery/Recovery.h"
 #include "tools/TextToolsMenu.h"
 #include "web/PreviewWin.h"
 
@@ -165,6 +166,7 @@ void TQLMain::installFeatures()
     installTemplatesAndLinks(*this);
     installTextTools(*this);
     installWebPreview(*this);
+    installRecovery(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

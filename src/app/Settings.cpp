@@ -69,6 +69,7 @@ const std::array kMainWindow = {
     SettingDecl{"Tooltips", &S::tooltips},
     SettingDecl{"NoLoadFolders", &S::noLoadFolders},
     SettingDecl{"XPSkin", &S::xpSkin},
+    SettingDecl{"RecoveryFiles", &S::recoveryFiles},
 };
 
 const std::array kFolderBar = {

@@ -52,6 +52,8 @@ struct Settings
     bool tooltips = true;
     bool noLoadFolders = true;
     bool xpSkin = true;
+    /** Unsaved text is kept in recovery files while the program runs (the Editor page of Options). */
+    bool recoveryFiles = true;
 
     // Written by the folder bar; start-up reads ShowFolders only.
     bool showFolders = false;

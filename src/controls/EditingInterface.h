@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 /**
@@ -18,6 +19,11 @@ public:
 
     /** The whole text, line breaks as CR LF. */
     virtual QString text() const = 0;
+    /**
+     * text() as UTF-8 in buffer, reusing the buffer's memory when it is not shared: the cheap
+     * snapshot of a long text that another thread may then read.
+     */
+    virtual void copyUtf8(QByteArray &buffer) const { buffer = text().toUtf8(); }
     /** Length of text() without building it. */
     virtual int textLength() const = 0;
     /** Replaces the whole text as one undoable edit and puts the caret at 0. */

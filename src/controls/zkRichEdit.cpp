@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 
 using Sci = QsciScintillaBase;
 
@@ -355,6 +356,21 @@ QString TzkRichEdit::text() const
     const long length = d->byteLength();
     const auto *p = reinterpret_cast<const char *>(d->send(Sci::SCI_GETCHARACTERPOINTER));
     return QString::fromUtf8(p, length);
+}
+
+void TzkRichEdit::copyUtf8(QByteArray &buffer) const
+{
+    // The control's text is UTF-8 with CR LF already. The two sides of its gap are copied as they
+    // lie, so the text is not moved in memory first.
+    const long length = d->byteLength();
+    const long gap = std::clamp(long(d->send(Sci::SCI_GETGAPPOSITION)), 0L, length);
+    buffer.resize(length);
+    char *out = buffer.data();
+    if (gap > 0)
+        std::memcpy(out, reinterpret_cast<const char *>(d->send(Sci::SCI_GETRANGEPOINTER, 0, gap)), gap);
+    if (length > gap)
+        std::memcpy(out + gap, reinterpret_cast<const char *>(d->send(Sci::SCI_GETRANGEPOINTER, gap, length - gap)),
+                    length - gap);
 }
 
 int TzkRichEdit::textLength() const

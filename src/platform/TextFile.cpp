@@ -313,6 +313,11 @@ TextReadResult readTextFile(const QString &path)
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes, SavePermissions permissions)
 {
+    return writeFileAtomically(path, {QByteArrayView(bytes)}, permissions);
+}
+
+QString writeFileAtomically(const QString &path, std::initializer_list<QByteArrayView> parts, SavePermissions permissions)
+{
     QString error;
     const std::optional<QString> target = linkTarget(path, error);
     if (!target)
@@ -328,16 +333,18 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, SavePe
     if (permissions == SavePermissions::OwnerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A write may stop short at the disk's end without an error; the next one then reports why.
-    const char *data = bytes.constData();
-    for (qint64 left = bytes.size(); left > 0;) {
-        const qint64 written = file.write(data, left);
-        if (written <= 0) {
-            error = file.errorString();
-            file.cancelWriting();
-            return error;
+    for (const QByteArrayView part : parts) {
+        const char *data = part.data();
+        for (qint64 left = part.size(); left > 0;) {
+            const qint64 written = file.write(data, left);
+            if (written <= 0) {
+                error = file.errorString();
+                file.cancelWriting();
+                return error;
+            }
+            data += written;
+            left -= written;
         }
-        data += written;
-        left -= written;
     }
     if (!file.commit())
         return file.errorString();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
+
 enum class TextEncoding { Utf8, Windows1252 };
 enum class LineBreak { CrLf, Lf, Cr };
 
@@ -73,4 +75,7 @@ enum class SavePermissions { KeepExisting, OwnerOnly };
  * file is intact.
  */
 QString writeFileAtomically(const QString &path, const QByteArray &bytes,
+                            SavePermissions permissions = SavePermissions::KeepExisting);
+/** The same for a file made of several parts written one after the other (no joined copy is made). */
+QString writeFileAtomically(const QString &path, std::initializer_list<QByteArrayView> parts,
                             SavePermissions permissions = SavePermissions::KeepExisting);

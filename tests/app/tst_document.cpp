@@ -4,6 +4,7 @@
 #include "app/DocumentCommands.h"
 #include "app/Settings.h"
 #include "controls/MemoryEditor.h"
+#include "support/RecordingHost.h"
 #include "support/RestrictedChild.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -11,33 +12,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-class RecordingHost : public DocumentHost
-{
-public:
-    void updateTitle(const QString &displayName, bool readOnly) override
-    {
-        title = displayName + (readOnly ? QStringLiteral(" [Read Only]") : QString());
-    }
-    QString caption() const override { return QStringLiteral("Vantor Quillo - ") + title; }
-    void showModified() override { ++modifiedShown; }
-    void updateLinePanel() override {}
-    void showStatus(const QString &text) override { status = text; }
-    void showFolder(const QString &folder) override { folders << folder; }
-    void documentSavedAs() override { ++savedAs; }
-    void showPicture(const QString &path) override { pictures << path; }
-
-    QString title;
-    QString status;
-    QStringList folders;
-    QStringList pictures;
-    int modifiedShown = 0;
-    int savedAs = 0;
-};
-
-} // namespace
 
 class TstDocument : public QObject
 {

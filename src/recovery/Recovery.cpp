@@ -1,0 +1,96 @@
+#include "recovery/Recovery.h"
+
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "recovery/RecoverDialog.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+const QString kObjectName = QStringLiteral("Recovery");
+
+/** Starts the program again, told to show the recovery file id; the error text, empty when started. */
+QString startRecoveryWindow(const QString &id)
+{
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(TRecovery::kRecoverVariable), id);
+    process.setProcessEnvironment(environment);
+    return process.startDetached() ? QString() : process.errorString();
+}
+
+} // namespace
+
+TRecovery::TRecovery(TQLMain &main)
+    : QObject(&main), m_main(main), m_session(*main.editor(), main.doc(), m_folder, m_writer)
+{
+    setObjectName(kObjectName);
+    // Read once and cleared, so windows this one starts later do not inherit it.
+    m_recoverId = qEnvironmentVariable(kRecoverVariable);
+    qunsetenv(kRecoverVariable);
+
+    TzkRichEdit *editor = main.editor();
+    connect(editor, &TzkRichEdit::textChanged, &m_session, &RecoverySession::textChanged);
+    connect(editor, &TzkRichEdit::modificationChanged, &m_session, &RecoverySession::modificationChanged);
+    connect(&main, &TQLMain::closing, &m_session, &RecoverySession::closing);
+    connect(&m_session, &RecoverySession::writeFailed, &main, [&main](const QString &error) {
+        main.showStatus(QStringLiteral(" Unsaved text could not be kept for recovery: ") + error);
+    });
+
+    m_actions.choose = [&main](const QList<RecoveryEntry> &entries) {
+        TRecoverDlg dialog(entries, &main);
+        dialog.exec();
+        return dialog.choice();
+    };
+    m_actions.windowIsFresh = [&main] {
+        const QString &name = main.doc().fileName;
+        return !main.editor()->isModified()
+            && (name == QString::fromUtf16(kUntitledText) || name == QString::fromUtf16(kUntitledHtml));
+    };
+    m_actions.showHere = [&main](const RecoveryEntry &entry) {
+        const RecoveryRecord &record = entry.content.record;
+        DocumentModel model;
+        model.fileName = record.fileName;
+        model.fileTime = record.fileTime;
+        model.sourceUrl = record.sourceUrl;
+        model.format = record.format;
+        main.documents().restoreUnsaved(entry.content.text, record.caret, model);
+    };
+    m_actions.openInNewWindow = startRecoveryWindow;
+
+    main.installEventFilter(this);
+}
+
+bool TRecovery::eventFilter(QObject *watched, QEvent *event)
+{
+    // The offer comes once the window is shown and has handled its command line.
+    if (watched == &m_main && event->type() == QEvent::Show) {
+        m_main.removeEventFilter(this);
+        QTimer::singleShot(0, this, &TRecovery::atStart);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TRecovery::atStart()
+{
+    if (!m_recoverId.isEmpty())
+        recoverById(m_folder, m_session, m_recoverId, m_actions);
+    else if (settings().recoveryFiles)
+        offerRecovery(m_folder, m_session, m_actions);
+}
+
+void installRecovery(TQLMain &main)
+{
+    new TRecovery(main);
+}
+
+TRecovery *recovery(TQLMain &main)
+{
+    return main.findChild<TRecovery *>(kObjectName, Qt::FindDirectChildrenOnly);
+}

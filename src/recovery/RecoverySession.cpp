@@ -1,0 +1,134 @@
+#include "recovery/RecoverySession.h"
+
+#include "app/Document.h"
+#include "app/Settings.h"
+#include "controls/EditingInterface.h"
+#include "recovery/RecoveryFolder.h"
+#include "recovery/RecoveryWriter.h"
+
+RecoverySession::RecoverySession(EditingInterface &editor, const DocumentModel &document, RecoveryFolder &folder,
+                                 RecoveryWriter &writer, QObject *parent)
+    : QObject(parent), m_editor(editor), m_doc(document), m_folder(folder), m_writer(writer), m_id(folder.createId())
+{
+    m_pause.setSingleShot(true);
+    m_maxWait.setSingleShot(true);
+    setDelays(kPauseMs, kMaxWaitMs);
+    connect(&m_pause, &QTimer::timeout, this, &RecoverySession::writeNow);
+    connect(&m_maxWait, &QTimer::timeout, this, &RecoverySession::writeNow);
+    connect(&m_writer, &RecoveryWriter::written, this, &RecoverySession::written);
+}
+
+QString RecoverySession::filePath() const
+{
+    return m_folder.recoveryFile(m_id);
+}
+
+void RecoverySession::setDelays(int pauseMs, int maxWaitMs)
+{
+    m_pause.setInterval(pauseMs);
+    m_maxWait.setInterval(maxWaitMs);
+}
+
+void RecoverySession::adopt(const QString &id)
+{
+    if (id == m_id || !m_folder.holds(id))
+        return;
+    removeFile();
+    m_writer.flush();
+    m_folder.release(m_id);
+    m_id = id;
+    // The adopted file is there and holds this text.
+    m_fileExists = true;
+}
+
+bool RecoverySession::active() const
+{
+    return settings().recoveryFiles && m_editor.isModified();
+}
+
+void RecoverySession::textChanged()
+{
+    if (active())
+        schedule();
+}
+
+void RecoverySession::modificationChanged(bool modified)
+{
+    if (modified)
+        textChanged();
+    else
+        removeFile();
+}
+
+void RecoverySession::schedule()
+{
+    m_pause.start();
+    if (!m_maxWait.isActive())
+        m_maxWait.start();
+}
+
+void RecoverySession::closing()
+{
+    removeFile();
+}
+
+void RecoverySession::settingChanged()
+{
+    if (!settings().recoveryFiles)
+        removeFile();
+    else if (active())
+        schedule();
+}
+
+void RecoverySession::writeNow()
+{
+    m_pause.stop();
+    m_maxWait.stop();
+    if (!active())
+        return;
+    if (m_writing) {
+        m_writeAgain = true;
+        return;
+    }
+    RecoveryRecord record;
+    record.fileName = m_doc.fileName;
+    record.format = m_doc.format;
+    record.caret = m_editor.selStart();
+    record.written = QDateTime::currentDateTimeUtc();
+    record.fileTime = m_doc.fileTime;
+    record.sourceUrl = m_doc.sourceUrl;
+    m_editor.copyUtf8(m_snapshot);
+    m_writing = true;
+    m_fileExists = true;
+    m_writer.write(filePath(), record, m_snapshot);
+}
+
+void RecoverySession::removeFile()
+{
+    m_pause.stop();
+    m_maxWait.stop();
+    m_writeAgain = false;
+    m_snapshot = QByteArray();
+    if (!m_fileExists)
+        return;
+    m_fileExists = false;
+    m_writer.remove(filePath());
+}
+
+void RecoverySession::written(const QString &path, const QString &error)
+{
+    if (path != filePath() || !m_writing)
+        return;
+    m_writing = false;
+    if (!error.isEmpty()) {
+        if (!m_failed)
+            emit writeFailed(error);
+        m_failed = true;
+    } else {
+        m_failed = false;
+    }
+    if (m_writeAgain) {
+        m_writeAgain = false;
+        writeNow();
+    }
+}

@@ -1,0 +1,246 @@
+// Recovery files in the main window: typing keeps the text until it is saved, the program killed
+// with SIGKILL leaves its file and the next start offers it, a running window's file is never
+// offered, and the "Recover unsaved text" dialog.
+#include "app/HelpWindow.h"
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "platform/AppPaths.h"
+#include "platform/SettingsStore.h"
+#include "recovery/RecoverDialog.h"
+#include "recovery/Recovery.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList recoveryFiles()
+{
+    return QDir(RecoveryFolder::defaultPath()).entryList({QStringLiteral("*.qrec")}, QDir::Files);
+}
+
+} // namespace
+
+class TstRecoveryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typingKeptUntilSaved();
+    void killedWindowOfferedAtNextStart();
+    void runningWindowNotOffered();
+    void dialogChoices_data();
+    void dialogChoices();
+
+private:
+    std::unique_ptr<TQLMain> makeWindow();
+    /** Starts the program on a hand-over text, so it has unsaved text, and waits for its recovery file. */
+    QString startModifiedWindow(const QByteArray &text);
+    QString panel(TQLMain &window, int index)
+    {
+        return window.findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(index))->text();
+    }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<QProcess> m_child;
+    QList<QList<RecoveryEntry>> m_offered;
+    RecoveryChoice m_choice = RecoveryChoice::Later;
+};
+
+void TstRecoveryWindow::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    settings() = Settings{};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_offered.clear();
+    m_choice = RecoveryChoice::Later;
+}
+
+void TstRecoveryWindow::cleanup()
+{
+    if (m_child) {
+        m_child->kill();
+        m_child->waitForFinished();
+        m_child.reset();
+    }
+    QCOMPARE(m_prompts->unexpected(), 0);
+    m_prompts.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow()
+{
+    auto window = std::make_unique<TQLMain>();
+    TRecovery *feature = recovery(*window);
+    if (!feature)
+        qFatal("recovery not installed");
+    feature->session().setDelays(50, 60000);
+    feature->actions().choose = [this](const QList<RecoveryEntry> &entries) {
+        m_offered << entries;
+        return m_choice;
+    };
+    feature->actions().openInNewWindow = [](const QString &) { return QStringLiteral("not in tests"); };
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("main window not shown");
+    return window;
+}
+
+QString TstRecoveryWindow::startModifiedWindow(const QByteArray &text)
+{
+    m_env->writeFile(QDir(m_env->root()).relativeFilePath(AppPaths::dataFolder() + QStringLiteral("/~quillo.tmp")), text);
+    m_child = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_child->setProcessEnvironment(environment);
+    m_child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_child->start(QStringLiteral(QUILLO_BINARY), {QStringLiteral("-n"), QStringLiteral("10"), QStringLiteral("10")});
+    // The program writes a few seconds after the text last changed.
+    if (!m_child->waitForStarted() || !QTest::qWaitFor([] { return recoveryFiles().size() == 1; }, 60000))
+        return QString();
+    return RecoveryFolder::defaultPath() + QLatin1Char('/') + recoveryFiles().first();
+}
+
+void TstRecoveryWindow::typingKeptUntilSaved()
+{
+    auto window = makeWindow();
+    const QString kept = recovery(*window)->session().filePath();
+    TzkRichEdit *editor = window->editor();
+    QTest::keyClicks(editor->focusWidget(), QStringLiteral("Notes"));
+    QTRY_VERIFY(QFileInfo::exists(kept));
+    const RecoveryReadResult read = readRecoveryFile(kept);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.text, editor->text());
+    QVERIFY(read.text.contains(QStringLiteral("<TITLE>Notes</TITLE>")));
+    QCOMPARE(read.record.caret, editor->selStart());
+    QCOMPARE(read.record.fileName, QStringLiteral("Untitled.htm"));
+
+    const QString target = m_env->path(QStringLiteral("home/notes.htm"));
+    m_prompts->answerFile(target);
+    QTest::keyClick(editor->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(TestEnv::readFile(target), editor->text().toUtf8().replace("\r\n", "\n"));
+    QTRY_VERIFY(!QFileInfo::exists(kept));
+}
+
+void TstRecoveryWindow::killedWindowOfferedAtNextStart()
+{
+    const QByteArray typed("Typed before the crash\r\nsecond line \xC3\xA9");
+    const QString kept = startModifiedWindow(typed);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(m_offered.isEmpty());
+    m_child->kill(); // SIGKILL: no closing, no clean-up
+    QVERIFY(m_child->waitForFinished());
+    QCOMPARE(m_child->exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo::exists(kept));
+
+    m_choice = RecoveryChoice::Recover;
+    auto window = makeWindow();
+    QTRY_COMPARE(m_offered.size(), 1);
+    QCOMPARE(m_offered[0].size(), 1);
+    QCOMPARE(m_offered[0][0].path, kept);
+    QCOMPARE(window->editor()->text(), QString::fromUtf8(typed));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
+    QVERIFY(window->editor()->isModified());
+    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
+    QCOMPARE(recovery(*window)->session().filePath(), kept);
+    // The file stays as it was, its text protected all along.
+    QCOMPARE(readRecoveryFile(kept).text, QString::fromUtf8(typed));
+    QTest::qWait(200);
+    QCOMPARE(readRecoveryFile(kept).text, QString::fromUtf8(typed));
+
+    // Closing with No drops the text by choice: its file goes.
+    m_prompts->answerMessage(MsgNo);
+    QVERIFY(window->close());
+    window.reset();
+    QVERIFY(recoveryFiles().isEmpty());
+}
+
+void TstRecoveryWindow::runningWindowNotOffered()
+{
+    const QString running = startModifiedWindow("still open in another window");
+    QVERIFY(!running.isEmpty());
+    // Beside it, the file of a window that is gone.
+    RecoveryRecord record;
+    record.fileName = QStringLiteral("Untitled.txt");
+    record.written = QDateTime::currentDateTimeUtc();
+    const QByteArray text("left behind");
+    const QString orphan = RecoveryFolder::defaultPath() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)
+        + QStringLiteral(".qrec");
+    m_env->writeFile(QDir(m_env->root()).relativeFilePath(orphan), recoveryHeader(record, text) + text);
+
+    auto window = makeWindow();
+    QTRY_COMPARE(m_offered.size(), 1);
+    QCOMPARE(m_offered[0].size(), 1);
+    QCOMPARE(m_offered[0][0].path, orphan);
+    QCOMPARE(m_child->state(), QProcess::Running);
+    QVERIFY(QFileInfo::exists(running));
+    QVERIFY(QFileInfo::exists(orphan));
+}
+
+void TstRecoveryWindow::dialogChoices_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<RecoveryChoice>("choice");
+    QTest::newRow("Recover") << QStringLiteral("butRecover") << RecoveryChoice::Recover;
+    QTest::newRow("Discard") << QStringLiteral("butDiscard") << RecoveryChoice::Discard;
+    QTest::newRow("Later") << QStringLiteral("butLater") << RecoveryChoice::Later;
+    QTest::newRow("closed") << QString() << RecoveryChoice::Later;
+}
+
+void TstRecoveryWindow::dialogChoices()
+{
+    QFETCH(QString, button);
+    QFETCH(RecoveryChoice, choice);
+
+    RecoveryEntry page;
+    page.content.record.fileName = QStringLiteral("/srv/pages/a rather long page name.htm");
+    page.content.record.written = QDateTime::currentDateTimeUtc();
+    page.content.textBytes = 2048;
+    RecoveryEntry untitled;
+    untitled.content.record.fileName = QStringLiteral("Untitled.txt");
+    untitled.content.record.written = QDateTime::currentDateTimeUtc();
+
+    QWidget owner;
+    TRecoverDlg dialog({page, untitled}, &owner);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Recover unsaved text"));
+    auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("ListDocuments"));
+    QVERIFY(list);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("a rather long page name.htm"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QLocale().formattedDataSize(2048));
+    QCOMPARE(list->topLevelItem(1)->toolTip(0), QStringLiteral("Untitled.txt (not saved yet)"));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Every text shows whole.
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 2; ++row)
+            QVERIFY(list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(column)));
+    }
+    auto *intro = dialog.findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(intro->height() >= intro->heightForWidth(intro->width()));
+
+    if (button.isEmpty())
+        dialog.close();
+    else
+        dialog.findChild<QPushButton *>(button)->click();
+    QCOMPARE(dialog.choice(), choice);
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(TstRecoveryWindow)
+#include "tst_recoverywindow.moc"
