@@ -6,6 +6,14 @@
 #include "recovery/RecoveryFolder.h"
 #include "recovery/RecoveryWriter.h"
 
+namespace {
+
+// Short texts copy fast enough into new memory; a prepared buffer has this much room to grow.
+constexpr qsizetype kPrepareFrom = 1 << 20;
+constexpr qsizetype kBufferSlack = 1 << 20;
+
+} // namespace
+
 RecoverySession::RecoverySession(EditingInterface &editor, const DocumentModel &document, RecoveryFolder &folder,
                                  RecoveryWriter &writer, QObject *parent)
     : QObject(parent), m_editor(editor), m_doc(document), m_folder(folder), m_writer(writer), m_id(folder.createId())
@@ -16,6 +24,7 @@ RecoverySession::RecoverySession(EditingInterface &editor, const DocumentModel &
     connect(&m_pause, &QTimer::timeout, this, &RecoverySession::writeNow);
     connect(&m_maxWait, &QTimer::timeout, this, &RecoverySession::writeNow);
     connect(&m_writer, &RecoveryWriter::written, this, &RecoverySession::written);
+    connect(&m_writer, &RecoveryWriter::bufferReady, this, &RecoverySession::bufferReady);
 }
 
 QString RecoverySession::filePath() const
@@ -65,6 +74,23 @@ void RecoverySession::schedule()
     m_pause.start();
     if (!m_maxWait.isActive())
         m_maxWait.start();
+    // The copy's memory is made ready on the worker while the pause runs. Its size is a guess
+    // from the length in UTF-16 units, with room to grow: a text that outgrows it still copies.
+    const qsizetype units = m_editor.textLength();
+    if (units >= kPrepareFrom && !m_preparing && m_snapshot.capacity() < units + kBufferSlack / 2) {
+        m_preparing = true;
+        m_writer.prepareBuffer(units + units / 4 + kBufferSlack);
+    }
+}
+
+void RecoverySession::bufferReady(const QByteArray &buffer)
+{
+    if (!m_preparing)
+        return;
+    m_preparing = false;
+    // A buffer that came after the text was saved, or while a write holds the old one, is dropped.
+    if (active() && !m_writing && buffer.capacity() > m_snapshot.capacity())
+        m_snapshot = buffer;
 }
 
 void RecoverySession::closing()

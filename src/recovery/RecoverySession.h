@@ -62,6 +62,7 @@ private:
     void schedule();
     void removeFile();
     void written(const QString &path, const QString &error);
+    void bufferReady(const QByteArray &buffer);
 
     EditingInterface &m_editor;
     const DocumentModel &m_doc;
@@ -71,6 +72,7 @@ private:
     QTimer m_pause;
     QTimer m_maxWait;
     QByteArray m_snapshot; // reused for every write, so a long text is copied without new memory
+    bool m_preparing = false;    // the writer is making a larger m_snapshot
     bool m_writing = false;      // a write is with the writer
     bool m_writeAgain = false;   // a change came after that write was taken
     bool m_fileExists = false;   // a write was asked and no removal since

@@ -40,6 +40,14 @@ void RecoveryWriter::write(const QString &path, const RecoveryRecord &record, co
     });
 }
 
+void RecoveryWriter::prepareBuffer(qsizetype capacity)
+{
+    post([this, capacity] {
+        QByteArray buffer(capacity, '\0');
+        emit bufferReady(std::exchange(buffer, QByteArray()));
+    });
+}
+
 void RecoveryWriter::remove(const QString &path)
 {
     post([path] { QFile::remove(path); });

@@ -27,6 +27,12 @@ public:
      * fill the same buffer again without a copy.
      */
     void write(const QString &path, const RecoveryRecord &record, const QByteArray &utf8Text);
+    /**
+     * Makes a buffer of capacity bytes whose memory is already in place and hands it over with
+     * bufferReady(): the first copy of a long text into new memory would otherwise pay for every
+     * page of it on the UI thread.
+     */
+    void prepareBuffer(qsizetype capacity);
     /** Deletes path (a missing file is no failure). */
     void remove(const QString &path);
     /** Waits until every request made so far is done. */
@@ -35,6 +41,8 @@ public:
 signals:
     /** A write is done; error is the system's text, empty on success. */
     void written(const QString &path, const QString &error);
+    /** A buffer asked for with prepareBuffer(), not shared with the worker any more. */
+    void bufferReady(const QByteArray &buffer);
 
 private:
     void post(std::function<void()> job);
