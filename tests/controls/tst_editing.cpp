@@ -60,6 +60,7 @@ private slots:
     void positionConversionsRoundTrip();
     void nulAndLongLinesSurvive();
     void typedTextIsSeen();
+    void utf8CopyIsTheText();
     void idleWhenNothingHappens_data();
     void idleWhenNothingHappens();
 };
@@ -338,6 +339,27 @@ void TstEditing::nulAndLongLinesSurvive()
     QCOMPARE(editor.selectedText(), QString::fromUtf8("é"));
     replaceSelection(editor, QStringLiteral("\0z"));
     QCOMPARE(editor.text().right(2), QStringLiteral("\0z"));
+}
+
+void TstEditing::utf8CopyIsTheText()
+{
+    // An edit in the middle leaves the control's gap there: the copy joins both sides, into the
+    // caller's memory when it is large enough.
+    for (const Impl &impl : implementations()) {
+        auto editor = impl.make();
+        editor->loadText(QStringLiteral("caf\u00e9\nline two\n") + QString(5000, QLatin1Char('x')));
+        editor->setSelection(6, 0);
+        replaceSelection(*editor, QStringLiteral("\u4e2d"));
+        QByteArray buffer(100000, '\0');
+        const char *memory = buffer.constData();
+        editor->copyUtf8(buffer);
+        QCOMPARE(buffer, editor->text().toUtf8());
+        if (QLatin1String(impl.name) == QLatin1String("scintilla"))
+            QCOMPARE(buffer.constData(), memory);
+        editor->loadText(QString());
+        editor->copyUtf8(buffer);
+        QCOMPARE(buffer, QByteArray());
+    }
 }
 
 void TstEditing::typedTextIsSeen()

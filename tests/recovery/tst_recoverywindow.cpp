@@ -1,6 +1,6 @@
 // Recovery files in the main window: typing keeps the text until it is saved, the program killed
-// with SIGKILL leaves its file and the next start offers it, a running window's file is never
-// offered, and the "Recover unsaved text" dialog.
+// with SIGKILL leaves its file and the next start offers it in the "Recover unsaved text" dialog,
+// and a running window's file is never offered.
 #include "app/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
@@ -9,8 +9,10 @@
 #include "platform/SettingsStore.h"
 #include "recovery/RecoverDialog.h"
 #include "recovery/Recovery.h"
+#include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -26,6 +28,18 @@ namespace {
 QStringList recoveryFiles()
 {
     return QDir(RecoveryFolder::defaultPath()).entryList({QStringLiteral("*.qrec")}, QDir::Files);
+}
+
+/** Leaves the recovery file of a window that is gone, as it would have written it; returns its path. */
+QString leaveOrphan(const TestEnv &env, const QString &fileName, const QByteArray &text)
+{
+    RecoveryRecord record;
+    record.fileName = fileName;
+    record.written = QDateTime::currentDateTimeUtc();
+    const QString path = RecoveryFolder::defaultPath() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)
+        + QStringLiteral(".qrec");
+    env.writeFile(QDir(env.root()).relativeFilePath(path), recoveryHeader(record, text) + text);
+    return path;
 }
 
 } // namespace
@@ -45,7 +59,8 @@ private slots:
     void dialogChoices();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow();
+    /** A main window, shown; its offer is recorded and answered Later unless the real dialog is kept. */
+    std::unique_ptr<TQLMain> makeWindow(bool realDialog = false);
     /** Starts the program on a hand-over text, so it has unsaved text, and waits for its recovery file. */
     QString startModifiedWindow(const QByteArray &text);
     QString panel(TQLMain &window, int index)
@@ -57,7 +72,6 @@ private:
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<QProcess> m_child;
     QList<QList<RecoveryEntry>> m_offered;
-    RecoveryChoice m_choice = RecoveryChoice::Later;
 };
 
 void TstRecoveryWindow::init()
@@ -67,7 +81,6 @@ void TstRecoveryWindow::init()
     settings() = Settings{};
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_offered.clear();
-    m_choice = RecoveryChoice::Later;
 }
 
 void TstRecoveryWindow::cleanup()
@@ -82,17 +95,19 @@ void TstRecoveryWindow::cleanup()
     m_env.reset();
 }
 
-std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow()
+std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow(bool realDialog)
 {
     auto window = std::make_unique<TQLMain>();
     TRecovery *feature = recovery(*window);
     if (!feature)
         qFatal("recovery not installed");
     feature->session().setDelays(50, 60000);
-    feature->actions().choose = [this](const QList<RecoveryEntry> &entries) {
-        m_offered << entries;
-        return m_choice;
-    };
+    if (!realDialog) {
+        feature->actions().choose = [this](const QList<RecoveryEntry> &entries) {
+            m_offered << entries;
+            return RecoveryChoice::Later;
+        };
+    }
     feature->actions().openInNewWindow = [](const QString &) { return QStringLiteral("not in tests"); };
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
@@ -147,12 +162,22 @@ void TstRecoveryWindow::killedWindowOfferedAtNextStart()
     QCOMPARE(m_child->exitStatus(), QProcess::CrashExit);
     QVERIFY(QFileInfo::exists(kept));
 
-    m_choice = RecoveryChoice::Recover;
-    auto window = makeWindow();
-    QTRY_COMPARE(m_offered.size(), 1);
-    QCOMPARE(m_offered[0].size(), 1);
-    QCOMPARE(m_offered[0][0].path, kept);
-    QCOMPARE(window->editor()->text(), QString::fromUtf8(typed));
+    // The next start shows "Recover unsaved text" over the main window; Recover is pressed.
+    QStringList listed;
+    ModalWatcher watcher([&listed](QWidget *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("ListDocuments"));
+        for (int row = 0; list && row < list->topLevelItemCount(); ++row)
+            listed << list->topLevelItem(row)->text(0);
+        if (auto *recover = dialog->findChild<QPushButton *>(QStringLiteral("butRecover")))
+            recover->click();
+    });
+    auto window = makeWindow(true);
+    QTRY_COMPARE(watcher.seen().size(), 1);
+    QCOMPARE(watcher.forced(), 0);
+    QCOMPARE(watcher.seen()[0].title, QStringLiteral("Recover unsaved text"));
+    QCOMPARE(watcher.seen()[0].parent.data(), window.get());
+    QCOMPARE(listed, QStringList{QStringLiteral("Untitled.txt")});
+    QTRY_COMPARE(window->editor()->text(), QString::fromUtf8(typed));
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
     QVERIFY(window->editor()->isModified());
     QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
@@ -174,13 +199,7 @@ void TstRecoveryWindow::runningWindowNotOffered()
     const QString running = startModifiedWindow("still open in another window");
     QVERIFY(!running.isEmpty());
     // Beside it, the file of a window that is gone.
-    RecoveryRecord record;
-    record.fileName = QStringLiteral("Untitled.txt");
-    record.written = QDateTime::currentDateTimeUtc();
-    const QByteArray text("left behind");
-    const QString orphan = RecoveryFolder::defaultPath() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)
-        + QStringLiteral(".qrec");
-    m_env->writeFile(QDir(m_env->root()).relativeFilePath(orphan), recoveryHeader(record, text) + text);
+    const QString orphan = leaveOrphan(*m_env, QStringLiteral("Untitled.txt"), "left behind");
 
     auto window = makeWindow();
     QTRY_COMPARE(m_offered.size(), 1);
@@ -214,6 +233,7 @@ void TstRecoveryWindow::dialogChoices()
     untitled.content.record.fileName = QStringLiteral("Untitled.txt");
     untitled.content.record.written = QDateTime::currentDateTimeUtc();
 
+    WideApplicationFont wide;
     QWidget owner;
     TRecoverDlg dialog({page, untitled}, &owner);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Recover unsaved text"));
@@ -231,8 +251,7 @@ void TstRecoveryWindow::dialogChoices()
         for (int row = 0; row < 2; ++row)
             QVERIFY(list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(column)));
     }
-    auto *intro = dialog.findChild<QLabel *>(QStringLiteral("Label1"));
-    QVERIFY(intro->height() >= intro->heightForWidth(intro->width()));
+    QCOMPARE(cutOffTexts(&dialog), QStringList());
 
     if (button.isEmpty())
         dialog.close();
