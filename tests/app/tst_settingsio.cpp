@@ -61,7 +61,8 @@ void TstSettingsIO::firstRunWritesEveryValue()
         "FontStyle", "LowercaseTags", "ImageAlt", "Toolbar", "Statusbar", "AutoItems", "AutoIndent",
         "DialogPath", "SpellColor", "Filter", "ColDlgAuto", "UseHistory", "Start", "WordWrap",
         "TemplateFile", "XMLExpand", "XMLClosing", "ImageBorder", "DivCenter", "ClosePTag", "ImageGallery",
-        "PreviewWindow", "PreviewRedirect", "PreviewErrors", "Tooltips", "NoLoadFolders", "XPSkin"};
+        "PreviewWindow", "PreviewRedirect", "PreviewErrors", "Tooltips", "NoLoadFolders", "XPSkin",
+        "RecoveryFiles"};
     QCOMPARE(key.valueNames(), expected);
     QCOMPARE(key.readString(QStringLiteral("SpellColor")), std::optional<QString>(QStringLiteral("A00000")));
     QCOMPARE(key.readBinary(QStringLiteral("PreviewWindow"))->size(), 16);
