@@ -6,7 +6,7 @@ QUILLO_PACKAGES=(
   qt6-base-dev libqscintilla2-qt6-dev qt6-webengine-dev
   libcurl4-openssl-dev libhunspell-dev hunspell-en-us libsodium-dev
   python3 python3-pyftpdlib
-  xvfb xauth xdotool openbox
+  xvfb xauth xdotool openbox dbus-daemon
   adwaita-icon-theme
 )
 

@@ -19,6 +19,7 @@
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
 #include "recovery/Recovery.h"
+#include "tools/ColorToolsMenu.h"
 #include "tools/TextToolsMenu.h"
 #include "web/PreviewWin.h"
 
@@ -167,6 +168,7 @@ void TQLMain::installFeatures()
     installTextTools(*this);
     installWebPreview(*this);
     installRecovery(*this);
+    installColorTools(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
