@@ -228,7 +228,7 @@ TColTrans::TColTrans(QWidget *mainWindow)
     connect(m_copyName, &QToolButton::clicked, this, [this] { copy(Combo->currentText()); });
     connect(m_copyWebSafeRgb, &QToolButton::clicked, this, [this] { copy(Edit2->text()); });
     connect(m_copyWebSafeHex, &QToolButton::clicked, this, [this] { copy(Edit3->text()); });
-    for (QObject *watched : {static_cast<QObject *>(Combo), static_cast<QObject *>(Combo->lineEdit())})
+    for (QObject *watched : std::initializer_list<QObject *>{Combo, Combo->lineEdit(), rbRGB, rbHex, rbName})
         watched->installEventFilter(this);
 
     const QSize hint = sizeHint();
@@ -245,8 +245,13 @@ QLineEdit *TColTrans::boxEdit(const char *name, int maxLength)
     auto *box = new QLineEdit(m_body);
     box->setObjectName(QLatin1String(name));
     box->setMaxLength(maxLength);
-    // Room for the longest text the box takes ("255,255,255"), whatever the font.
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(maxLength, QLatin1Char('8'))) + 12);
+    // Room for the longest text the box takes ("255,255,255"), whatever the font; the colour-name
+    // box sets the column's width.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    int widest = 0;
+    for (QChar c : QStringLiteral("0123456789ABCDEF,"))
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(c));
+    box->setMinimumWidth(widest * maxLength + 12);
     box->installEventFilter(this);
     return box;
 }
@@ -390,7 +395,11 @@ bool TColTrans::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::FocusIn) {
-        if (rgbBox)
+        auto *radio = qobject_cast<QRadioButton *>(watched);
+        // A radio button reached by its key (shared keys only focus) is chosen, as if clicked.
+        if (radio && static_cast<QFocusEvent *>(event)->reason() == Qt::ShortcutFocusReason)
+            QTimer::singleShot(0, radio, &QRadioButton::click);
+        else if (rgbBox)
             rbRGB->setChecked(true);
         else if (watched == Edit1)
             rbHex->setChecked(true);
