@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 #include "tools/ColGrabTracker.h"
 #include "tools/ColorSwatch.h"
 #include "tools/ColorToolsMenu.h"
@@ -71,6 +72,7 @@ private slots:
     void resetEmptiesEverything();
     void maximizeRollsAndAutoRollIsStored();
     void trackerShowsColorAndFitsItsText();
+    void textsFitInAWideFont();
     void pickerWithNoWayTellsTheUser();
 
 private:
@@ -362,19 +364,43 @@ void TstColorWindows::trackerShowsColorAndFitsItsText()
     tracker.showColor(rgbColor(255, 0, 0));
     QCOMPARE(tracker.caption(), QStringLiteral("FF0000"));
     QVERIFY(tracker.width() >= 50 && tracker.height() >= 50);
-    auto *caption = child<QLabel>(&tracker, "Panel2");
     tracker.show();
-    QVERIFY(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDD")));
-    QVERIFY(caption->contentsRect().height() >= caption->fontMetrics().height());
 
     tracker.followPointer(QPoint(300, 300));
     QCOMPARE(tracker.pos(), QPoint(320, 280));
     QVERIFY(!tracker.frameGeometry().contains(QPoint(300, 300)));
 }
 
+void TstColorWindows::textsFitInAWideFont()
+{
+    WideApplicationFont wide;
+    QWidget mainWindow;
+    TColTrans translator(&mainWindow);
+    translator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&translator));
+    QStringList cut = cutOffTexts(&translator);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    // The longest name and the longest values show whole in their boxes.
+    auto *combo = child<QComboBox>(&translator, "Combo");
+    combo->setEditText(QStringLiteral("LightGoldenrodYellow"));
+    QVERIFY(combo->lineEdit()->width() >= combo->fontMetrics().horizontalAdvance(combo->currentText()));
+    for (const auto &[name, text] : {std::pair{"c1", "255"}, std::pair{"Edit1", "DDDDDD"}, std::pair{"Edit2", "255,255,255"}}) {
+        QLineEdit *edit = box(&translator, name);
+        QVERIFY2(edit->width() - 8 >= edit->fontMetrics().horizontalAdvance(QLatin1String(text)), name);
+    }
+
+    TCGTracker tracker(mainWindow.font());
+    tracker.showColor(rgbColor(0xDD, 0xDD, 0xDD));
+    tracker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tracker));
+    cut = cutOffTexts(&tracker);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
 void TstColorWindows::pickerWithNoWayTellsTheUser()
 {
     // The headless platform offers no way to read the screen.
+    qunsetenv("WAYLAND_DISPLAY");
     ScriptedPrompts prompts;
     prompts.answerMessage(MsgOk);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

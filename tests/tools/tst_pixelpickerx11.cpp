@@ -1,5 +1,5 @@
-// The pixel picker on a real X11 display: a private Xvfb that this test starts itself, the pointer
-// and the clicks sent through the X server with xdotool.
+// The pixel picker on a real X11 display (a desktop test: a private X server with a window manager),
+// the pointer and the clicks sent through the X server with xdotool.
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
@@ -16,11 +16,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include <csignal>
-#include <cstdio>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,6 +45,11 @@ bool xdotool(const QStringList &arguments)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+bool movePointer(const QPoint &global)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
 } // namespace
 
 class TstPixelPickerX11 : public QObject
@@ -56,6 +57,7 @@ class TstPixelPickerX11 : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -68,6 +70,12 @@ private:
     std::unique_ptr<Target> m_target;
     ColorToolsMenu *tools() const { return m_main->findChild<ColorToolsMenu *>(); }
 };
+
+void TstPixelPickerX11::initTestCase()
+{
+    // The X11 way even where the session around the test is a Wayland one.
+    qunsetenv("WAYLAND_DISPLAY");
+}
 
 void TstPixelPickerX11::init()
 {
@@ -82,7 +90,7 @@ void TstPixelPickerX11::init()
     m_target->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_target.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("10")}));
+    QVERIFY(movePointer(QPoint(10, 10)));
 }
 
 void TstPixelPickerX11::cleanup()
@@ -105,9 +113,10 @@ void TstPixelPickerX11::picksKnownPixel()
     QVERIFY(tracker);
     QVERIFY(QGuiApplication::overrideCursor());
 
-    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("150"), QStringLiteral("160")}));
+    const QPoint inside = m_target->mapToGlobal(QPoint(50, 60));
+    QVERIFY(movePointer(inside));
     QTRY_COMPARE(tracker->caption(), QStringLiteral("12C0DE"));
-    QTRY_COMPARE(tracker->pos(), QPoint(170, 140));
+    QTRY_COMPARE(tracker->pos(), inside + QPoint(20, -20));
     QVERIFY(tracker->isVisible());
     // Keys go to the pick, not to the main window's commands.
     QSignalSpy selectAll(m_main->action(QStringLiteral("SelectAll1")), &QAction::triggered);
@@ -133,7 +142,7 @@ void TstPixelPickerX11::escapeCancels()
     QAction *item = m_main->action(QStringLiteral("PixelPicker1"));
     item->trigger();
     QVERIFY(tools()->picker());
-    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("120"), QStringLiteral("120")}));
+    QVERIFY(movePointer(m_target->mapToGlobal(QPoint(20, 20))));
     QTRY_COMPARE(tools()->picker()->tracker()->caption(), QStringLiteral("12C0DE"));
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY(item->isEnabled());
@@ -144,62 +153,5 @@ void TstPixelPickerX11::escapeCancels()
     QTRY_COMPARE(m_target->presses, 1);
 }
 
-namespace {
-
-/** Starts Xvfb on a display it finds free itself; returns its process id, or 0. */
-pid_t startXvfb(QByteArray &display)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return 0;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const QByteArray fd = QByteArray::number(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    // The server writes the number, then a line break, once it accepts connections.
-    QByteArray number;
-    char c = 0;
-    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (c != '\n' || number.isEmpty()) {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        return 0;
-    }
-    display = ':' + number;
-    return pid;
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    QByteArray display;
-    const pid_t server = startXvfb(display);
-    if (!server) {
-        std::fprintf(stderr, "Xvfb could not be started\n");
-        return 1;
-    }
-    qputenv("DISPLAY", display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TstPixelPickerX11 test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    return result;
-}
-
+QTEST_MAIN(TstPixelPickerX11)
 #include "tst_pixelpickerx11.moc"
