@@ -113,6 +113,7 @@ double timeCommand(const QString &shellCommand)
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the preview's embedded browser
     QApplication app(argc, argv);
     const QStringList only = app.arguments().mid(1);
     std::printf("%-58s %9s %13s %14s %10s\n", "scenario", "size", "time", "rate", "peak");

@@ -83,6 +83,7 @@ private slots:
     void browserSizes();
     void linksFollowOnlyWithCtrl();
     void offlineBlocksNetwork();
+    void webPagesReadNoLocalFiles();
     void scriptErrorsShownOrHidden();
 
 private:
@@ -231,6 +232,23 @@ void TestPreview::offlineBlocksNetwork()
     QVERIFY(preview(page + QStringLiteral(" ")));
     QTRY_VERIFY2(runScript(window->page(), QStringLiteral("document.getElementById('i').naturalWidth")).toInt() == 1, qPrintable(server.log()));
     QVERIFY(server.log().contains(QStringLiteral("GET /pic.png")));
+}
+
+void TestPreview::webPagesReadNoLocalFiles()
+{
+    const QString picture = m_env->writeFile(QStringLiteral("home/pic.png"), QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="));
+    const QString page = QStringLiteral("<img id='i' src='%1'>").arg(QUrl::fromLocalFile(picture).toString());
+    const QString width = QStringLiteral("document.getElementById('i').naturalWidth");
+
+    document().fileName = QStringLiteral("%web%/index.htm");
+    TWebPreview *window = preview(page);
+    QVERIFY(window);
+    QCOMPARE(runScript(window->page(), width).toInt(), 0);
+
+    document().fileName = m_env->path(QStringLiteral("site/page.htm"));
+    QVERIFY(preview(page + QStringLiteral(" ")));
+    QTRY_COMPARE(runScript(window->page(), width).toInt(), 1);
 }
 
 void TestPreview::scriptErrorsShownOrHidden()
