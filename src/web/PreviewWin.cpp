@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -230,6 +231,8 @@ void TWebPreview::buildToolbar(QAction *workOffline)
     addSeparator(panel, row);
 
     auto *butOptions = toolButton(panel, row, "butOptions", "Options", "preferences-system");
+    butOptions->setIcon(themeIcon({"preferences-system", "preferences-other", "document-properties"},
+                                  QStyle::SP_FileDialogDetailedView));
     butOptions->setPopupMode(QToolButton::InstantPopup);
     auto *options = new QMenu(butOptions);
     options->setObjectName(QStringLiteral("OptionsMenu"));
