@@ -108,6 +108,7 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     connect(m_editor, &TzkRichEdit::textChanged, this, &TQLMain::EditorChange);
     connect(m_editor, &TzkRichEdit::modificationChanged, this, &TQLMain::ShowModified);
     connect(m_editor, &TzkRichEdit::selectionChanged, this, &TQLMain::EditorSelectionChange);
+    connect(m_editor, &TzkRichEdit::displayedLinesChanged, this, &TQLMain::UpdateLinePanel);
     connect(m_editor, &TzkRichEdit::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { m_enterKey.keyPressed(key); });
     connect(m_editor, &TzkRichEdit::keyReleased, this, &TQLMain::EditorKeyUp);
     connect(m_editor, &TzkRichEdit::contextMenuRequested, this, &TQLMain::EditorContextPopup);
@@ -888,6 +889,8 @@ void TQLMain::EditorChange()
 {
     ShowModified(m_editor->isModified());
     action(QStringLiteral("Undo1"))->setEnabled(m_editor->canUndo());
+    // An edit changes the line count and may empty the selection without moving the caret.
+    EditorSelectionChange();
 }
 
 void TQLMain::EditorSelectionChange()

@@ -57,6 +57,11 @@ struct TzkRichEdit::Private
     int editDepth = 0;            // inside one of the facade's own edits
     bool changeQueued = false;    // a textChanged for a change made by the control itself is pending
     bool changedInEdit = false;   // the facade's current edit changed the text
+    // What the last selectionChanged and displayedLinesChanged reported.
+    long noticedAnchor = 0;
+    long noticedCaret = 0;
+    int noticedLines = 1;
+    bool noticesQueued = false;
 
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const
     {
@@ -323,6 +328,7 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     // drops when the event that made the change is finished.
     connect(d->sci, &Sci::SCEN_CHANGE, this, [this] {
         d->unitLength = d->bytes = -1;
+        queueNotices();
         if (d->editDepth > 0) {
             d->changedInEdit = true;
             return;
@@ -335,10 +341,10 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
             emit textChanged();
         }, Qt::QueuedConnection);
     });
-    connect(d->sci, &Sci::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & Sci::SC_UPDATE_SELECTION)
-            emit selectionChanged();
-    });
+    // QScintilla reports a caret moved by typing as a change of content only, and wraps lines when
+    // it paints them: the facade compares for itself after every paint and every key or click.
+    connect(d->sci, &Sci::SCN_UPDATEUI, this, &TzkRichEdit::sendNotices);
+    connect(d->sci, &Sci::SCN_PAINTED, this, &TzkRichEdit::sendNotices);
     connect(d->sci, &Sci::SCN_SAVEPOINTLEFT, this, [this] {
         if (!d->forcedModified)
             emit modificationChanged(true);
@@ -350,6 +356,31 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
 }
 
 TzkRichEdit::~TzkRichEdit() = default;
+
+void TzkRichEdit::queueNotices()
+{
+    if (d->noticesQueued)
+        return;
+    d->noticesQueued = true;
+    QMetaObject::invokeMethod(this, &TzkRichEdit::sendNotices, Qt::QueuedConnection);
+}
+
+void TzkRichEdit::sendNotices()
+{
+    d->noticesQueued = false;
+    const long anchor = d->send(Sci::SCI_GETANCHOR);
+    const long caret = d->send(Sci::SCI_GETCURRENTPOS);
+    if (anchor != d->noticedAnchor || caret != d->noticedCaret) {
+        d->noticedAnchor = anchor;
+        d->noticedCaret = caret;
+        emit selectionChanged();
+    }
+    const int lines = lineCount();
+    if (lines != d->noticedLines) {
+        d->noticedLines = lines;
+        emit displayedLinesChanged();
+    }
+}
 
 QString TzkRichEdit::text() const
 {
@@ -437,6 +468,7 @@ void TzkRichEdit::setSelection(int start, int length)
     const long from = d->snapToCharacter(bytePosition(start));
     const long to = d->snapToCharacter(bytePosition(end));
     d->send(Sci::SCI_SETSEL, from, std::max(from, to));
+    queueNotices();
 }
 
 QString TzkRichEdit::selectedText() const
@@ -615,9 +647,14 @@ bool TzkRichEdit::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        queueNotices();
+        break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         emit keyPressed(key->key(), key->modifiers());
+        queueNotices();
         if (key->key() == Qt::Key_End && key->modifiers() == Qt::ControlModifier) {
             const long end = d->byteLength();
             d->send(Sci::SCI_SETSEL, end, end);

@@ -67,8 +67,16 @@ public:
 signals:
     /** The text changed (any edit, load or undo). */
     void textChanged();
-    /** The selection or caret moved. */
+    /**
+     * The selection or caret moved: after the key, click or call that moved it, once the event
+     * loop runs again (never in the middle of a command).
+     */
     void selectionChanged();
+    /**
+     * The number of displayed lines changed with no edit: lines were wrapped when painted, in the
+     * background, or after a change of width, font or word wrap.
+     */
+    void displayedLinesChanged();
     /** The modified flag changed. */
     void modificationChanged(bool modified);
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
@@ -82,6 +90,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void queueNotices();
+    void sendNotices();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -76,6 +76,26 @@ QString pdfText(const QString &path)
     return text;
 }
 
+// Types a key script into the widget as a user does, each key's events (painting included) handled
+// before the next key: "{Ctrl+A}" is one key with its modifiers, other text is typed.
+void typeScript(QWidget *widget, const QString &script)
+{
+    static const QRegularExpression token(QStringLiteral("\\{([^}]+)\\}|[^{]+"));
+    for (auto match = token.globalMatch(script); match.hasNext();) {
+        const auto m = match.next();
+        if (m.capturedLength(1) == 0) {
+            for (const QChar c : m.captured(0)) {
+                QTest::keyClicks(widget, QString(c));
+                QCoreApplication::processEvents();
+            }
+            continue;
+        }
+        const QKeyCombination key = QKeySequence::fromString(m.captured(1))[0];
+        QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 class TstMainWindow : public QObject
@@ -106,6 +126,9 @@ private slots:
     void helpTopics();
     void printSelectionOnly();
     void idleWhateverTheDocument();
+    void indicatorsFollowEditing_data();
+    void indicatorsFollowEditing();
+    void countIsOfDisplayedLines();
     void colouredTextKeepsItsAdvance_data();
     void colouredTextKeepsItsAdvance();
 
@@ -561,6 +584,54 @@ void TstMainWindow::colouredTextKeepsItsAdvance()
         }
         lineStart += int(line.size()) + 2;
     }
+}
+
+void TstMainWindow::indicatorsFollowEditing_data()
+{
+    QTest::addColumn<QString>("keys"); // typed into a new text document
+    QTest::addColumn<QString>("linePanel");
+    QTest::addColumn<bool>("cutEnabled");
+    QTest::newRow("a, Return, b") << "a{Return}b" << " Line 2/2" << false;
+    QTest::newRow("four lines, Ctrl+A, Delete") << "a{Return}b{Return}c{Return}d{Ctrl+A}{Delete}" << " Line 1/1" << false;
+    QTest::newRow("typed over a selection") << "hello{Ctrl+A}x" << " Line 1/1" << false;
+    QTest::newRow("Shift+Left selects") << "a{Return}bc{Shift+Left}" << " Line 2/2" << true;
+    QTest::newRow("Up") << "a{Return}b{Return}c{Up}" << " Line 2/3" << false;
+    QTest::newRow("Backspace joins two lines") << "a{Return}b{Home}{Backspace}" << " Line 1/1" << false;
+    QTest::newRow("Delete joins two lines") << "a{Return}b{Up}{End}{Delete}" << " Line 1/1" << false;
+    QTest::newRow("Ctrl+Z") << "a{Return}{Ctrl+Z}" << " Line 1/1" << false;
+}
+
+void TstMainWindow::indicatorsFollowEditing()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, linePanel);
+    QFETCH(bool, cutEnabled);
+    auto window = makeWindow();
+    QWidget *editor = window->editor()->focusWidget();
+    typeScript(editor, QStringLiteral("{Ctrl+Shift+N}") + keys);
+    QCOMPARE(panel(*window, 1), linePanel);
+    for (const char *name : {"Cut1", "Copy1", "Cut2", "Copy2"})
+        QCOMPARE(window->action(QLatin1String(name))->isEnabled(), cutEnabled);
+    m_prompts->answerMessage(MsgNo);
+}
+
+void TstMainWindow::countIsOfDisplayedLines()
+{
+    // A first line of about two and a half window widths wraps to three displayed lines, whatever
+    // the exact break points: with two short lines after it the count is 5.
+    settings().fontName = QStringLiteral("DejaVu Sans Mono");
+    settings().fontSize = 10;
+    const int perRow = 584 / QFontMetrics(QFont(settings().fontName, settings().fontSize)).horizontalAdvance(QLatin1Char('x'));
+    QByteArray first;
+    while (first.size() < perRow * 5 / 2)
+        first += "word ";
+    const QString path = m_env->writeFile(QStringLiteral("wrapped.txt"), first + "\nsecond\nthird");
+    auto window = makeWindow();
+    window->OpenDocument(path);
+    // The lines are wrapped when they are first painted.
+    QTRY_COMPARE(panel(*window, 1), QStringLiteral(" Line 1/5"));
+    typeScript(window->editor()->focusWidget(), QStringLiteral("{Ctrl+End}"));
+    QCOMPARE(panel(*window, 1), QStringLiteral(" Line 5/5"));
 }
 
 QTEST_MAIN(TstMainWindow)
