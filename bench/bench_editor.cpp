@@ -2,6 +2,7 @@
 // position conversions every command pays for.
 #include "Bench.h"
 
+#include "app/EditorView.h"
 #include "controls/zkRichEdit.h"
 #include "platform/TextFile.h"
 
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <iterator>
 
 
@@ -128,8 +130,24 @@ double command(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const 
 
 QUILLO_BENCH("editor-long-text")
 {
+    // The keys a user presses in a 50 MB word-wrapped text right after opening it, each timed with
+    // the events it causes (painting included): no key may hold the window longer than a frame or
+    // two. The floor is the bare widget, which wraps the whole text while loading it.
     const QString text = longProse();
     const qint64 bytes = text.toUtf8().size();
+    const struct
+    {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text;
+    } keys[] = {
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, ""},
+        {"type a letter at the end", Qt::Key_X, Qt::NoModifier, "x"},
+        {"Up", Qt::Key_Up, Qt::NoModifier, ""},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, ""},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, ""},
+    };
 
     {
         QsciScintilla bare;
@@ -141,10 +159,9 @@ QUILLO_BENCH("editor-long-text")
             QApplication::processEvents();
         });
         bench::report(QStringLiteral("floor: bare QsciScintilla, load wrapped"), bytes, load);
-        QWidget *keys = &bare;
-        bench::report(QStringLiteral("floor: Ctrl+End"), 0, command(keys, Qt::Key_End, Qt::ControlModifier));
-        bench::report(QStringLiteral("floor: type a letter at the end"), 0, command(keys, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
-        bench::report(QStringLiteral("floor: Ctrl+Home"), 0, command(keys, Qt::Key_Home, Qt::ControlModifier));
+        for (const auto &k : keys)
+            bench::report(QStringLiteral("floor: %1").arg(QLatin1String(k.name)), 0,
+                          command(&bare, k.key, k.modifiers, QLatin1String(k.text)));
     }
 
     TzkRichEdit editor;
@@ -156,8 +173,40 @@ QUILLO_BENCH("editor-long-text")
         QApplication::processEvents();
     });
     bench::report(QStringLiteral("facade: load wrapped"), bytes, load);
-    QWidget *keys = editor.focusWidget();
-    bench::report(QStringLiteral("facade: Ctrl+End"), 0, command(keys, Qt::Key_End, Qt::ControlModifier));
-    bench::report(QStringLiteral("facade: type a letter at the end"), 0, command(keys, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
-    bench::report(QStringLiteral("facade: Ctrl+Home"), 0, command(keys, Qt::Key_Home, Qt::ControlModifier));
+    for (const auto &k : keys) {
+        bench::report(QStringLiteral("facade: %1").arg(QLatin1String(k.name)), 0,
+                      command(editor.focusWidget(), k.key, k.modifiers, QLatin1String(k.text)));
+        if (k.key == Qt::Key_End) {
+            QString panel;
+            const double t = bench::timeIt([&] { panel = linePanelText(linePanel(editor)); });
+            bench::report(QStringLiteral("facade: line indicator after Ctrl+End"), 0, t, panel);
+        }
+    }
+
+    // The rest of the text is wrapped in the background: the longest single pass of the event
+    // loop is what a key pressed meanwhile may wait for.
+    double longest = 0;
+    int unchanged = 0;
+    int lines = editor.lineCount();
+    const double background = bench::timeIt([&] {
+        while (unchanged < 200) {
+            longest = std::max(longest, bench::timeIt([] { QApplication::processEvents(); }));
+            const int now = editor.lineCount();
+            unchanged = now == lines ? unchanged + 1 : 0;
+            lines = now;
+        }
+    });
+    bench::report(QStringLiteral("facade: background wrapping to the full count"), bytes, background,
+                  QStringLiteral("%1 displayed lines; longest event-loop pass %2 ms").arg(lines).arg(longest * 1000, 0, 'f', 1));
+    bench::report(QStringLiteral("facade: Ctrl+End once wrapped"), 0, command(editor.focusWidget(), Qt::Key_End, Qt::ControlModifier));
+
+    TzkRichEdit page;
+    page.resize(800, 600);
+    page.setHtmlColouring(true);
+    page.show();
+    const QString html = QString::fromUtf8(bench::sampleHtml(50LL * 1024 * 1024));
+    page.loadText(html);
+    QApplication::processEvents();
+    bench::report(QStringLiteral("facade, coloured 50 MB page: Ctrl+End"), 0,
+                  command(page.focusWidget(), Qt::Key_End, Qt::ControlModifier));
 }

@@ -420,7 +420,8 @@ void TQLMain::buildStatusBar()
             m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
     bar->addWidget(m_panels[0], 1);
-    m_panels[1]->setFixedWidth(98);
+    // The line indicator widens to fit " Line 289413/289413" in a long document.
+    m_panels[1]->setMinimumWidth(98);
     m_panels[2]->setAlignment(Qt::AlignCenter);
     // The designed widths are minimums: a wider desktop font gets the room its text needs.
     const auto fitted = [](QLabel *panel, const QString &text, int least) {

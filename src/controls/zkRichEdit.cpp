@@ -1,5 +1,6 @@
 #include "controls/zkRichEdit.h"
 
+#include "controls/CaretMoves.h"
 #include "controls/EditPrimitives.h"
 
 #include <Qsci/qsciscintillabase.h>
@@ -42,6 +43,7 @@ QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
 struct TzkRichEdit::Private
 {
     Sci *sci = nullptr;
+    std::unique_ptr<CaretMoves> moves;
     QVBoxLayout *layout = nullptr;
     int suspended = 0;
     bool forcedModified = false; // set by setModified(true): QScintilla has no way to set its flag
@@ -177,11 +179,12 @@ private:
     bool &m_changed;
 };
 
-// Keys the editor handles itself; every other key (Ctrl+U, Ctrl+L, ...) is left to the menus.
+// Keys the control handles itself; the caret keys are CaretMoves', every other key (Ctrl+U, Ctrl+L,
+// ...) is left to the menus.
 void assignEditingKeys(Sci *sci)
 {
     sci->SendScintilla(Sci::SCI_CLEARALLCMDKEYS);
-    const int shift = Sci::SCMOD_SHIFT, ctrl = Sci::SCMOD_CTRL, alt = Sci::SCMOD_ALT;
+    const int shift = Sci::SCMOD_SHIFT, ctrl = Sci::SCMOD_CTRL;
     struct Binding
     {
         int key;
@@ -189,41 +192,13 @@ void assignEditingKeys(Sci *sci)
         int command;
     };
     const Binding bindings[] = {
-        {Sci::SCK_DOWN, 0, Sci::SCI_LINEDOWN},
-        {Sci::SCK_DOWN, shift, Sci::SCI_LINEDOWNEXTEND},
         {Sci::SCK_DOWN, ctrl, Sci::SCI_LINESCROLLDOWN},
-        {Sci::SCK_DOWN, alt | shift, Sci::SCI_LINEDOWNRECTEXTEND},
-        {Sci::SCK_UP, 0, Sci::SCI_LINEUP},
-        {Sci::SCK_UP, shift, Sci::SCI_LINEUPEXTEND},
         {Sci::SCK_UP, ctrl, Sci::SCI_LINESCROLLUP},
-        {Sci::SCK_UP, alt | shift, Sci::SCI_LINEUPRECTEXTEND},
-        {Sci::SCK_LEFT, 0, Sci::SCI_CHARLEFT},
-        {Sci::SCK_LEFT, shift, Sci::SCI_CHARLEFTEXTEND},
-        {Sci::SCK_LEFT, ctrl, Sci::SCI_WORDLEFT},
-        {Sci::SCK_LEFT, ctrl | shift, Sci::SCI_WORDLEFTEXTEND},
-        {Sci::SCK_RIGHT, 0, Sci::SCI_CHARRIGHT},
-        {Sci::SCK_RIGHT, shift, Sci::SCI_CHARRIGHTEXTEND},
-        {Sci::SCK_RIGHT, ctrl, Sci::SCI_WORDRIGHT},
-        {Sci::SCK_RIGHT, ctrl | shift, Sci::SCI_WORDRIGHTEXTEND},
-        {Sci::SCK_HOME, 0, Sci::SCI_VCHOMEWRAP},
-        {Sci::SCK_HOME, shift, Sci::SCI_VCHOMEWRAPEXTEND},
-        {Sci::SCK_HOME, ctrl, Sci::SCI_DOCUMENTSTART},
-        {Sci::SCK_HOME, ctrl | shift, Sci::SCI_DOCUMENTSTARTEXTEND},
-        {Sci::SCK_END, 0, Sci::SCI_LINEENDWRAP},
-        {Sci::SCK_END, shift, Sci::SCI_LINEENDWRAPEXTEND},
-        {Sci::SCK_END, ctrl, Sci::SCI_DOCUMENTEND},
-        {Sci::SCK_END, ctrl | shift, Sci::SCI_DOCUMENTENDEXTEND},
-        {Sci::SCK_PRIOR, 0, Sci::SCI_PAGEUP},
-        {Sci::SCK_PRIOR, shift, Sci::SCI_PAGEUPEXTEND},
-        {Sci::SCK_NEXT, 0, Sci::SCI_PAGEDOWN},
-        {Sci::SCK_NEXT, shift, Sci::SCI_PAGEDOWNEXTEND},
         {Sci::SCK_DELETE, 0, Sci::SCI_CLEAR},
-        {Sci::SCK_DELETE, ctrl, Sci::SCI_DELWORDRIGHT},
         {Sci::SCK_INSERT, 0, Sci::SCI_EDITTOGGLEOVERTYPE},
         {Sci::SCK_ESCAPE, 0, Sci::SCI_CANCEL},
         {Sci::SCK_BACK, 0, Sci::SCI_DELETEBACK},
         {Sci::SCK_BACK, shift, Sci::SCI_DELETEBACK},
-        {Sci::SCK_BACK, ctrl, Sci::SCI_DELWORDLEFT},
         {Sci::SCK_TAB, 0, Sci::SCI_TAB},
         {Sci::SCK_RETURN, 0, Sci::SCI_NEWLINE},
         {Sci::SCK_RETURN, shift, Sci::SCI_NEWLINE},
@@ -283,6 +258,7 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     static const bool factoryInstalled = (QAccessible::installFactory(plainAccessible), true);
     Q_UNUSED(factoryInstalled);
     d->sci = new ScintillaView(this);
+    d->moves = std::make_unique<CaretMoves>(d->sci);
     d->layout = new QVBoxLayout(this);
     d->layout->setContentsMargins(0, 0, 0, 0);
     d->layout->addWidget(d->sci);
@@ -655,9 +631,8 @@ bool TzkRichEdit::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         emit keyPressed(key->key(), key->modifiers());
         queueNotices();
-        if (key->key() == Qt::Key_End && key->modifiers() == Qt::ControlModifier) {
-            const long end = d->byteLength();
-            d->send(Sci::SCI_SETSEL, end, end);
+        if (const auto move = CaretMoves::forKey(key->key(), key->modifiers())) {
+            d->moves->run(*move);
             return true;
         }
         break;

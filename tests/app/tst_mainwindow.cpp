@@ -129,6 +129,7 @@ private slots:
     void indicatorsFollowEditing_data();
     void indicatorsFollowEditing();
     void countIsOfDisplayedLines();
+    void longDocumentLineIndicator();
     void colouredTextKeepsItsAdvance_data();
     void colouredTextKeepsItsAdvance();
 
@@ -632,6 +633,29 @@ void TstMainWindow::countIsOfDisplayedLines()
     QTRY_COMPARE(panel(*window, 1), QStringLiteral(" Line 1/5"));
     typeScript(window->editor()->focusWidget(), QStringLiteral("{Ctrl+End}"));
     QCOMPARE(panel(*window, 1), QStringLiteral(" Line 5/5"));
+}
+
+void TstMainWindow::longDocumentLineIndicator()
+{
+    // Ctrl+End in a long word-wrapped text: the caret goes to the end at once, the count of
+    // displayed lines follows as the background wrapping goes on, and the panel is as wide as
+    // its text.
+    QByteArray text;
+    for (int i = 0; i < 120000; ++i)
+        text += "line\n";
+    for (int i = 0; i < 8; ++i)
+        text += "a last line long enough to wrap in the window, word after word, ";
+    const QString path = m_env->writeFile(QStringLiteral("long.txt"), text);
+    auto window = makeWindow();
+    window->OpenDocument(path);
+    typeScript(window->editor()->focusWidget(), QStringLiteral("{Ctrl+End}"));
+    QCOMPARE(window->editor()->selStart(), window->editor()->textLength());
+    QTRY_VERIFY(panel(*window, 1).startsWith(QStringLiteral(" Line 12000")));
+    const QLabel *label = window->findChild<QLabel *>(QStringLiteral("StatPanel1"));
+    QTRY_VERIFY(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    const QStringList numbers = panel(*window, 1).mid(6).split(QLatin1Char('/'));
+    QCOMPARE(numbers.value(0), numbers.value(1));
+    QVERIFY(numbers.value(1).toInt() > 120001);
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -4,6 +4,7 @@
 #include "controls/MemoryEditor.h"
 #include "controls/zkRichEdit.h"
 #include "support/IdleProbe.h"
+#include "support/MarkedText.h"
 
 #include <QApplication>
 
@@ -63,6 +64,10 @@ private slots:
     void utf8CopyIsTheText();
     void idleWhenNothingHappens_data();
     void idleWhenNothingHappens();
+    void caretKeys_data();
+    void caretKeys();
+    void caretKeysOnWrappedRows();
+    void caretKeysWrapOnlyWhatIsShown();
 };
 
 void TstEditing::primitives_data()
@@ -412,6 +417,140 @@ void TstEditing::idleWhenNothingHappens()
     timerEventsDuring(300);
     const int timers = timerEventsDuring(500);
     QVERIFY2(timers < 20, qPrintable(QStringLiteral("%1 timer events in 500 ms").arg(timers)));
+}
+
+void TstEditing::caretKeys_data()
+{
+    // Marked texts (see MarkedText.h; a selection's caret is at its end), the keys pressed, and
+    // the result. Lines do not wrap here.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("left") << "ab|c" << "Left" << "a|bc";
+    QTest::newRow("right over CR LF") << "ab|\r\ncd" << "Right" << "ab\r\n|cd";
+    QTest::newRow("left over CR LF") << "ab\r\n|cd" << "Left" << "ab|\r\ncd";
+    QTest::newRow("right over a surrogate pair") << QString::fromUtf8("a|😀b") << "Right" << QString::fromUtf8("a😀|b");
+    QTest::newRow("left over a two-byte letter") << QString::fromUtf8("aé|b") << "Left" << QString::fromUtf8("a|éb");
+    QTest::newRow("left ends a selection at its start") << "a[bc]d" << "Left" << "a|bcd";
+    QTest::newRow("right ends a selection at its end") << "a[bc]d" << "Right" << "abc|d";
+    QTest::newRow("shift+left shrinks the selection") << "a[bc]d" << "Shift+Left" << "a[b]cd";
+    QTest::newRow("shift+right grows it") << "a[bc]d" << "Shift+Right" << "a[bcd]";
+    QTest::newRow("word left") << "one two|" << "Ctrl+Left" << "one |two";
+    QTest::newRow("word left over blanks") << "one  |two" << "Ctrl+Left" << "|one  two";
+    QTest::newRow("word right stops after the blanks") << "|one  two" << "Ctrl+Right" << "one  |two";
+    QTest::newRow("punctuation is a word of its own") << "|a.b" << "Ctrl+Right, Ctrl+Right" << "a.|b";
+    QTest::newRow("word left over a line break") << "one\r\n|two" << "Ctrl+Left" << "one|\r\ntwo";
+    QTest::newRow("accented letters are letters") << QString::fromUtf8("|café au") << "Ctrl+Right" << QString::fromUtf8("café |au");
+    QTest::newRow("shift+ctrl+right selects a word") << "|one two" << "Ctrl+Shift+Right" << "[one ]two";
+    QTest::newRow("home goes to the first non-blank") << "\t abc|" << "Home" << "\t |abc";
+    QTest::newRow("home twice goes to the line start") << "\t abc|" << "Home, Home" << "|\t abc";
+    QTest::newRow("end") << "a|bc\r\nd" << "End" << "abc|\r\nd";
+    QTest::newRow("shift+end") << "a|bc\r\nd" << "Shift+End" << "a[bc]\r\nd";
+    QTest::newRow("ctrl+home") << "ab\r\ncd|" << "Ctrl+Home" << "|ab\r\ncd";
+    QTest::newRow("ctrl+end") << "|ab\r\ncd" << "Ctrl+End" << "ab\r\ncd|";
+    QTest::newRow("ctrl+shift+end") << "a|b\r\ncd" << "Ctrl+Shift+End" << "a[b\r\ncd]";
+    QTest::newRow("down keeps the column") << "ab|c\r\ndef" << "Down" << "abc\r\nde|f";
+    QTest::newRow("up keeps the column") << "abc\r\nd|ef" << "Up" << "a|bc\r\ndef";
+    QTest::newRow("down through a short line") << "abcde|f\r\nab\r\nabcdef" << "Down, Down" << "abcdef\r\nab\r\nabcde|f";
+    QTest::newRow("up on the first line") << "ab|c\r\nd" << "Up" << "|abc\r\nd";
+    QTest::newRow("down on the last line") << "a\r\nb|cd" << "Down" << "a\r\nbcd|";
+    QTest::newRow("shift+down selects") << "a|bc\r\ndef" << "Shift+Down" << "a[bc\r\nd]ef";
+    QTest::newRow("page down in a short text") << "a|bc\r\ndef" << "PgDown" << "abc\r\ndef|";
+    QTest::newRow("page up in a short text keeps the column") << "abc\r\nde|f" << "PgUp" << "ab|c\r\ndef";
+    QTest::newRow("ctrl+backspace deletes the word before") << "one two|" << "Ctrl+Backspace" << "one |";
+    QTest::newRow("ctrl+backspace with blanks") << "one  |x" << "Ctrl+Backspace" << "|x";
+    QTest::newRow("ctrl+delete deletes a word and its blanks") << "|one  two" << "Ctrl+Del" << "|two";
+}
+
+void TstEditing::caretKeys()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    TzkRichEdit editor;
+    editor.setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    editor.setWordWrap(false);
+    editor.resize(400, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    marked::load(editor, before);
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    QVERIFY(!sequence.isEmpty());
+    for (int i = 0; i < sequence.count(); ++i)
+        QTest::keyClick(editor.focusWidget(), sequence[i].key(), sequence[i].keyboardModifiers());
+    QCOMPARE(marked::show(editor), after);
+}
+
+void TstEditing::caretKeysOnWrappedRows()
+{
+    // Home, End, Up and Down work on displayed rows; the rows come from the line mapping, the
+    // caret's place on screen from its rectangle.
+    TzkRichEdit editor;
+    editor.setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    editor.resize(260, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString paragraph;
+    for (int i = 0; i < 30; ++i)
+        paragraph += QStringLiteral("word%1 ").arg(i % 10);
+    editor.loadText(QStringLiteral("first\r\n") + paragraph + QStringLiteral("\r\nlast"));
+    QApplication::processEvents();
+    const int rows = editor.lineCount() - 2;
+    QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
+    QWidget *keys = editor.focusWidget();
+    const int height = editor.caretRect().height();
+    for (int row = 1; row <= rows; ++row) {
+        const int start = editor.lineStart(row);
+        const int next = editor.lineStart(row + 1);
+        editor.setSelection(start + 3, 0);
+        QTest::keyClick(keys, Qt::Key_End);
+        QCOMPARE(editor.selStart(), row < rows ? next - 1 : next - 2); // before the row's last blank, or the CR LF
+        editor.setSelection(start + 3, 0);
+        QTest::keyClick(keys, Qt::Key_Home);
+        QCOMPARE(editor.selStart(), start);
+
+        editor.setSelection(start + 3, 0);
+        const QRect from = editor.caretRect();
+        QTest::keyClick(keys, Qt::Key_Down);
+        QCOMPARE(editor.lineFromPosition(editor.selStart()), row + 1);
+        QCOMPARE(editor.caretRect().y(), from.y() + height);
+        if (row + 1 <= rows)
+            QVERIFY(qAbs(editor.caretRect().x() - from.x()) <= 8);
+        QTest::keyClick(keys, Qt::Key_Up);
+        QCOMPARE(editor.selStart(), start + 3);
+    }
+}
+
+void TstEditing::caretKeysWrapOnlyWhatIsShown()
+{
+    // Every line wraps to at least three rows. The caret keys leave the wrapping of lines they do
+    // not show to the background: right after them most lines still count one row, and the full
+    // count follows without another key.
+    TzkRichEdit editor;
+    editor.setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const int perRow = 300 / QFontMetrics(editor.editorFont()).horizontalAdvance(QLatin1Char('x'));
+    QString line;
+    while (line.size() < perRow * 3)
+        line += QStringLiteral("words ");
+    constexpr int kLines = 4000;
+    QString text;
+    for (int i = 0; i < kLines; ++i)
+        text += line + QStringLiteral("\r\n");
+    editor.loadText(text);
+    QWidget *keys = editor.focusWidget();
+    for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_End), QKeyCombination(Qt::Key_Up),
+                                      QKeyCombination(Qt::Key_PageUp), QKeyCombination(Qt::Key_End),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_Left), QKeyCombination(Qt::Key_Down),
+                                      QKeyCombination(Qt::ShiftModifier, Qt::Key_PageDown)}) {
+        QTest::keyClick(keys, key.key(), key.keyboardModifiers());
+        QVERIFY2(editor.lineCount() < kLines * 2, qPrintable(QKeySequence(key).toString()));
+    }
+    QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(editor.selStart(), editor.textLength());
+    QTRY_VERIFY_WITH_TIMEOUT(editor.lineCount() > kLines * 3, 60000);
 }
 
 QTEST_MAIN(TstEditing)
