@@ -890,8 +890,9 @@ void TQLMain::EditorChange()
 {
     ShowModified(m_editor->isModified());
     action(QStringLiteral("Undo1"))->setEnabled(m_editor->canUndo());
-    // An edit changes the line count and may empty the selection without moving the caret.
-    EditorSelectionChange();
+    // An edit changes the line count; a selection it empties moves the anchor, so the items
+    // that need a selection follow selectionChanged, after the command that made the edit.
+    UpdateLinePanel();
 }
 
 void TQLMain::EditorSelectionChange()
