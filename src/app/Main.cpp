@@ -112,11 +112,7 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     connect(m_editor, &TzkRichEdit::keyPressed, this, [this](int key, Qt::KeyboardModifiers) { m_enterKey.keyPressed(key); });
     connect(m_editor, &TzkRichEdit::keyReleased, this, &TQLMain::EditorKeyUp);
     connect(m_editor, &TzkRichEdit::contextMenuRequested, this, &TQLMain::EditorContextPopup);
-    connect(m_editor, &TzkRichEdit::filesDropped, this, [this](const QStringList &paths) {
-        m_docs.dropFiles(paths);
-        raise();
-        activateWindow();
-    });
+    connect(m_editor, &TzkRichEdit::filesDropped, this, &TQLMain::FilesDropped);
     m_editor->focusWidget()->installEventFilter(this);
 
     // The start-up sequence.
@@ -763,11 +759,22 @@ void TQLMain::dragEnterEvent(QDragEnterEvent *event)
 
 void TQLMain::dropEvent(QDropEvent *event)
 {
-    const QStringList paths = localPaths(event->mimeData());
     event->acceptProposedAction();
-    m_docs.dropFiles(paths);
-    raise();
-    activateWindow();
+    FilesDropped(localPaths(event->mimeData()));
+}
+
+void TQLMain::FilesDropped(const QStringList &paths)
+{
+    // The program the files come from waits until the drop event returns: a save question asked
+    // inside it would hold that program up, so the files are opened afterwards.
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths] {
+            m_docs.dropFiles(paths);
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -167,6 +167,8 @@ private:
     void EditorSelectionChange();
     void EditorKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void EditorContextPopup(const QPoint &globalPos);
+    /** Opens what was dropped on the window or the editor, once the drop itself is finished. */
+    void FilesDropped(const QStringList &paths);
     void updateClock();
     void Tools1Click();
     QToolButton *addButton(const char *name, QAction *defaultAction, std::initializer_list<QAction *> menuItems = {});

@@ -31,7 +31,9 @@ private slots:
     void openFailureStartsTextDocument();
     void openFolderGoesToFolderBar();
     void openFromBrowserCacheIsUnnamed();
-    void windows1252AndCrLfComeBackByteForByte();
+    void fileComesBackByteForByte_data();
+    void fileComesBackByteForByte();
+    void newDocumentsSaveAsUtf8WithLf();
     void gainedCharacterSavesAsUtf8();
     void newHtmlInternalTemplate_data();
     void newHtmlInternalTemplate();
@@ -219,15 +221,35 @@ void TstDocument::openFromBrowserCacheIsUnnamed()
     QVERIFY(!canSaveInPlace(m_model->fileName));
 }
 
-void TstDocument::windows1252AndCrLfComeBackByteForByte()
+void TstDocument::fileComesBackByteForByte_data()
 {
-    const QByteArray bytes("caf\xe9 \x80\r\nline \x81\x8d\r\n");
-    const QString path = write(QStringLiteral("legacy.txt"), bytes);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows-1252, CR LF") << QByteArray("caf\xe9 \x80\r\nline \x81\x8d\r\n");
+    QTest::newRow("UTF-8 with BOM, LF") << QByteArray("\xef\xbb\xbf" "caf\xc3\xa9\nline\n\n");
+    QTest::newRow("UTF-8, CR") << QByteArray("a\rb");
+}
+
+void TstDocument::fileComesBackByteForByte()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = write(QStringLiteral("kept.txt"), bytes);
     m_docs->openDocument(path);
     m_editor->setModified(true);
     QVERIFY(m_docs->save());
     QCOMPARE(TestEnv::readFile(path), bytes);
     QVERIFY(!m_editor->isModified());
+}
+
+void TstDocument::newDocumentsSaveAsUtf8WithLf()
+{
+    const QString path = m_env->path(QStringLiteral("new.txt"));
+    // A file in another format first: the new document must not take its format over.
+    m_docs->openDocument(write(QStringLiteral("old.txt"), "\xef\xbb\xbf" "caf\xc3\xa9\r\n"));
+    m_docs->newTextDocument();
+    m_editor->assignSelectedText(QStringLiteral("caf\u00e9\r\nb"));
+    m_prompts->answerFile(path);
+    QVERIFY(m_docs->save());
+    QCOMPARE(TestEnv::readFile(path), QByteArray("caf\xc3\xa9\nb"));
 }
 
 void TstDocument::gainedCharacterSavesAsUtf8()

@@ -1,0 +1,221 @@
+// The document commands as a user reaches them in the main window: files kept byte for byte
+// through typing and saving, new documents, the file-changed question when the application comes
+// back, and files dropped on the window.
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "platform/SettingsStore.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+class TstDocumentWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedTextKeepsTheFileFormat_data();
+    void typedTextKeepsTheFileFormat();
+    void newDocumentSavedAsUtf8WithLf_data();
+    void newDocumentSavedAsUtf8WithLf();
+    void fileChangedAskedWhenActivated();
+    void droppedFileOpens_data();
+    void droppedFileOpens();
+
+private:
+    std::unique_ptr<TQLMain> makeWindow();
+    /** Types text at the caret; "\n" is the Return key. */
+    void type(TQLMain &window, const QString &text);
+    /** Rewrites a file as another program would, with a later modification time. */
+    void rewriteElsewhere(const QString &path, const QByteArray &bytes);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+};
+
+void TstDocumentWindow::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    settings() = Settings{};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void TstDocumentWindow::cleanup()
+{
+    QCOMPARE(m_prompts->unexpected(), 0);
+    m_prompts.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<TQLMain> TstDocumentWindow::makeWindow()
+{
+    auto window = std::make_unique<TQLMain>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("main window not active");
+    return window;
+}
+
+void TstDocumentWindow::type(TQLMain &window, const QString &text)
+{
+    QWidget *keys = window.editor()->focusWidget();
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(keys, Qt::Key_Return);
+        else if (c.unicode() < 128)
+            QTest::keyClick(keys, c.toLatin1());
+        else // a key of a national keyboard
+            QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void TstDocumentWindow::rewriteElsewhere(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.flush();
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+}
+
+void TstDocumentWindow::typedTextKeepsTheFileFormat_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved"); // after typing "x", Return, "y" at the end
+    QTest::newRow("UTF-8 with BOM, LF") << QByteArray("\xef\xbb\xbf<p>caf\xc3\xa9</p>\nline two\n")
+                                        << QByteArray("\xef\xbb\xbf<p>caf\xc3\xa9</p>\nline two\nx\ny");
+    QTest::newRow("UTF-8 with BOM, CR LF") << QByteArray("\xef\xbb\xbf" "a\r\nb\r\n")
+                                           << QByteArray("\xef\xbb\xbf" "a\r\nb\r\nx\r\ny");
+    QTest::newRow("UTF-8, CR") << QByteArray("a\rb\r") << QByteArray("a\rb\rx\ry");
+    QTest::newRow("Windows-1252, LF") << QByteArray("caf\xe9\n") << QByteArray("caf\xe9\nx\ny");
+    QTest::newRow("no break yet") << QByteArray("\xef\xbb\xbfone line") << QByteArray("\xef\xbb\xbfone linex\ny");
+}
+
+void TstDocumentWindow::typedTextKeepsTheFileFormat()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    const QString path = m_env->writeFile(QStringLiteral("page.htm"), file);
+    auto window = makeWindow();
+    window->OpenDocument(path);
+    TzkRichEdit *editor = window->editor();
+    editor->setSelection(editor->textLength(), 0);
+    type(*window, QStringLiteral("x\ny"));
+    QTest::keyClick(editor->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(TestEnv::readFile(path), saved);
+    QVERIFY(!editor->isModified());
+    QCOMPARE(m_prompts->asked().size(), 0);
+}
+
+void TstDocumentWindow::newDocumentSavedAsUtf8WithLf_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QByteArray>("saved"); // after typing "café", Return, "b"
+    QTest::newRow("text document") << int(Qt::Key_N) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                   << QByteArray("caf\xc3\xa9\nb");
+    // The caret starts inside the title.
+    QTest::newRow("HTML document") << int(Qt::Key_N) << int(Qt::ControlModifier)
+                                   << QByteArray("<HTML>\n<HEAD>\n\t<META NAME=\"Generator\" CONTENT=\"Vantor Quillo 2.5\">\n"
+                                                 "\t<TITLE>caf\xc3\xa9\nb</TITLE>\n</HEAD>\n\n<BODY>\n\n\n\n\n\n</BODY>\n</HTML>");
+}
+
+void TstDocumentWindow::newDocumentSavedAsUtf8WithLf()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QByteArray, saved);
+    const QString path = m_env->path(QStringLiteral("new.txt"));
+    auto window = makeWindow();
+    QTest::keyClick(window->editor()->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    type(*window, QStringLiteral("caf\u00e9\nb"));
+    m_prompts->answerFile(path);
+    QTest::keyClick(window->editor()->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(TestEnv::readFile(path), saved);
+    QCOMPARE(window->doc().fileName, path);
+    QVERIFY(!window->editor()->isModified());
+}
+
+void TstDocumentWindow::fileChangedAskedWhenActivated()
+{
+    const QString path = m_env->writeFile(QStringLiteral("watched.txt"), "v1\n");
+    auto window = makeWindow();
+    window->OpenDocument(path);
+    rewriteElsewhere(path, "v2\n");
+    // The user comes back from the other program.
+    m_prompts->answerMessage(MsgYes);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    QCOMPARE(m_prompts->asked().size(), 0);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_prompts->asked().at(0).caption, QStringLiteral("File Changed"));
+    QCOMPARE(window->editor()->text(), QStringLiteral("v2\r\n"));
+    QVERIFY(!window->editor()->isModified());
+
+    // Asked once per change: coming back again asks nothing.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(m_prompts->asked().size(), 1);
+
+    // No keeps the text and asks no more about that change.
+    rewriteElsewhere(path, "v3\n");
+    m_prompts->answerMessage(MsgNo);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(m_prompts->asked().size(), 2);
+    QCOMPARE(window->editor()->text(), QStringLiteral("v2\r\n"));
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(m_prompts->asked().size(), 2);
+}
+
+void TstDocumentWindow::droppedFileOpens_data()
+{
+    QTest::addColumn<bool>("onEditor"); // on the editor's text area, else on the window's frame
+    QTest::newRow("on the editor") << true;
+    QTest::newRow("on the window") << false;
+}
+
+void TstDocumentWindow::droppedFileOpens()
+{
+    QFETCH(bool, onEditor);
+    const QString dropped = m_env->writeFile(QStringLiteral("drop/dropped.txt"), "from the file manager\n");
+    const QString other = m_env->writeFile(QStringLiteral("drop/other.txt"), "second\n");
+    auto window = makeWindow();
+    type(*window, QStringLiteral("typed"));
+    QWidget *target = onEditor ? window->editor()->focusWidget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"))
+                               : static_cast<QWidget *>(window.get());
+    QVERIFY(target);
+    const QPoint at = target->rect().center();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(other)});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    m_prompts->answerMessage(MsgNo); // the save question for the typed text
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    // The drop is finished before any question, so the program the file came from is not held up.
+    QCOMPARE(m_prompts->asked().size(), 0);
+    QTRY_COMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_prompts->asked().at(0).caption, QStringLiteral("Save Changes"));
+    QTRY_COMPARE(window->doc().fileName, dropped);
+    QCOMPARE(window->editor()->text(), QStringLiteral("from the file manager\r\n"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - dropped.txt"));
+}
+
+QTEST_MAIN(TstDocumentWindow)
+#include "tst_documentwindow.moc"
