@@ -112,12 +112,21 @@ QString tableMarkup(const TableAttributes &table, const TableModel &cells, const
     optional(w, u"BORDERCOLORDARK", colorValue(table.borderColorDark));
     optional(w, u"BORDERCOLORLIGHT", colorValue(table.borderColorLight));
     w.end().newLine();
+    // Most cells are plain: their three lines are written once and copied.
+    TagWriter plainWriter(style);
+    writeCell(plainWriter, TableCell());
+    const QString plainCell = plainWriter.take();
     for (int r = 0; r < cells.rows(); ++r) {
         w.tag(u"TR").newLine();
         for (int c = 0; c < cells.columns(); ++c) {
             // A position inside another cell's span was written with that cell.
-            if (cells.isOwner({r, c}))
-                writeCell(w, cells.cell({r, c}));
+            if (!cells.isOwner({r, c}))
+                continue;
+            const TableCell &cell = cells.cell({r, c});
+            if (cell.rowSpan == 1 && cell.columnSpan == 1 && cell.properties == CellProperties())
+                w.text(plainCell);
+            else
+                writeCell(w, cell);
         }
         w.close(u"TR").newLine();
     }

@@ -15,6 +15,8 @@ void TableModel::resize(int rows, int columns)
     m_cells.assign(count, TableCell());
     m_owner.resize(count);
     std::iota(m_owner.begin(), m_owner.end(), 0);
+    m_cornerRowsByColumn.assign(std::size_t(m_columns), {});
+    m_cornerColumnsByRow.assign(std::size_t(m_rows), {});
     if (m_selected.row >= m_rows || m_selected.column >= m_columns)
         m_selected = {};
 }
@@ -34,15 +36,38 @@ bool TableModel::isSpanning(int index) const
 
 bool TableModel::spanningCornerIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const
 {
-    const int self = index(m_selected);
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstColumn; c <= lastColumn; ++c) {
-            const int i = index({r, c});
-            if (i != self && m_owner[std::size_t(i)] == i && isSpanning(i))
+    // Walks the shorter side of the rectangle; along it, the corners in range come from the index.
+    const bool byColumn = lastColumn - firstColumn <= lastRow - firstRow;
+    const auto &index = byColumn ? m_cornerRowsByColumn : m_cornerColumnsByRow;
+    const int lineFirst = byColumn ? firstColumn : firstRow;
+    const int lineLast = byColumn ? lastColumn : lastRow;
+    const int from = byColumn ? firstRow : firstColumn;
+    const int to = byColumn ? lastRow : lastColumn;
+    for (int line = lineFirst; line <= lineLast; ++line) {
+        const std::set<int> &corners = index[std::size_t(line)];
+        for (auto it = corners.lower_bound(from); it != corners.end() && *it <= to; ++it) {
+            const CellPos corner = byColumn ? CellPos{*it, line} : CellPos{line, *it};
+            if (corner != m_selected)
                 return true;
         }
     }
     return false;
+}
+
+void TableModel::updateCornerIndex(bool wasSpanning)
+{
+    const bool spanning = isSpanning(index(m_selected));
+    if (spanning == wasSpanning)
+        return;
+    auto &rows = m_cornerRowsByColumn[std::size_t(m_selected.column)];
+    auto &columns = m_cornerColumnsByRow[std::size_t(m_selected.row)];
+    if (spanning) {
+        rows.insert(m_selected.row);
+        columns.insert(m_selected.column);
+    } else {
+        rows.erase(m_selected.row);
+        columns.erase(m_selected.column);
+    }
 }
 
 bool TableModel::stripTaken(int firstRow, int lastRow, int firstColumn, int lastColumn) const
@@ -74,8 +99,10 @@ bool TableModel::growRowSpan()
     const int last = first + s.columnSpan - 1;
     if (strip >= m_rows || spanningCornerIn(0, strip, first, last) || stripTaken(strip, strip, first, last))
         return false;
+    const bool wasSpanning = isSpanning(index(m_selected));
     ++s.rowSpan;
     own(strip, strip, first, last, index(m_selected));
+    updateCornerIndex(wasSpanning);
     return true;
 }
 
@@ -87,8 +114,10 @@ bool TableModel::growColumnSpan()
     const int last = first + s.rowSpan - 1;
     if (strip >= m_columns || spanningCornerIn(first, last, 0, strip) || stripTaken(first, last, strip, strip))
         return false;
+    const bool wasSpanning = isSpanning(index(m_selected));
     ++s.columnSpan;
     own(first, last, strip, strip, index(m_selected));
+    updateCornerIndex(wasSpanning);
     return true;
 }
 
@@ -100,6 +129,7 @@ bool TableModel::shrinkRowSpan()
     --s.rowSpan;
     const int strip = m_selected.row + s.rowSpan;
     own(strip, strip, m_selected.column, m_selected.column + s.columnSpan - 1, -1);
+    updateCornerIndex(true);
     return true;
 }
 
@@ -111,6 +141,7 @@ bool TableModel::shrinkColumnSpan()
     --s.columnSpan;
     const int strip = m_selected.column + s.columnSpan;
     own(m_selected.row, m_selected.row + s.rowSpan - 1, strip, strip, -1);
+    updateCornerIndex(true);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <set>
 #include <vector>
 
 /** A grid position, counted from 0 (the wizard names it "r" row+1 "c" column+1). */
@@ -89,10 +90,15 @@ private:
     /** True when a position of the strip belongs to a cell of more than one position. */
     bool stripTaken(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     void own(int firstRow, int lastRow, int firstColumn, int lastColumn, int owner);
+    /** Keeps the corner index up to date after the selected cell's spans changed from before. */
+    void updateCornerIndex(bool wasSpanning);
 
     int m_rows = 0;
     int m_columns = 0;
     std::vector<TableCell> m_cells;
     std::vector<int> m_owner; // per position: index of the cell that owns it
+    // The corners of spanning cells, by column and by row, so a grow check never scans the grid.
+    std::vector<std::set<int>> m_cornerRowsByColumn;
+    std::vector<std::set<int>> m_cornerColumnsByRow;
     CellPos m_selected;
 };

@@ -2,6 +2,8 @@
 
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 MarkupStyle markupStyle(const Settings &settings)
@@ -12,14 +14,22 @@ MarkupStyle markupStyle(const Settings &settings)
 void TagWriter::name(QStringView name)
 {
     // Names are ASCII; mapping both ways makes a name given in any case come out as the rule asks.
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (m_style.lowercase && u >= u'A' && u <= u'Z')
-            m_out += QChar(u + (u'a' - u'A'));
-        else if (!m_style.lowercase && u >= u'a' && u <= u'z')
-            m_out += QChar(u - (u'a' - u'A'));
-        else
-            m_out += c;
+    // Mapped in a small buffer and appended at once: names are written once per cell of a table.
+    char16_t mapped[32];
+    qsizetype done = 0;
+    while (done < name.size()) {
+        const qsizetype count = std::min<qsizetype>(name.size() - done, std::size(mapped));
+        for (qsizetype i = 0; i < count; ++i) {
+            const char16_t u = name[done + i].unicode();
+            if (m_style.lowercase && u >= u'A' && u <= u'Z')
+                mapped[i] = char16_t(u + (u'a' - u'A'));
+            else if (!m_style.lowercase && u >= u'a' && u <= u'z')
+                mapped[i] = char16_t(u - (u'a' - u'A'));
+            else
+                mapped[i] = u;
+        }
+        m_out.append(QStringView(mapped, count));
+        done += count;
     }
 }
 

@@ -390,6 +390,8 @@ void TstTables::spanSteps_data()
     QTest::newRow("past the last column") << 2 << 2 << "r1c2 C+" << "x" << "2 2";
     QTest::newRow("span corner above in the same columns refuses") << 4 << 4 << "r1c1 R+ r3c1 R+" << "+x"
                                                                    << "4 3 4 4";
+    QTest::newRow("a span shrunk back to one cell no longer refuses") << 4 << 4 << "r1c1 R+ C+ R- C- r3c1 R+"
+                                                                      << "+++++" << "4 4 4 3";
     QTest::newRow("span corner left in the same row refuses") << 3 << 4 << "r1c1 C+ r1c3 C+" << "+x" << "3 4 4";
     QTest::newRow("spans built from the bottom right") << 4 << 4 << "r3c3 C+ R+ r1c1 C+ R+" << "++++"
                                                        << "3 2 3 2";
