@@ -6,6 +6,7 @@
 #include "controls/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
+#include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "wizards/ColorBox.h"
@@ -31,18 +32,6 @@
 #include <memory>
 
 namespace {
-
-/** Runs action on the wizard once it is up (the menu command that opens it runs it modally). */
-void whenWizard(std::function<void(TTableWizard &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *wizard = qobject_cast<TTableWizard *>(QApplication::activeModalWidget());
-        QVERIFY(wizard);
-        action(*wizard);
-        if (wizard->isVisible())
-            wizard->reject();
-    });
-}
 
 /** The centre of the picker's grid cell in column, row (from 0). */
 QPoint cellCentre(int column, int row)
@@ -200,19 +189,25 @@ void TstTableWindows::wizardFinishInsertsAtCaret()
 {
     auto window = makeWindow();
     marked::load(*window->editor(), QStringLiteral("ab|cd"));
-    whenWizard([main = window.get()](TTableWizard &wizard) {
-        QCOMPARE(wizard.windowTitle(), QStringLiteral("Table Wizard"));
-        QCOMPARE(wizard.parentWidget(), static_cast<QWidget *>(main));
-        QCOMPARE(wizard.page(), 1);
-        QVERIFY(!wizard.bPrev->isEnabled());
-        wizard.bNext->click();
-        QCOMPARE(wizard.page(), 2);
-        QCOMPARE(wizard.bNext->text(), QStringLiteral("Fi&nish"));
-        wizard.dWidth->setText(QStringLiteral("40")); // typed for the selected cell, never left
-        wizard.bNext->click();
+    QStringList shown; // page, Previous enabled, then page and caption after Next
+    ModalWatcher watcher([&shown](QWidget *dialog) {
+        auto *wizard = qobject_cast<TTableWizard *>(dialog);
+        if (!wizard) {
+            dialog->close();
+            return;
+        }
+        shown << QString::number(wizard->page()) << (wizard->bPrev->isEnabled() ? "on" : "off");
+        wizard->bNext->click();
+        shown << QString::number(wizard->page()) << wizard->bNext->text();
+        wizard->dWidth->setText(QStringLiteral("40")); // typed for the selected cell, never left
+        wizard->bNext->click();
     });
     window->action(QStringLiteral("Table1"))->trigger();
-    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(watcher.forced(), 0);
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(watcher.seen()[0].title, QStringLiteral("Table Wizard"));
+    QCOMPARE(watcher.seen()[0].parent.data(), static_cast<QWidget *>(window.get()));
+    QCOMPARE(shown, QStringList({"1", "off", "2", "Fi&nish"}));
     const QString table = QStringLiteral(
         "<TABLE>\r\n<TR>\r\n\t<TD WIDTH=\"40\">\r\n\t\r\n\t</TD>\r\n\t<TD>\r\n\t\r\n\t</TD>\r\n</TR>\r\n"
         "<TR>\r\n\t<TD>\r\n\t\r\n\t</TD>\r\n\t<TD>\r\n\t\r\n\t</TD>\r\n</TR>\r\n</TABLE>\r\n");
@@ -223,11 +218,14 @@ void TstTableWindows::wizardCancelInsertsNothing()
 {
     auto window = makeWindow();
     marked::load(*window->editor(), QStringLiteral("a[b]c"));
-    whenWizard([](TTableWizard &wizard) {
-        wizard.bNext->click();
-        QTest::keyClick(&wizard, Qt::Key_Escape);
+    ModalWatcher watcher([](QWidget *dialog) {
+        if (auto *wizard = qobject_cast<TTableWizard *>(dialog))
+            wizard->bNext->click();
+        QTest::keyClick(dialog, Qt::Key_Escape);
     });
     window->action(QStringLiteral("Table1"))->trigger();
+    QCOMPARE(watcher.forced(), 0);
+    QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(marked::show(*window->editor()), QStringLiteral("a[b]c"));
     QVERIFY(!window->editor()->isModified());
 }
