@@ -9,6 +9,7 @@
 #include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 #include "wizards/ColorBox.h"
 #include "wizards/NumberBoxes.h"
 #include "wizards/QuickTable.h"
@@ -60,6 +61,7 @@ private slots:
     void wizardColourBox();
     void wizardGridAndSpans();
     void wizardHelpFollowsPage();
+    void textsFitInAWideFont();
 
 private:
     std::unique_ptr<TQLMain> makeWindow();
@@ -340,6 +342,26 @@ void TstTableWindows::wizardHelpFollowsPage()
     QTest::keyClick(&wizard, Qt::Key_F1);
     QVERIFY(helpWindow()->pageText().contains(QStringLiteral("Table Wizard: rows, columns and cells")));
     helpWindow()->close();
+}
+
+void TstTableWindows::textsFitInAWideFont()
+{
+    WideApplicationFont wide;
+    QWidget owner;
+    TTableWizard wizard(&owner);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QStringList cut = cutOffTexts(&wizard);
+    wizard.bNextClick();
+    QCoreApplication::processEvents();
+    cut += cutOffTexts(&wizard);
+    TTableDlg *picker = new TTableDlg(&owner);
+    picker->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    cut += cutOffTexts(picker);
+    QVERIFY(picker->Label1->width() >= picker->Label1->sizeHint().width());
+    picker->close();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstTableWindows)
