@@ -22,6 +22,7 @@
 #include "tools/ColorToolsMenu.h"
 #include "tools/TextToolsMenu.h"
 #include "web/PreviewWin.h"
+#include "wizards/WizardsMenu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -160,6 +161,7 @@ void TQLMain::installFeatures()
     installHistory(*this);
     installAutoComplete(*this);
     installFindReplace(*this);
+    installWizards(*this);
     installMarkupCommands(*this);
     installTemplatesAndLinks(*this);
     installTextTools(*this);

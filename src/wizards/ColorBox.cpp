@@ -1,0 +1,63 @@
+#include "wizards/ColorBox.h"
+
+#include "controls/zkWinUtils.h"
+#include "platform/PromptService.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+/** The colour dialog starts from the last colour chosen when the box holds none. */
+quint32 &lastColour()
+{
+    static quint32 colour = 0;
+    return colour;
+}
+
+} // namespace
+
+TColorBox::TColorBox(QWidget *parent) : QWidget(parent)
+{
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("edit"));
+    m_edit->setMaxLength(16);
+    m_button = new QToolButton(this);
+    m_button->setObjectName(QStringLiteral("button"));
+    m_button->setText(QStringLiteral("..."));
+    m_button->setToolTip(QStringLiteral("Choose a colour"));
+    m_button->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(m_button);
+    setFocusProxy(m_edit);
+    // Room for the six digits and a "#" in any font.
+    m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWW")) + 8);
+    connect(m_button, &QToolButton::clicked, this, &TColorBox::ButtonClick);
+}
+
+QString TColorBox::text() const
+{
+    return m_edit->text();
+}
+
+void TColorBox::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+void TColorBox::ButtonClick()
+{
+    QString typed = m_edit->text();
+    while (typed.startsWith(QLatin1Char('#')))
+        typed.remove(0, 1);
+    const std::optional<quint32> current = hexToColor(typed);
+    const std::optional<quint32> chosen = prompts().color(current.value_or(lastColour()));
+    if (!chosen)
+        return;
+    lastColour() = *chosen;
+    m_edit->setText(colorToHex(*chosen));
+}

@@ -1,0 +1,53 @@
+#include "wizards/WizardsMenu.h"
+
+#include "app/ActionTable.h"
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "html/MarkupCommands.h"
+#include "wizards/QuickTable.h"
+#include "wizards/QuickTableMarkup.h"
+#include "wizards/TableEdit.h"
+
+#include <QCursor>
+#include <QPointer>
+
+TWizardsMenu::TWizardsMenu(TQLMain &main) : QObject(&main), m_main(main) {}
+
+void TWizardsMenu::addTo(QMenu *insert)
+{
+    QAction *first = insert->actions().value(0);
+    using Row = ActionRow<TWizardsMenu>;
+    const QList<QAction *> made = addActionTable<TWizardsMenu>(insert, this, {
+        Row{{"QuickTable1", "&Quick Table...", {}, "Quick Table|Create a simple skeleton table layout"}, &TWizardsMenu::QuickTable1Click},
+        Row{{"Table1", "&Table...", {}, "Table Wizard|Start the visual table wizard"}, &TWizardsMenu::Table1Click},
+        Row{},
+    }, first);
+    made.last()->setObjectName(QStringLiteral("InsertSepWizards"));
+}
+
+void TWizardsMenu::QuickTable1Click()
+{
+    auto *picker = new TTableDlg(&m_main);
+    QPointer<TzkRichEdit> editor = m_main.editor();
+    connect(picker, &TTableDlg::picked, this, [editor](int columns, int rows) {
+        if (editor)
+            insertQuickTable(*editor, columns, rows, markupStyle(settings()));
+    });
+    // Under the pointer, its top level with the toolbar (the window's client area when the toolbar is hidden).
+    const QWidget *toolbar = m_main.findChild<QWidget *>(QStringLiteral("ToolBar1"));
+    const QWidget *top = toolbar && toolbar->isVisible() ? toolbar : m_main.centralWidget();
+    picker->popup({QCursor::pos().x() - 8, top->mapToGlobal(QPoint(0, 0)).y()});
+}
+
+void TWizardsMenu::Table1Click()
+{
+    TTableWizard wizard(&m_main);
+    if (wizard.exec() == QDialog::Accepted)
+        insertAtCaret(*m_main.editor(), wizard.result());
+}
+
+void installWizards(TQLMain &main)
+{
+    (new TWizardsMenu(main))->addTo(main.menu(TopMenu::Insert));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class TQLMain;
+
+/** The wizards of the Insert menu: Quick Table and Table. */
+class TWizardsMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TWizardsMenu(TQLMain &main);
+
+    /** Puts the wizard items at the top of insert, with a separator ("InsertSepWizards") below them. */
+    void addTo(QMenu *insert);
+
+public slots:
+    void QuickTable1Click();
+    void Table1Click();
+
+private:
+    TQLMain &m_main;
+};
+
+/**
+ * Adds the wizards to the main window's Insert menu. Further wizards go before the separator
+ * "InsertSepWizards".
+ */
+void installWizards(TQLMain &main);
