@@ -35,7 +35,7 @@ struct ListedEntry
 
 struct ListingOptions
 {
-    QString mask;              // "" counts as "*.*"
+    QString mask = QStringLiteral("*.*"); // "" counts as "*.*"
     bool showAllFiles = false; // also list pipes, sockets and devices
     bool showExtensions = false;
 };

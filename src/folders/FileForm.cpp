@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -300,8 +301,12 @@ void TFileView::fileListDoubleClick()
 
 bool TFileView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == FileList && event->type() == QEvent::FocusOut)
-        emit statusText(QString());
+    if (watched == FileList && event->type() == QEvent::FocusOut) {
+        // Focus moving on inside the window, not the window or a menu taking it away.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            emit statusText(QString());
+    }
     else if (event->type() == QEvent::ToolTip && !settings().tooltips)
         return true;
     return QFrame::eventFilter(watched, event);

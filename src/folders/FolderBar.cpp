@@ -32,7 +32,6 @@ FolderBar::FolderBar(TQLMain &main) : QObject(&main), m_main(main)
     m_split->setChildrenCollapsible(false);
     m_host = new QWidget(m_split);
     m_host->setObjectName(QStringLiteral("FormDisplay1"));
-    m_host->setMinimumWidth(kSplitterMinimum);
     auto *hostLayout = new QVBoxLayout(m_host);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     m_split->addWidget(m_host);
@@ -118,10 +117,16 @@ void FolderBar::createPane()
     Settings &record = settings();
     loadFolderBarSettings(record, SettingsStore::instance());
     m_pane->load(record);
-    // The bar keeps at least the splitter's minimum and leaves the editor the window's minimum.
-    const int total = std::max(m_split->width(), m_main.width());
-    const int width = std::clamp(record.folderWidth, kSplitterMinimum, std::max(kSplitterMinimum, total - 150));
-    m_split->setSizes({width, std::max(1, total - width)});
+    // Never narrower than the splitter's minimum, nor than its header needs.
+    m_host->setMinimumWidth(std::max(kSplitterMinimum, m_pane->minimumSizeHint().width()));
+}
+
+void FolderBar::applyStoredWidth()
+{
+    // The stored width, bounded so that the editor keeps the window's minimum width.
+    const int total = m_main.isVisible() ? m_split->width() : m_main.width(); // not laid out before the first show
+    const int width = std::clamp(settings().folderWidth, m_host->minimumWidth(), std::max(m_host->minimumWidth(), total - 150));
+    m_split->setSizes({width, std::max(1, total - width - m_split->handleWidth())});
 }
 
 void FolderBar::FolderBar1Click()
@@ -135,9 +140,12 @@ void FolderBar::FolderBar1Click()
         View1Click();
         return;
     }
-    if (!m_pane)
+    const bool created = !m_pane;
+    if (created)
         createPane();
     m_host->show();
+    if (created)
+        applyStoredWidth();
     windowMenu->setEnabled(true);
     View1Click();
     focusEditor();

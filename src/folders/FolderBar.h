@@ -41,6 +41,7 @@ private:
     void buildMenus();
     void View1Click();
     void createPane();
+    void applyStoredWidth();
     void openFile(const QString &path);
     void checkMask(FolderMask mask);
     void focusEditor();
