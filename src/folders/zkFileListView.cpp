@@ -25,7 +25,6 @@ TzkFileListView::TzkFileListView(QWidget *parent) : QTreeView(parent), m_model(n
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
-    setTextElideMode(Qt::ElideNone);
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     setItemDelegate(new TIconDelegate(

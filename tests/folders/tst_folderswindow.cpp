@@ -10,8 +10,10 @@
 #include "folders/FolderTreeModel.h"
 #include "folders/zkFileListView.h"
 #include "platform/SettingsStore.h"
+#include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 
 #include <QApplication>
 #include <QImage>
@@ -133,6 +135,7 @@ int TstFoldersWindow::rowOf(TzkFileListView *list, const QString &path)
 
 void TstFoldersWindow::f4ShowsAndHidesTheBar()
 {
+    const WideApplicationFont wide;
     auto main = makeWindow();
     QWidget *host = main->findChild<QWidget *>(QStringLiteral("FormDisplay1"));
     QVERIFY(host);
@@ -151,8 +154,7 @@ void TstFoldersWindow::f4ShowsAndHidesTheBar()
         QVERIFY2(main->action(QLatin1String(name))->isEnabled(), name);
     QVERIFY(host->width() >= 140);
     QVERIFY(main->editor()->hasFocus());
-    // Nothing in the header is cut off.
-    QVERIFY(view->caption->width() >= view->caption->sizeHint().width());
+    QCOMPARE(cutOffTexts(view), QStringList());
 
     QTest::keyClick(main->editor()->focusWidget(), Qt::Key_F4);
     QVERIFY(host->isHidden());
@@ -225,15 +227,16 @@ void TstFoldersWindow::doubleClickShowsPictures()
     auto main = makeWindow();
     main->editor()->setText(QStringLiteral("typed"));
     TzkFileListView *list = pane(*main)->FileList;
-    bool viewerShown = false;
-    QTimer::singleShot(0, [&] {
-        auto *viewer = qobject_cast<TPictureViewer *>(QApplication::activeModalWidget());
-        viewerShown = viewer && viewer->loaded();
-        if (viewer)
-            viewer->reject();
+    bool pictureLoaded = false;
+    ModalWatcher watcher([&](QWidget *dialog) {
+        auto *viewer = qobject_cast<TPictureViewer *>(dialog);
+        pictureLoaded = viewer && viewer->loaded();
+        qobject_cast<QDialog *>(dialog)->reject();
     });
     doubleClickRow(list, rowOf(list, m_env->path(QStringLiteral("site/logo.png"))));
-    QVERIFY(viewerShown);
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(pictureLoaded);
+    QCOMPARE(watcher.forced(), 0);
     // No save question: the document stays as it was.
     QCOMPARE(main->editor()->text(), QStringLiteral("typed"));
     QVERIFY(m_prompts->asked().isEmpty());
