@@ -275,9 +275,12 @@ void DocumentCommands::restoreUnsaved(const QString &text, int caret, const Docu
 
 void DocumentCommands::dropFiles(const QStringList &paths)
 {
-    if (paths.isEmpty())
-        return;
-    const QString path = paths.first();
+    if (!paths.isEmpty())
+        openChosenFile(paths.first());
+}
+
+void DocumentCommands::openChosenFile(const QString &path)
+{
     if (viewIfImage(path) || !querySave())
         return;
     openDocument(path);

@@ -75,6 +75,12 @@ public:
      * Save writes it where it belongs.
      */
     void restoreUnsaved(const QString &text, int caret, const DocumentModel &model);
+    /**
+     * A file chosen outside the open dialog (dropped on the window, opened from the folder bar): a
+     * picture goes to the viewer; any other file is opened after the save question, and the open
+     * dialog then starts in its folder.
+     */
+    void openChosenFile(const QString &path);
     /** Files dropped on the window: only the first one is taken. */
     void dropFiles(const QStringList &paths);
     /** The folder of the document's file, or "" when the document has no file. */

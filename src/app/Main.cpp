@@ -12,6 +12,7 @@
 #include "controls/PictureViewer.h"
 #include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
+#include "folders/FolderBar.h"
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
 #include "html/TemplatesAndLinks.h"
@@ -159,6 +160,7 @@ void TQLMain::installFeatures()
 {
     // One line per feature, in menu order: each installer adds its menu items, buttons and handlers.
     installHistory(*this);
+    installFolderBar(*this);
     installAutoComplete(*this);
     installFindReplace(*this);
     installWizards(*this);

@@ -59,8 +59,8 @@ struct Settings
     bool showFolders = false;
     QString folder;
     QString folderRoot;
-    int folderWidth = 0;
-    int folderHeight = 0;
+    int folderWidth = 150;
+    int folderHeight = 157;
     int folderMask = 1;
 };
 

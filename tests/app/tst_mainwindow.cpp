@@ -188,7 +188,7 @@ void TstMainWindow::menusAndButtons()
             shown << top->text();
     }
     QCOMPARE(shown, (QStringList{"&File", "&Edit", "&View", "Fo&rmat", "&Search", "&Insert", "Tag&s", "&Characters",
-                                 "&Tools", "&Help"}));
+                                 "&Tools", "&Window", "&Help"}));
     QVERIFY(!window->menu(TopMenu::Hidden)->menuAction()->isVisible());
     QVERIFY(!window->menu(TopMenu::Window)->menuAction()->isEnabled());
     QVERIFY(window->button(QStringLiteral("butWordwrap"))->isChecked());
