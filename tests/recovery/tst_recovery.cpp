@@ -553,7 +553,7 @@ void TstRecovery::damagedFileReportedAndKept()
     QCOMPARE(m_prompts->asked().size(), 1);
     const QString report = m_prompts->asked()[0].text;
     QCOMPARE(m_prompts->asked()[0].icon, MsgIcon::Warning);
-    QVERIFY(report.contains(cut + QStringLiteral(".bad (truncated)")));
+    QVERIFY(report.contains(QStringLiteral("cut.htm: ") + cut + QStringLiteral(".bad (truncated)")));
     QVERIFY(report.contains(garbage + QStringLiteral(".bad (not a recovery file)")));
     QCOMPARE(TestEnv::readFile(cut + QStringLiteral(".bad")), cutBytes);
     QVERIFY(QFileInfo::exists(garbage + QStringLiteral(".bad")));
