@@ -35,7 +35,7 @@ TRecoverDlg::TRecoverDlg(const QList<RecoveryEntry> &entries, QWidget *window)
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
     auto *intro = new QLabel(QStringLiteral("Quillo ended before these documents were saved. Their unsaved text "
-                                            "was kept and can be opened again, each in a window of its own."),
+                                            "was kept and can be opened again."),
                              this);
     intro->setObjectName(QStringLiteral("Label1"));
     intro->setWordWrap(true);

@@ -107,20 +107,23 @@ RecoveryReadResult parseRecoveryFile(const QByteArray &bytes)
         || !caret.isDouble() || !fields.value(QStringLiteral("bom")).isBool())
         return refused(QStringLiteral("damaged header"));
 
-    const QByteArrayView body = QByteArrayView(bytes).sliced(headerEnd + 1);
-    if (body.size() < length)
-        return refused(QStringLiteral("truncated"));
-    if (body.size() > length || checksum(body) != fields.value(QStringLiteral("sha1")).toString().toLatin1())
-        return refused(QStringLiteral("damaged text"));
-
+    // A refused text still names its document.
     RecoveryReadResult result;
-    result.ok = true;
     result.record.fileName = name.toString();
     result.record.format = TextFormat{*encoding, fields.value(QStringLiteral("bom")).toBool(), *lineBreak};
     result.record.caret = std::max(0, caret.toInt());
     result.record.written = written;
     result.record.fileTime = fileTime;
     result.record.sourceUrl = fields.value(QStringLiteral("sourceUrl")).toString();
+
+    const QByteArrayView body = QByteArrayView(bytes).sliced(headerEnd + 1);
+    if (body.size() < length)
+        result.error = QStringLiteral("truncated");
+    else if (body.size() > length || checksum(body) != fields.value(QStringLiteral("sha1")).toString().toLatin1())
+        result.error = QStringLiteral("damaged text");
+    if (!result.error.isEmpty())
+        return result;
+    result.ok = true;
     result.text = QString::fromUtf8(body);
     result.textBytes = body.size();
     return result;

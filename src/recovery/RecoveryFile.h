@@ -36,6 +36,7 @@ struct RecoveryReadResult
     bool ok = false;
     /** Why the file cannot be used: unreadable, not a recovery file, truncated or damaged. */
     QString error;
+    /** Also set when only the text is refused (truncated, damaged text). */
     RecoveryRecord record;
     /** CR LF line breaks. */
     QString text;

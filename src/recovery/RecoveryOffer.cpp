@@ -31,7 +31,9 @@ void reportDamaged(RecoveryFolder &folder, const QList<RecoveryEntry> &damaged)
         if (!QFile::rename(entry.path, kept))
             kept = entry.path;
         folder.release(entry.id);
-        lines += QStringLiteral("\r\n") + kept + QStringLiteral(" (") + entry.content.error + QLatin1Char(')');
+        const QString &name = entry.content.record.fileName;
+        lines += QStringLiteral("\r\n") + (name.isEmpty() ? QString() : recoveryDisplayName(entry) + QStringLiteral(": "))
+            + kept + QStringLiteral(" (") + entry.content.error + QLatin1Char(')');
     }
     prompts().message(kCaption,
                       QStringLiteral("Unsaved text could not be read back from these recovery files:\r\n") + lines

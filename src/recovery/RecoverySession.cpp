@@ -141,9 +141,10 @@ void RecoverySession::removeFile()
     m_writer.remove(filePath());
 }
 
-void RecoverySession::written(const QString &path, const QString &error)
+void RecoverySession::written(const QString &, const QString &error)
 {
-    if (path != filePath() || !m_writing)
+    // The writer is this session's own: every report is about its write under way.
+    if (!m_writing)
         return;
     m_writing = false;
     if (!error.isEmpty()) {

@@ -125,6 +125,19 @@ private:
             session.setDelays(pauseMs, maxWaitMs);
         }
         ~Window() { editor.session = nullptr; }
+
+        /** Types text at the caret; true once the recovery file is there after the pause. */
+        bool typeUntilKept(const QString &text)
+        {
+            editor.assignSelectedText(text);
+            return QTest::qWaitFor([this] { return QFileInfo::exists(session.filePath()); });
+        }
+        /** True when the recovery file is gone once the writer has done what it was asked. */
+        bool fileGone()
+        {
+            writer.flush();
+            return !QFileInfo::exists(session.filePath());
+        }
     };
     std::unique_ptr<Window> makeWindow(int pauseMs = 20, int maxWaitMs = 60000);
     /** Leaves a recovery file as a window that was killed would: written, its lock let go. */
@@ -297,8 +310,7 @@ void TstRecovery::longTypingWritesAtMaxWait()
 {
     // The pause never comes: the longest wait writes the text all the same.
     auto window = makeWindow(3600 * 1000, 20);
-    window->editor.assignSelectedText(QStringLiteral("still typing"));
-    QTRY_VERIFY(QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->typeUntilKept(QStringLiteral("still typing")));
     QCOMPARE(readRecoveryFile(window->session.filePath()).text, QStringLiteral("still typing"));
 }
 
@@ -307,47 +319,38 @@ void TstRecovery::saveRemovesFile()
     auto window = makeWindow();
     const QString target = m_env->path(QStringLiteral("home/page.htm"));
     window->model.fileName = target;
-    window->editor.assignSelectedText(QStringLiteral("unsaved"));
-    QTRY_VERIFY(QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->typeUntilKept(QStringLiteral("unsaved")));
 
     QVERIFY(window->docs.save());
-    window->writer.flush();
-    QVERIFY(!QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->fileGone());
     QCOMPARE(TestEnv::readFile(target), QByteArray("unsaved"));
 
     // Edited again, then undone to the saved text: nothing is left to keep.
-    window->editor.assignSelectedText(QStringLiteral("!"));
-    QTRY_VERIFY(QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->typeUntilKept(QStringLiteral("!")));
     window->editor.setModified(false);
-    window->writer.flush();
-    QVERIFY(!QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->fileGone());
 }
 
 void TstRecovery::replacedAfterNoRemovesFile()
 {
     auto window = makeWindow();
-    window->editor.assignSelectedText(QStringLiteral("dropped on purpose"));
-    QTRY_VERIFY(QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->typeUntilKept(QStringLiteral("dropped on purpose")));
 
     m_prompts->answerMessage(MsgCancel);
     window->docs.newTextDocument();
-    window->writer.flush();
-    QVERIFY(QFileInfo::exists(window->session.filePath())); // Cancel keeps the text, and its file
+    QVERIFY(!window->fileGone()); // Cancel keeps the text, and its file
 
     m_prompts->answerMessage(MsgNo);
     window->docs.newTextDocument();
-    window->writer.flush();
-    QVERIFY(!QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->fileGone());
 }
 
 void TstRecovery::closingRemovesFile()
 {
     auto window = makeWindow();
-    window->editor.assignSelectedText(QStringLiteral("closing with No"));
-    QTRY_VERIFY(QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->typeUntilKept(QStringLiteral("closing with No")));
     window->session.closing();
-    window->writer.flush();
-    QVERIFY(!QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->fileGone());
 
     // A write still under way when the window closes is followed by the removal.
     window->editor.assignSelectedText(QStringLiteral("!"));
@@ -361,17 +364,14 @@ void TstRecovery::closingRemovesFile()
 void TstRecovery::settingOffWritesNothing()
 {
     auto window = makeWindow();
-    window->editor.assignSelectedText(QStringLiteral("kept"));
-    QTRY_VERIFY(QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->typeUntilKept(QStringLiteral("kept")));
 
     settings().recoveryFiles = false;
     window->session.settingChanged();
-    window->writer.flush();
-    QVERIFY(!QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->fileGone());
     window->editor.assignSelectedText(QStringLiteral(" more"));
     window->session.writeNow();
-    window->writer.flush();
-    QVERIFY(!QFileInfo::exists(window->session.filePath()));
+    QVERIFY(window->fileGone());
 
     settings().recoveryFiles = true;
     window->session.settingChanged();
@@ -553,7 +553,7 @@ void TstRecovery::damagedFileReportedAndKept()
     QCOMPARE(m_prompts->asked().size(), 1);
     const QString report = m_prompts->asked()[0].text;
     QCOMPARE(m_prompts->asked()[0].icon, MsgIcon::Warning);
-    QVERIFY(report.contains(cut + QStringLiteral(".bad (truncated)")));
+    QVERIFY(report.contains(QStringLiteral("cut.htm: ") + cut + QStringLiteral(".bad (truncated)")));
     QVERIFY(report.contains(garbage + QStringLiteral(".bad (not a recovery file)")));
     QCOMPARE(TestEnv::readFile(cut + QStringLiteral(".bad")), cutBytes);
     QVERIFY(QFileInfo::exists(garbage + QStringLiteral(".bad")));

@@ -252,6 +252,11 @@ void TstRecoveryWindow::dialogChoices()
             QVERIFY(list->columnWidth(column) >= list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(column)));
     }
     QCOMPARE(cutOffTexts(&dialog), QStringList());
+    dialog.findChild<QPushButton *>(QStringLiteral("butHelp"))->click();
+    QVERIFY(helpWindow());
+    QVERIFY(helpWindow()->pageText().contains(QStringLiteral("Later (or closing the list) keeps the files")));
+    helpWindow()->close();
+    QVERIFY(dialog.isVisible());
 
     if (button.isEmpty())
         dialog.close();
