@@ -12,6 +12,7 @@
 #include "controls/PictureViewer.h"
 #include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
+#include "html/ActiveXMenu.h"
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
 #include "html/TemplatesAndLinks.h"
@@ -169,6 +170,7 @@ void TQLMain::installFeatures()
     installWebPreview(*this);
     installRecovery(*this);
     installColorTools(*this);
+    installActiveX(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
