@@ -13,6 +13,7 @@
 #include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
 #include "folders/FolderBar.h"
+#include "html/ActiveXMenu.h"
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
 #include "html/TemplatesAndLinks.h"
@@ -170,6 +171,7 @@ void TQLMain::installFeatures()
     installWebPreview(*this);
     installRecovery(*this);
     installColorTools(*this);
+    installActiveX(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
