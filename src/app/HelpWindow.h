@@ -1,10 +1,16 @@
 #pragma once
 
+#include "app/HelpTopics.h"
+
 #include <QDialog>
 
 class QTextBrowser;
+class QToolButton;
 
-/** The program's help window: one topic page at a time, links between topics followed inside it. */
+/**
+ * The program's help window: one page at a time, links between pages followed inside it, Back and
+ * Forward through the pages seen, and Contents for the Overview page.
+ */
 class THelpWindow : public QDialog
 {
     Q_OBJECT
@@ -12,20 +18,20 @@ class THelpWindow : public QDialog
 public:
     explicit THelpWindow(QWidget *parent = nullptr);
 
-    /** Shows the topic; a topic that is not shipped shows a short "topic not found" page. */
-    void showTopic(const QString &topic);
+    /** Shows the topic's page; a page missing from the installation shows a short "topic not found" page. */
+    void showTopic(HelpTopic topic);
     /** The page shown, as plain text (for checks). */
     QString pageText() const;
+    QTextBrowser *browser() const { return m_browser; }
 
 private:
     QTextBrowser *m_browser = nullptr;
+    QToolButton *m_back = nullptr;
+    QToolButton *m_forward = nullptr;
 };
 
-/**
- * Shows a help topic (a name such as "Overview", with or without ".htm") in the help window, which
- * is created on first use and kept. Never shows an error box.
- */
-void ShowHelpTopic(const QString &topic);
+/** Shows a help topic in the help window, which is created on first use and kept. Never shows an error box. */
+void ShowHelpTopic(HelpTopic topic);
 
 /** The help window when one exists. */
 THelpWindow *helpWindow();

@@ -1115,12 +1115,12 @@ void TQLMain::GoToFolder1Click()
 
 void TQLMain::HelpTopics1Click()
 {
-    ShowHelpTopic(QStringLiteral("Overview"));
+    ShowHelpTopic(HelpTopic::Overview);
 }
 
 void TQLMain::QuickStart1Click()
 {
-    ShowHelpTopic(QStringLiteral("QuickStart"));
+    ShowHelpTopic(HelpTopic::QuickStart);
 }
 
 void TQLMain::VantorWebsite1Click()

@@ -84,7 +84,7 @@ TAXDialog::TAXDialog(const QList<ActiveXControl> &controls, QWidget *parent)
     layout->addStretch(); // takes what the list leaves when it shows whole rows only
     layout->addLayout(idRow);
     layout->addLayout(groups);
-    addToolDialogButtons(this, layout, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("InsertActiveX"));
+    addToolDialogButtons(this, layout, QStringLiteral("OK"), QStringLiteral("Cancel"), HelpTopic::InsertActiveX);
     setFixedClientSize(this, QSize(394, 415));
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kHelpTopic = QStringLiteral("URLdialog");
+constexpr HelpTopic kHelpTopic = HelpTopic::URLdialog;
 const QStringList kFixedTargets = {QStringLiteral("_self"), QStringLiteral("_top"), QStringLiteral("_parent"),
                                    QStringLiteral("_blank"), QStringLiteral("_new")};
 

@@ -186,7 +186,7 @@ bool TAutoCompWin::FormKeyDown(QKeyEvent *event)
         close();
         return true;
     case Qt::Key_F1:
-        emit helpRequested(QStringLiteral("AutoComplete"));
+        emit helpRequested();
         return true;
     default:
         break;
@@ -342,6 +342,6 @@ void installAutoComplete(TQLMain &main)
              "Reset AutoComplete Lists|Clear the AutoComplete color and frame-target lists"},
             &TAutoCompCommands::ResetAutoCompleteStore1Click},
     });
-    QObject::connect(commands, &TAutoCompCommands::helpRequested, commands, [](const QString &topic) { ShowHelpTopic(topic); });
+    QObject::connect(commands, &TAutoCompCommands::helpRequested, commands, [] { ShowHelpTopic(HelpTopic::AutoComplete); });
     readAutoCompHandOver(SettingsStore::instance());
 }

@@ -45,8 +45,8 @@ public:
 signals:
     /** The colour list's "..." row was accepted: a colour is to be picked by the colour command. */
     void hexColorRequested();
-    /** F1: the help topic to show. */
-    void helpRequested(const QString &topic);
+    /** F1: the AutoComplete help page is to be shown. */
+    void helpRequested();
     /** The popup closed; it frees itself. */
     void closed();
 
@@ -97,8 +97,8 @@ signals:
     void imageRequested();
     /** A popup's colour list asked for a new colour (its "..." row). */
     void hexColorRequested();
-    /** A popup asked for a help topic (F1). */
-    void helpRequested(const QString &topic);
+    /** A popup asked for its help page (F1). */
+    void helpRequested();
 
 public slots:
     void AutoComp1Click();

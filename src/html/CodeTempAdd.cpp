@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kHelpTopic = QStringLiteral("AddCodeTemp");
+constexpr HelpTopic kHelpTopic = HelpTopic::AddCodeTemp;
 
 } // namespace
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kHelpTopic = QStringLiteral("CodeTemplates");
+constexpr HelpTopic kHelpTopic = HelpTopic::CodeTemplates;
 constexpr int kCodeRole = Qt::UserRole;
 
 } // namespace

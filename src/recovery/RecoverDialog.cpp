@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kHelpTopic = QStringLiteral("RecoverUnsavedText");
+constexpr HelpTopic kHelpTopic = HelpTopic::RecoverUnsavedText;
 
 } // namespace
 

@@ -52,7 +52,7 @@ TLoremDlg::TLoremDlg(EditingInterface &editor, QWidget *window)
     layout->addLayout(grid);
     layout->addWidget(cbBlank);
     layout->addWidget(cbP);
-    addToolDialogButtons(this, layout, QStringLiteral("Create"), QStringLiteral("Close"), QStringLiteral("LoremIpsum"));
+    addToolDialogButtons(this, layout, QStringLiteral("Create"), QStringLiteral("Close"), HelpTopic::LoremIpsum);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormShow();
     edPara->setFocus();

@@ -29,7 +29,7 @@ TSplitLinesDlg::TSplitLinesDlg(QWidget *window)
     layout->addWidget(rbBefore);
     layout->addWidget(rbAfter);
     layout->addWidget(rbReplace);
-    addToolDialogButtons(this, layout, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("SplitLines"));
+    addToolDialogButtons(this, layout, QStringLiteral("OK"), QStringLiteral("Cancel"), HelpTopic::SplitLines);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Edit1->setFocus();
 }

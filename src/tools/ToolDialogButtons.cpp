@@ -9,7 +9,7 @@
 #include <QShortcut>
 
 void addToolDialogButtons(QDialog *dialog, QBoxLayout *layout, const QString &acceptCaption,
-                          const QString &rejectCaption, const QString &helpTopic)
+                          const QString &rejectCaption, HelpTopic helpTopic)
 {
     auto *box = new QDialogButtonBox(dialog);
     QPushButton *accept = box->addButton(acceptCaption, QDialogButtonBox::AcceptRole);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HelpTopics.h"
+
 #include <QString>
 
 class QBoxLayout;
@@ -11,4 +13,4 @@ class QDialog;
  * ("Button3"), which like F1 shows helpTopic.
  */
 void addToolDialogButtons(QDialog *dialog, QBoxLayout *layout, const QString &acceptCaption,
-                          const QString &rejectCaption, const QString &helpTopic);
+                          const QString &rejectCaption, HelpTopic helpTopic);

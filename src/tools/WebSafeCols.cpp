@@ -209,7 +209,7 @@ TColTrans::TColTrans(QWidget *mainWindow)
     connect(reset, &QPushButton::clicked, this, &TColTrans::ResetClick);
     connect(colorButton, &QPushButton::clicked, this, &TColTrans::ColorClick);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("ColorTrans")); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic::ColorTrans); });
     connect(cbAuto, &QCheckBox::toggled, this, [](bool on) { settings().colDlgAuto = on; });
     connect(rbRGB, &QRadioButton::clicked, c1, qOverload<>(&QWidget::setFocus));
     connect(rbHex, &QRadioButton::clicked, Edit1, qOverload<>(&QWidget::setFocus));
@@ -423,7 +423,7 @@ void TColTrans::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic(QStringLiteral("ColorTrans"));
+        ShowHelpTopic(HelpTopic::ColorTrans);
         return;
     }
     QWidget::keyPressEvent(event);

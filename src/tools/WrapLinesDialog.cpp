@@ -22,7 +22,7 @@ TWrapLinesDlg::TWrapLinesDlg(QWidget *window)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    addToolDialogButtons(this, layout, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("WrapLines"));
+    addToolDialogButtons(this, layout, QStringLiteral("OK"), QStringLiteral("Cancel"), HelpTopic::WrapLines);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Edit1->setFocus();
     Edit1->selectAll();

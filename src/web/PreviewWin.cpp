@@ -148,7 +148,7 @@ TWebPreview::TWebPreview(QAction *workOffline, QWidget *editorWindow)
     auto *help = new QAction(this);
     help->setShortcut(Qt::Key_F1);
     help->setShortcutContext(Qt::WindowShortcut);
-    connect(help, &QAction::triggered, this, [] { ShowHelpTopic(QStringLiteral("WebPreviewIE")); });
+    connect(help, &QAction::triggered, this, [] { ShowHelpTopic(HelpTopic::WebPreviewIE); });
     addActions({escape, help});
 
     connect(m_page, &QWebEnginePage::titleChanged, this,
@@ -266,7 +266,7 @@ void TWebPreview::buildToolbar(QAction *workOffline)
         butOffline->setToolTip(QStringLiteral("Work Offline"));
     }
     auto *butHelp = toolButton(panel, row, "butHelp", "Help", "help-browser");
-    connect(butHelp, &QToolButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("WebPreviewIE")); });
+    connect(butHelp, &QToolButton::clicked, this, [] { ShowHelpTopic(HelpTopic::WebPreviewIE); });
     row->addStretch(1);
 
     auto *caption = new QLabel(QStringLiteral("Internet Explorer"), panel);

@@ -372,7 +372,7 @@ void TTableWizard::bPrevClick()
 
 void TTableWizard::butHelpClick()
 {
-    ShowHelpTopic(page() == 1 ? QStringLiteral("TableWizard1") : QStringLiteral("TableWizard2"));
+    ShowHelpTopic(page() == 1 ? HelpTopic::TableWizard1 : HelpTopic::TableWizard2);
 }
 
 void TTableWizard::finish()

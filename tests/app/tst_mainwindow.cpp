@@ -1,6 +1,5 @@
 // The main window's wiring: start-up, menus, real keys, settings across a restart, printing.
 #include "app/AboutBox.h"
-#include "app/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
@@ -123,7 +122,6 @@ private slots:
     void maximizedStartAndClose();
     void commandLineOpensFile();
     void workOffline();
-    void helpTopics();
     void printSelectionOnly();
     void idleWhateverTheDocument();
     void indicatorsFollowEditing_data();
@@ -500,17 +498,6 @@ void TstMainWindow::workOffline()
     QVERIFY(QFile::remove(flag));
     QTRY_VERIFY_WITH_TIMEOUT(!offline->isChecked(), 5000);
     QCOMPARE(changes.last().first().toBool(), false);
-}
-
-void TstMainWindow::helpTopics()
-{
-    ShowHelpTopic(QStringLiteral("NoSuchTopic"));
-    QVERIFY(helpWindow());
-    QVERIFY(helpWindow()->pageText().contains(QStringLiteral("not found")));
-    ShowHelpTopic(QStringLiteral("QuickStart"));
-    QVERIFY(helpWindow()->pageText().contains(QStringLiteral("Quillo")));
-    QVERIFY(!helpWindow()->pageText().contains(QStringLiteral("not found")));
-    helpWindow()->close();
 }
 
 void TstMainWindow::printSelectionOnly()

@@ -318,7 +318,6 @@ void TstAutoCompWin::f1AsksForHelp()
     QVERIFY(open(QStringLiteral("<td |>")));
     press(Qt::Key_F1);
     QCOMPARE(help.size(), 1);
-    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("AutoComplete"));
     QVERIFY(m_commands->popup());
 }
 

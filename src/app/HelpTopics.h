@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/*
+ * Every help topic the program opens, one page help/<name>.htm each. A window can only ask for a
+ * topic of this list (ShowHelpTopic takes a HelpTopic), and a test opens each one, so no Help button
+ * or F1 key can lead to a missing page. Add a topic here together with its page.
+ */
+#define QUILLO_HELP_TOPICS(X)                                                                                          \
+    X(Overview)                                                                                                        \
+    X(QuickStart)                                                                                                      \
+    X(AutoComplete)                                                                                                    \
+    X(CodeTemplates)                                                                                                   \
+    X(AddCodeTemp)                                                                                                     \
+    X(URLdialog)                                                                                                       \
+    X(LoremIpsum)                                                                                                      \
+    X(WrapLines)                                                                                                       \
+    X(SplitLines)                                                                                                      \
+    X(TableWizard1)                                                                                                    \
+    X(TableWizard2)                                                                                                    \
+    X(InsertActiveX)                                                                                                   \
+    X(WebPreviewIE)                                                                                                    \
+    X(ColorTrans)                                                                                                      \
+    X(RecoverUnsavedText)
+
+enum class HelpTopic {
+#define QUILLO_HELP_TOPIC_ENUM(name) name,
+    QUILLO_HELP_TOPICS(QUILLO_HELP_TOPIC_ENUM)
+#undef QUILLO_HELP_TOPIC_ENUM
+};
+
+/** The topic's page name, e.g. "Overview" for help/Overview.htm. */
+QString helpTopicName(HelpTopic topic);
+/** Every topic, in the order of the list. */
+QList<HelpTopic> allHelpTopics();
