@@ -7,7 +7,7 @@ QUILLO_PACKAGES=(
   libcurl4-openssl-dev libhunspell-dev hunspell-en-us libsodium-dev
   python3 python3-pyftpdlib
   xvfb xauth xdotool openbox dbus-daemon
-  adwaita-icon-theme
+  adwaita-icon-theme libqt6svg6
 )
 
 quillo_install_packages() {

@@ -1,5 +1,7 @@
 #include "app/AboutBox.h"
 
+#include "app/AppIcon.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,7 +9,12 @@
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Quillo"));
+    setWindowIcon(quilloIcon());
     auto *layout = new QVBoxLayout(this);
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setPixmap(quilloIcon().pixmap(64, 64));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
     auto *product = new QLabel(QStringLiteral("<b>Vantor Quillo</b>"), this);
     QFont big = product->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);

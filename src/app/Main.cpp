@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "app/AppIcon.h"
+
 #include "app/AboutBox.h"
 #include "app/ActionTable.h"
 #include "app/FindDialogs.h"
@@ -90,6 +92,7 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), m_editor(new TzkRichEdit), m_docs(*m_editor, document(), *this), m_arguments(arguments)
 {
     setObjectName(QStringLiteral("QLMain"));
+    setWindowIcon(quilloIcon());
     document() = DocumentModel{};
     setMinimumSize(150, 150);
     resize(584, 432);

@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/Main.h"
 #include "platform/QtPromptService.h"
 
@@ -10,6 +11,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vantor"));
     QApplication::setApplicationName(QStringLiteral("Quillo"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("quillo"));
+    QApplication::setWindowIcon(quilloIcon());
     QtPromptService dialogs;
     setPrompts(&dialogs);
     int result = 0;

@@ -45,15 +45,25 @@ QString homeFolder()
     return QDir::homePath();
 }
 
-QString shippedFile(const QString &relative)
+QStringList shippedRoots(const QString &programFolder)
 {
     QStringList roots;
-    if (QCoreApplication::instance()) {
-        const QString exeDir = QCoreApplication::applicationDirPath();
-        roots << exeDir << exeDir + QStringLiteral("/../share/quillo");
+    if (!programFolder.isEmpty()) {
+        roots << programFolder << QDir::cleanPath(programFolder + QStringLiteral("/../share/quillo"));
+        // A program run from its build tree uses the files of its source tree; an installed one only
+        // its own, so a broken installation shows as such instead of borrowing from a checkout.
+        const QString buildTree = QDir::cleanPath(QStringLiteral(QUILLO_BINARY_DIR)) + QLatin1Char('/');
+        if (!(QDir::cleanPath(programFolder) + QLatin1Char('/')).startsWith(buildTree))
+            return roots;
     }
     roots << QStringLiteral(QUILLO_SOURCE_DIR);
-    for (const QString &root : roots) {
+    return roots;
+}
+
+QString shippedFile(const QString &relative)
+{
+    const QString programFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    for (const QString &root : shippedRoots(programFolder)) {
         const QString candidate = QDir::cleanPath(root + QLatin1Char('/') + relative);
         if (QFileInfo::exists(candidate))
             return candidate;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /**
  * The program's per-user folders (created on first use). They follow the XDG variables and HOME,
@@ -16,11 +17,15 @@ QString tempFolder();
 /** The user's home folder: the default folder of the file dialogs. */
 QString homeFolder();
 /**
- * A file shipped with the program (help topic, default templates, control list): looked up beside
- * the executable, in its source tree's folder when run from a build, then in the installed share
- * folder. Empty when not found.
+ * A file shipped with the program (help topic, default templates, control list), looked up in
+ * shippedRoots(). Empty when not found.
  */
 QString shippedFile(const QString &relative);
+/**
+ * Where shipped files are looked for, in order, for a program in programFolder: that folder, then
+ * ../share/quillo beside it; the source tree only for a program of the build tree (or none).
+ */
+QStringList shippedRoots(const QString &programFolder);
 /**
  * A file the program writes beside its shipped copy (e.g. "codetemp.dat"): the path in the data
  * folder, seeded from the shipped file of the same name on first use.

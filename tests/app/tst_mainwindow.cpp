@@ -1,5 +1,6 @@
 // The main window's wiring: start-up, menus, real keys, settings across a restart, printing.
 #include "app/AboutBox.h"
+#include "app/AppIcon.h"
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
@@ -118,6 +119,7 @@ private slots:
     void toggleItemsShowATick();
     void newButtonLooksLikeTheOthers();
     void aboutBoxFits();
+    void programIcon();
     void settingsSurviveRestart();
     void maximizedStartAndClose();
     void commandLineOpensFile();
@@ -428,6 +430,20 @@ void TstMainWindow::aboutBoxFits()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QStringList cut = cutOffTexts(&box);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TstMainWindow::programIcon()
+{
+    // The icon is drawn from the program's own picture (an empty icon would need the SVG support).
+    const QImage drawn = quilloIcon().pixmap(48, 48).toImage();
+    QVERIFY(!drawn.isNull());
+    QVERIFY(drawn.pixelColor(24, 24).alpha() > 0);
+    auto window = makeWindow();
+    QCOMPARE(window->windowIcon().pixmap(48, 48).toImage(), drawn);
+    TAboutBox box(window.get());
+    const auto *picture = box.findChild<QLabel *>(QStringLiteral("ProgramIcon"));
+    QVERIFY(picture);
+    QVERIFY(!picture->pixmap().isNull());
 }
 
 void TstMainWindow::settingsSurviveRestart()

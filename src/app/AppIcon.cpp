@@ -1,0 +1,6 @@
+#include "app/AppIcon.h"
+
+QIcon quilloIcon()
+{
+    return QIcon(QStringLiteral(":/icons/quillo.svg"));
+}
