@@ -274,6 +274,9 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
     d->send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
     d->send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+    // Measured text runs are kept for reuse: wrapping a long page measures the same tags and words
+    // over and over, and the default cache of 1024 runs is far too small for that.
+    d->send(Sci::SCI_SETPOSITIONCACHE, 16384);
     d->send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
     // Plain text has the null lexer, never none: with no lexer the text is never marked styled and
     // the idle styler above runs for ever, a full core while the editor sits idle.
