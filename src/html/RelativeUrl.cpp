@@ -21,12 +21,16 @@ RelativeUrl relativeUrl(const QString &documentFile, const QString &target)
             return {target, true};
         return {target.mid(target.lastIndexOf(QLatin1Char('/')) + 1), false};
     }
-    // Only an absolute path shares the document's drive, "/"; anything else stays as written.
-    if (!target.startsWith(QLatin1Char('/')))
-        return {target, true};
+    return {relativeToFolder(QFileInfo(documentFile).absolutePath(), target), true};
+}
 
-    const QStringList base =
-        QFileInfo(documentFile).absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+QString relativeToFolder(const QString &folder, const QString &target)
+{
+    // Only an absolute path shares the base's drive, "/"; anything else stays as written.
+    if (!target.startsWith(QLatin1Char('/')))
+        return target;
+
+    const QStringList base = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const QString cleaned = QDir::cleanPath(target);
     const qsizetype slash = cleaned.lastIndexOf(QLatin1Char('/'));
     const QStringList folders = cleaned.left(slash).split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -43,5 +47,5 @@ RelativeUrl relativeUrl(const QString &documentFile, const QString &target)
         url += QLatin1String("../");
     for (qsizetype i = common; i < folders.size(); ++i)
         url += folders.at(i) + QLatin1Char('/');
-    return {url + fileName, true};
+    return url + fileName;
 }

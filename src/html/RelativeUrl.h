@@ -21,3 +21,10 @@ struct RelativeUrl
  * since it is valid from anywhere.
  */
 RelativeUrl relativeUrl(const QString &documentFile, const QString &target);
+
+/**
+ * The address of target as seen from folder (a folder path, with or without a trailing "/"): an
+ * absolute target path becomes a relative address, a web address or a relative path is returned
+ * unchanged. What relativeUrl() does for a saved document, with any folder as the base.
+ */
+QString relativeToFolder(const QString &folder, const QString &target);
