@@ -120,6 +120,8 @@ bool TSafeWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
 {
     if (!isMainFrame || isPageFile(url))
         return true;
+    if (m_holdPage)
+        return false;
     if (!m_allowedOnce.isEmpty() && url == m_allowedOnce) {
         m_allowedOnce.clear();
         return true;
@@ -134,7 +136,7 @@ QWebEnginePage *TSafeWebPage::createWindow(WebWindowType type)
     // A link opened in a tab is a Ctrl-click (or a middle click) by the user; other new windows
     // are script pop-ups.
     const bool userAsked = type == WebBrowserTab || type == WebBrowserBackgroundTab;
-    if (!userAsked && m_blockRedirects)
+    if (m_holdPage || (!userAsked && m_blockRedirects))
         return nullptr;
     return followHere();
 }

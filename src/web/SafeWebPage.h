@@ -40,6 +40,11 @@ public:
     /** Links, script redirects and pop-ups that leave the page file are refused unless Ctrl is held. */
     void setBlockRedirects(bool block) { m_blockRedirects = block; }
     bool blockRedirects() const { return m_blockRedirects; }
+    /**
+     * The main frame never leaves the page file and no new window opens, whatever keys are held:
+     * a preview of composed markup, whose links and forms go nowhere.
+     */
+    void setHoldPage(bool hold) { m_holdPage = hold; }
 
 signals:
     /** An uncaught script error: "Line N: message" with the source when known. */
@@ -61,4 +66,5 @@ private:
     QUrl m_allowedOnce;
     bool m_fromWeb = false;
     bool m_blockRedirects = false;
+    bool m_holdPage = false;
 };

@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "html/MarkupCommands.h"
+#include "wizards/FormWizard.h"
 #include "wizards/QuickTable.h"
 #include "wizards/QuickTableMarkup.h"
 #include "wizards/TableEdit.h"
@@ -21,6 +22,7 @@ void TWizardsMenu::addTo(QMenu *insert)
     const QList<QAction *> made = addActionTable<TWizardsMenu>(insert, this, {
         Row{{"QuickTable1", "&Quick Table...", {}, "Quick Table|Create a simple skeleton table layout"}, &TWizardsMenu::QuickTable1Click},
         Row{{"Table1", "&Table...", {}, "Table Wizard|Start the visual table wizard"}, &TWizardsMenu::Table1Click},
+        Row{{"Form1", "&Form...", {}, "Form Wizard|Start the visual form wizard"}, &TWizardsMenu::Form1Click},
         Row{},
     }, first);
     made.last()->setObjectName(QStringLiteral("InsertSepWizards"));
@@ -45,6 +47,13 @@ void TWizardsMenu::Table1Click()
     TTableWizard wizard(&m_main);
     if (wizard.exec() == QDialog::Accepted)
         insertAtCaret(*m_main.editor(), wizard.result());
+}
+
+void TWizardsMenu::Form1Click()
+{
+    TFrmWizard wizard(&m_main);
+    if (wizard.exec() == QDialog::Accepted)
+        insertForm(*m_main.editor(), wizard.attributes(), wizard.fields(), markupStyle(settings()));
 }
 
 void installWizards(TQLMain &main)

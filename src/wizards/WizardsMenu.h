@@ -5,7 +5,7 @@
 class QMenu;
 class TQLMain;
 
-/** The wizards of the Insert menu: Quick Table and Table. */
+/** The wizards of the Insert menu: Quick Table, Table, Form and Frameset. */
 class TWizardsMenu : public QObject
 {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
 public slots:
     void QuickTable1Click();
     void Table1Click();
+    void Form1Click();
 
 private:
     TQLMain &m_main;

@@ -116,8 +116,12 @@ void TstTableWindows::insertMenuItems()
     QCOMPARE(items[1]->objectName(), QStringLiteral("Table1"));
     QCOMPARE(items[1]->text(), QStringLiteral("&Table..."));
     QCOMPARE(items[1]->statusTip(), QStringLiteral("Start the visual table wizard"));
-    QVERIFY(items[2]->isSeparator());
-    QCOMPARE(items[3]->objectName(), QStringLiteral("TimeDate1"));
+    // The other wizards follow; the separator closes the group.
+    qsizetype separator = 2;
+    while (separator < items.size() && items[separator]->objectName() != QLatin1String("InsertSepWizards"))
+        ++separator;
+    QVERIFY(separator < items.size() && items[separator]->isSeparator());
+    QCOMPARE(items.value(separator + 1)->objectName(), QStringLiteral("TimeDate1"));
 }
 
 void TstTableWindows::quickTablePickInserts()
