@@ -8,7 +8,7 @@ namespace {
 QString symbolicIconFile(const QString &iconName)
 {
     for (const char *size : {"16x16", "24x24"}) {
-        for (const char *context : {"actions", "apps", "devices", "legacy", "mimetypes", "places", "status"}) {
+        for (const char *context : {"actions", "apps", "devices", "legacy", "mimetypes", "places", "status", "ui"}) {
             const QString file = QStandardPaths::locate(
                 QStandardPaths::GenericDataLocation,
                 QStringLiteral("icons/Adwaita/%1/%2/%3-symbolic.symbolic.png")

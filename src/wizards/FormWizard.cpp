@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -151,6 +152,7 @@ TFrmWizard::TFrmWizard(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
+    resize(640, 460);
 
     if (visualStylesActive()) {
         for (QWidget *page : {m_pages->widget(0), m_pages->widget(1)}) {
@@ -255,9 +257,18 @@ QWidget *TFrmWizard::buildPage2()
     Browser->setMinimumSize(240, 200);
 
     auto *listPanel = named(new QWidget(page), "Panel3");
-    butUp = button("Move Up", "butUp", listPanel);
-    butDown = button("Move Down", "butDown", listPanel);
-    butDelete = button("Delete", "butDelete", listPanel);
+    // Glyph buttons with their names as tooltips: the list is narrow.
+    const auto listButton = [listPanel](const char *caption, const char *name, QIcon icon) {
+        auto *b = named(new QToolButton(listPanel), name);
+        b->setText(QString::fromUtf8(caption));
+        b->setToolTip(b->text());
+        b->setIcon(icon);
+        b->setAutoRaise(true);
+        return b;
+    };
+    butUp = listButton("Move Up", "butUp", themeIcon("go-up", QStyle::SP_ArrowUp));
+    butDown = listButton("Move Down", "butDown", themeIcon("go-down", QStyle::SP_ArrowDown));
+    butDelete = listButton("Delete", "butDelete", themeIcon("edit-delete", QStyle::SP_TrashIcon));
     Tree = named(new QListWidget(listPanel), "Tree");
     Tree->setItemDelegate(new FieldRowDelegate(Tree));
     Tree->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -266,9 +277,9 @@ QWidget *TFrmWizard::buildPage2()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     Tree->setPalette(face);
     connect(Tree, &QListWidget::currentRowChanged, this, &TFrmWizard::TreeFocusChanging);
-    connect(butUp, &QPushButton::clicked, this, &TFrmWizard::butUpClick);
-    connect(butDown, &QPushButton::clicked, this, &TFrmWizard::butDownClick);
-    connect(butDelete, &QPushButton::clicked, this, &TFrmWizard::butDeleteClick);
+    connect(butUp, &QToolButton::clicked, this, &TFrmWizard::butUpClick);
+    connect(butDown, &QToolButton::clicked, this, &TFrmWizard::butDownClick);
+    connect(butDelete, &QToolButton::clicked, this, &TFrmWizard::butDeleteClick);
     // Down in the middle, Up on its left and Delete on its right, 4 pixels apart, centred.
     auto *listButtons = new QHBoxLayout;
     listButtons->setSpacing(4);

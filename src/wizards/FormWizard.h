@@ -51,9 +51,9 @@ public:
     QToolBar *ControlBar1;
     QWebEngineView *Browser;
     QListWidget *Tree;
-    QPushButton *butUp;
-    QPushButton *butDown;
-    QPushButton *butDelete;
+    QToolButton *butUp;
+    QToolButton *butDown;
+    QToolButton *butDelete;
     // Buttons
     QPushButton *Button1;
     QPushButton *Button2;

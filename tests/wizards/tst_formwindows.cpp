@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <QtTest>
