@@ -20,6 +20,11 @@
     X(SplitLines)                                                                                                      \
     X(TableWizard1)                                                                                                    \
     X(TableWizard2)                                                                                                    \
+    X(FormWizard1)                                                                                                     \
+    X(FormWizard2)                                                                                                     \
+    X(FramesetWizard1)                                                                                                 \
+    X(FramesetWizard2)                                                                                                 \
+    X(FramesetWizard3)                                                                                                 \
     X(InsertActiveX)                                                                                                   \
     X(WebPreviewIE)                                                                                                    \
     X(ColorTrans)                                                                                                      \

@@ -433,16 +433,19 @@ void TFrmWizard::RefreshBrowser1Click()
 void TFrmWizard::showList()
 {
     const QSignalBlocker quiet(Tree);
-    if (Tree->count() != m_list.count()) {
-        Tree->clear();
-        for (const FormField &field : m_list.fields())
+    // Rows past the list's end go, missing ones are added; the rest show the fields in their places.
+    while (Tree->count() > m_list.count())
+        delete Tree->takeItem(Tree->count() - 1);
+    for (int i = 0; i < m_list.count(); ++i) {
+        const FormField &field = m_list.fields().at(i);
+        if (i == Tree->count()) {
             Tree->addItem(new QListWidgetItem(kindIcon(field.kind), formFieldCaption(field)));
-    } else {
-        for (int i = 0; i < Tree->count(); ++i) {
-            const FormField &field = m_list.fields().at(i);
+        } else if (Tree->item(i)->data(Qt::UserRole) != int(field.kind)
+                   || Tree->item(i)->text() != formFieldCaption(field)) {
             Tree->item(i)->setText(formFieldCaption(field));
             Tree->item(i)->setIcon(kindIcon(field.kind));
         }
+        Tree->item(i)->setData(Qt::UserRole, int(field.kind));
     }
     Tree->setCurrentRow(int(m_list.current()));
     butUp->setEnabled(m_list.canMoveUp());
@@ -482,7 +485,7 @@ void TFrmWizard::butDeleteClick()
 
 void TFrmWizard::Button1Click()
 {
-    ShowHelpTopic(page() == 1 ? QStringLiteral("FormWizard1") : QStringLiteral("FormWizard2"));
+    ShowHelpTopic(page() == 1 ? HelpTopic::FormWizard1 : HelpTopic::FormWizard2);
 }
 
 void TFrmWizard::refreshPreview()

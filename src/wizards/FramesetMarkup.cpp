@@ -1,6 +1,7 @@
 #include "wizards/FramesetMarkup.h"
 
 #include "html/AutoCompLists.h"
+#include "html/MarkupCommands.h"
 
 QList<QList<FrameRecord>> freshFrames(const QList<int> &framesPerPart)
 {
@@ -74,4 +75,11 @@ void rememberFrameNames(const FramesetLayout &layout, RememberedList &targets)
                 targets.addBack(frame.name);
         }
     }
+}
+
+void insertFrameset(EditingInterface &editor, const FramesetLayout &layout, const MarkupStyle &style,
+                    RememberedList &targets)
+{
+    insertAtCaret(editor, framesetMarkup(layout, style));
+    rememberFrameNames(layout, targets);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class EditingInterface;
 class RememberedList;
 
 /** The frameset wizard divides the window into at most this many parts, each into as many frames. */
@@ -63,3 +64,10 @@ QString framesetMarkup(const FramesetLayout &layout, const MarkupStyle &style);
  * are no targets and are left out.
  */
 void rememberFrameNames(const FramesetLayout &layout, RememberedList &targets);
+
+/**
+ * Finish: puts framesetMarkup() in place of the selection, the caret right behind it, and adds the
+ * frame names to the remembered targets.
+ */
+void insertFrameset(EditingInterface &editor, const FramesetLayout &layout, const MarkupStyle &style,
+                    RememberedList &targets);

@@ -4,8 +4,10 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
+#include "html/AutoCompLists.h"
 #include "html/MarkupCommands.h"
 #include "wizards/FormWizard.h"
+#include "wizards/FrameWizard.h"
 #include "wizards/QuickTable.h"
 #include "wizards/QuickTableMarkup.h"
 #include "wizards/TableEdit.h"
@@ -23,6 +25,7 @@ void TWizardsMenu::addTo(QMenu *insert)
         Row{{"QuickTable1", "&Quick Table...", {}, "Quick Table|Create a simple skeleton table layout"}, &TWizardsMenu::QuickTable1Click},
         Row{{"Table1", "&Table...", {}, "Table Wizard|Start the visual table wizard"}, &TWizardsMenu::Table1Click},
         Row{{"Form1", "&Form...", {}, "Form Wizard|Start the visual form wizard"}, &TWizardsMenu::Form1Click},
+        Row{{"Frameset1", "Fra&meset...", {}, "Frameset Wizard|Start the visual frameset wizard"}, &TWizardsMenu::Frameset1Click},
         Row{},
     }, first);
     made.last()->setObjectName(QStringLiteral("InsertSepWizards"));
@@ -54,6 +57,13 @@ void TWizardsMenu::Form1Click()
     TFrmWizard wizard(&m_main);
     if (wizard.exec() == QDialog::Accepted)
         insertForm(*m_main.editor(), wizard.attributes(), wizard.fields(), markupStyle(settings()));
+}
+
+void TWizardsMenu::Frameset1Click()
+{
+    TFrameWizard wizard(m_main.doc().fileName, &m_main);
+    if (wizard.exec() == QDialog::Accepted)
+        insertFrameset(*m_main.editor(), wizard.layout(), markupStyle(settings()), rememberedTargets());
 }
 
 void installWizards(TQLMain &main)

@@ -20,6 +20,7 @@ public slots:
     void QuickTable1Click();
     void Table1Click();
     void Form1Click();
+    void Frameset1Click();
 
 private:
     TQLMain &m_main;
