@@ -28,12 +28,15 @@ class PaintWatch : public QObject
 {
 public:
     bool painted = false;
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted = true;
+            ++paints;
+        }
         return false;
     }
 };
@@ -57,6 +60,7 @@ void measure(const QString &name, qint64 bytes, QWidget *window, QWidget *viewpo
     const double firstPaint = clock.nsecsElapsed() / 1e9;
 
     const double cpuStart = cpuSeconds();
+    watch.paints = 0;
     double worstLate = 0;
     qint64 lastTick = clock.nsecsElapsed();
     QTimer timer;
@@ -91,17 +95,25 @@ void measure(const QString &name, qint64 bytes, QWidget *window, QWidget *viewpo
     viewport->removeEventFilter(&watch);
     bench::report(name + QStringLiteral(": first paint"), bytes, firstPaint);
     bench::report(name + QStringLiteral(": background CPU"), bytes, cpu,
-                  QStringLiteral("%1 displayed lines, busy for %2 s; 16 ms timer late by at most %3 ms")
+                  QStringLiteral("%1 displayed lines, busy for %2 s, %4 paint events; 16 ms timer late by at most %3 ms")
                       .arg(lines)
                       .arg(wall, 0, 'f', 1)
-                      .arg(worstLate, 0, 'f', 1));
+                      .arg(worstLate, 0, 'f', 1)
+                      .arg(watch.paints));
 }
 
 } // namespace
 
 QUILLO_BENCH("editor-wrap-50MB")
 {
-    const QString page = QString::fromUtf8(bench::sampleHtml(50LL * 1024 * 1024));
+    // Every eight lines of the sample joined into one, so that most lines wrap in the window.
+    QByteArray bytesOfPage = bench::sampleHtml(50LL * 1024 * 1024);
+    int joined = 0;
+    for (char &c : bytesOfPage)
+        if (c == '\n' && ++joined % 8 != 0)
+            c = ' ';
+    const QString page = QString::fromUtf8(bytesOfPage);
+    bytesOfPage.clear();
     const qint64 bytes = page.toUtf8().size();
     {
         QsciScintilla bare;

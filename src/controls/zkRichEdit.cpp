@@ -2,6 +2,7 @@
 
 #include "controls/CaretMoves.h"
 #include "controls/EditPrimitives.h"
+#include "controls/ScintillaView.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -23,14 +24,6 @@ namespace {
 // The control's own class, so that its accessibility comes from the factory below: QScintilla's
 // accessible text counts the characters from the start of the text to the caret after every caret
 // move, which made moving the caret in a long document slow.
-class ScintillaView : public QsciScintillaBase
-{
-    Q_OBJECT
-
-public:
-    using QsciScintillaBase::QsciScintillaBase;
-};
-
 QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ScintillaView") && object && object->isWidgetType())
@@ -42,7 +35,7 @@ QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
 
 struct TzkRichEdit::Private
 {
-    Sci *sci = nullptr;
+    ScintillaView *sci = nullptr;
     std::unique_ptr<CaretMoves> moves;
     QVBoxLayout *layout = nullptr;
     int suspended = 0;
@@ -237,6 +230,7 @@ const StyleColour kHtmlStyles[] = {
 
 void TzkRichEdit::Private::applyStyles()
 {
+    sci->restyled();
     const QByteArray family = font.family().toUtf8();
     sci->SendScintilla(Sci::SCI_STYLESETFONT, Sci::STYLE_DEFAULT, family.constData());
     send(Sci::SCI_STYLESETSIZEFRACTIONAL, Sci::STYLE_DEFAULT,
@@ -563,6 +557,7 @@ void TzkRichEdit::undo()
 void TzkRichEdit::setWordWrap(bool on)
 {
     d->send(Sci::SCI_SETWRAPMODE, on ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+    d->sci->restyled();
 }
 
 bool TzkRichEdit::wordWrap() const
@@ -679,4 +674,3 @@ bool TzkRichEdit::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-#include "zkRichEdit.moc"

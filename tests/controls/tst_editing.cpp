@@ -7,6 +7,9 @@
 #include "support/MarkedText.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <Qsci/qsciscintillabase.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -68,6 +71,7 @@ private slots:
     void caretKeys();
     void caretKeysOnWrappedRows();
     void caretKeysWrapOnlyWhatIsShown();
+    void backgroundWrappingRepaintsWhatChanged();
 };
 
 void TstEditing::primitives_data()
@@ -551,6 +555,44 @@ void TstEditing::caretKeysWrapOnlyWhatIsShown()
     QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(editor.selStart(), editor.textLength());
     QTRY_VERIFY_WITH_TIMEOUT(editor.lineCount() > kLines * 3, 60000);
+}
+
+void TstEditing::backgroundWrappingRepaintsWhatChanged()
+{
+    // While the lines are wrapped in the background the scroll range grows step by step; the view
+    // is not repainted for each step (it shows the same), but what the user types is painted at
+    // once, and what the screen shows in the end is what a fresh painting shows.
+    TzkRichEdit editor;
+    editor.setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *view = qobject_cast<QsciScintillaBase *>(editor.focusWidget());
+    QVERIFY(view);
+    QSignalSpy painted(view, &QsciScintillaBase::SCN_PAINTED);
+    QSignalSpy ranges(view->verticalScrollBar(), &QScrollBar::rangeChanged);
+    QString line;
+    for (int i = 0; i < 40; ++i)
+        line += QStringLiteral("words ");
+    constexpr int kLines = 6000;
+    QString text;
+    for (int i = 0; i < kLines; ++i)
+        text += line + QStringLiteral("\r\n");
+    editor.loadText(text);
+    QTest::keyClick(view, Qt::Key_Q);
+    const int paintsBefore = int(painted.count());
+    QCoreApplication::processEvents();
+    QVERIFY2(painted.count() > paintsBefore, "the typed letter was not painted");
+    QTRY_VERIFY_WITH_TIMEOUT(editor.lineCount() > kLines * 3, 60000);
+    QTest::qWait(400);
+    QVERIFY2(ranges.count() >= 10, qPrintable(QStringLiteral("%1 range changes").arg(ranges.count())));
+    QVERIFY2(painted.count() * 2 < ranges.count(),
+             qPrintable(QStringLiteral("%1 paints for %2 range changes").arg(painted.count()).arg(ranges.count())));
+
+    const auto screen = [&] { return editor.screen()->grabWindow(editor.winId()).toImage(); };
+    const QImage shown = screen();
+    view->viewport()->repaint();
+    QCOMPARE(screen(), shown);
 }
 
 QTEST_MAIN(TstEditing)
