@@ -303,7 +303,7 @@ void TstSettingsStore::malformedEntryReadsAbsent()
 void TstSettingsStore::brokenFileMovedAside_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("garbage") << QByteArray("\x00\xff not json", 14);
+    QTest::newRow("garbage") << QByteArrayLiteral("\x00\xff not json");
     QTest::newRow("truncated") << QByteArray(R"({"keys":{"Software":{"keys":)");
     QTest::newRow("array at top") << QByteArray("[1,2,3]");
 }
