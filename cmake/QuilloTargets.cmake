@@ -1,6 +1,11 @@
-# Compiler warnings for the project's own targets: warnings are errors.
+# Compiler warnings for the project's own targets: warnings are errors. Not in the sanitizer build:
+# instrumented code gives GCC's flow warnings false positives (array bounds of checked reads, GCC's
+# manual advises against -Werror with sanitizers); the plain build keeps every warning an error.
 function(quillo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(NOT QUILLO_SANITIZE)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # QScintilla (Qt 6 build) ships no CMake package; find it by hand.
