@@ -1,6 +1,7 @@
 // Runs the AutoComplete analysis on arbitrary text, caret and selection, accepts a row of what it
 // offers, and checks what the analysis promises: the text untouched, the selection inside it, the
 // tag list's two forms row for row.
+#include "FuzzCheck.h"
 #include "app/Settings.h"
 #include "controls/MemoryEditor.h"
 #include "html/AutoCompAnalysis.h"
@@ -11,16 +12,9 @@
 #include <QString>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 class AnsweringPrompts : public PromptService
 {

@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the HTML stripping routine and the line tools and checks what each
 // promises: stripped text whole and joined with CR LF, wrapped lines within the width with every
 // non-blank character kept in order, split text that differs only by line breaks, stable sorts.
+#include "FuzzCheck.h"
 #include "FuzzText.h"
 #include "controls/LineList.h"
 #include "controls/zkStripHTML.h"
@@ -10,15 +11,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool isWhole(const QString &text)
 {

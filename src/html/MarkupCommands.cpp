@@ -197,6 +197,14 @@ bool runMarkupCommand(EditingInterface &editor, QStringView item, const Settings
     return false;
 }
 
+QStringList markupCommandItems()
+{
+    QStringList names;
+    for (const Item &entry : kItems)
+        names << entry.name.toString();
+    return names;
+}
+
 std::span<const LanguageCharacter> languageCharacters()
 {
     return kLanguage;

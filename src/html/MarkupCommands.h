@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <span>
@@ -24,6 +25,8 @@ void insertAtCaret(EditingInterface &editor, const QString &text, int caretOffse
  * stand now. Returns false, changing nothing, for a name that is no such item.
  */
 bool runMarkupCommand(EditingInterface &editor, QStringView item, const Settings &settings);
+/** The object names of every item runMarkupCommand knows, in menu order. */
+QStringList markupCommandItems();
 
 /** One item of the Language submenus of the Characters menu. */
 struct LanguageCharacter

@@ -83,7 +83,7 @@ bool sameName(const QString &a, const QString &b)
 IniDocument IniDocument::parse(const QString &text)
 {
     IniDocument doc;
-    doc.m_sections.append(Section{QString(), false, {}});
+    doc.m_sections.append(Section{QString(), false, QString(), {}});
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start < n) {
@@ -92,7 +92,7 @@ IniDocument IniDocument::parse(const QString &text)
             ++end;
         const QString line = text.mid(start, end - start);
         if (const auto name = headerName(line))
-            doc.m_sections.append(Section{*name, true, {}});
+            doc.m_sections.append(Section{*name, true, line, {}});
         else
             doc.m_sections.last().lines.append(line);
         start = end;
@@ -108,8 +108,10 @@ QString IniDocument::toText() const
 {
     QString out;
     for (const Section &section : m_sections) {
+        // A header keeps what was written around the name (blanks, a comment after the "]").
         if (section.headed)
-            out += QLatin1Char('[') + section.name + QLatin1String("]\r\n");
+            out += (section.header.isEmpty() ? QLatin1Char('[') + section.name + QLatin1Char(']') : section.header)
+                + QLatin1String("\r\n");
         for (const QString &line : section.lines)
             out += line + QLatin1String("\r\n");
     }
@@ -170,7 +172,7 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
 {
     Section *target = findSection(section);
     if (!target) {
-        m_sections.append(Section{section, true, {}});
+        m_sections.append(Section{section, true, QString(), {}});
         target = &m_sections.last();
     }
     for (QString &line : target->lines) {
@@ -199,6 +201,27 @@ bool IniDocument::eraseSection(const QString &section)
     return false;
 }
 
+IniText decodeIniBytes(QByteArray bytes)
+{
+    // NUL ends a string for the profile routines, so it carries nothing; it stands in for the
+    // marker byte while the rest is decoded (0xFF alone would make any UTF-8 file look like 1252).
+    bytes.removeIf([](char c) { return c == '\0'; });
+    bytes.replace(kMarkerByte, '\0');
+    DecodedText decoded = decodeText(bytes);
+    decoded.text.replace(QChar(0), kMarkerChar);
+    return {IniDocument::parse(decoded.text), decoded.format};
+}
+
+QByteArray encodeIniBytes(const IniDocument &document, const TextFormat &format)
+{
+    QString text = document.toText();
+    text.remove(QChar(0));
+    text.replace(kMarkerChar, QChar(0));
+    QByteArray bytes = encodeText(text, format).bytes;
+    bytes.replace('\0', kMarkerByte);
+    return bytes;
+}
+
 IniFile::Loaded IniFile::load() const
 {
     Loaded loaded;
@@ -208,26 +231,15 @@ IniFile::Loaded IniFile::load() const
         loaded.error = file.exists() ? file.errorString() : QString();
         return loaded;
     }
-    QByteArray bytes = file.readAll();
-    // NUL ends a string for the profile routines, so it carries nothing; it stands in for the
-    // marker byte while the rest is decoded (0xFF alone would make any UTF-8 file look like 1252).
-    bytes.removeIf([](char c) { return c == '\0'; });
-    bytes.replace(kMarkerByte, '\0');
-    DecodedText decoded = decodeText(bytes);
-    decoded.text.replace(QChar(0), kMarkerChar);
-    loaded.document = IniDocument::parse(decoded.text);
-    loaded.format = decoded.format;
+    IniText read = decodeIniBytes(file.readAll());
+    loaded.document = std::move(read.document);
+    loaded.format = read.format;
     return loaded;
 }
 
 IniWriteResult IniFile::save(const IniDocument &document, const TextFormat &format)
 {
-    QString text = document.toText();
-    text.remove(QChar(0));
-    text.replace(kMarkerChar, QChar(0));
-    QByteArray bytes = encodeText(text, format).bytes;
-    bytes.replace('\0', kMarkerByte);
-
+    const QByteArray bytes = encodeIniBytes(document, format);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};

@@ -52,6 +52,7 @@ private:
     {
         QString name;  // trimmed text between "[" and the last "]"
         bool headed = true; // false only for the lines before the first section
+        QString header; // the header line as written in the file; empty for a new section
         QStringList lines; // the lines after the header, as written
     };
     Section *findSection(const QString &name);
@@ -59,6 +60,21 @@ private:
 
     QList<Section> m_sections;
 };
+
+/** An INI file's text as IniFile reads it, with the format to write it back in. */
+struct IniText
+{
+    IniDocument document;
+    TextFormat format;
+};
+
+/**
+ * Decodes INI file bytes as IniFile does: NUL bytes carry nothing, the byte 0xFF is the character
+ * ÿ whatever the encoding, everything else decodes like any text file.
+ */
+IniText decodeIniBytes(QByteArray bytes);
+/** The bytes IniFile writes for the document in the format (ÿ as the byte 0xFF). */
+QByteArray encodeIniBytes(const IniDocument &document, const TextFormat &format);
 
 /** Outcome of a write: the system's error text when it failed. */
 struct IniWriteResult

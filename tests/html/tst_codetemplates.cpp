@@ -113,6 +113,9 @@ void TstCodeTemplates::iniWrite_data()
     QTest::newRow("key added before the blank line that ends its section")
         << "; notes\n[A|a]\nOther=1\n\n[B|b]\nCode=2\n" << "A|a" << "x"
         << "; notes\r\n[A|a]\r\nOther=1\r\nCode=x\r\n\r\n[B|b]\r\nCode=2\r\n";
+    QTest::newRow("headers kept as written")
+        << "  [A|a]  ; hand-written note\r\nCode=1\r\n[B|b]]x\r\nCode=2\r\n" << "B|b]" << "3"
+        << "  [A|a]  ; hand-written note\r\nCode=1\r\n[B|b]]x\r\nCode=3\r\n";
     QTest::newRow("value with outer blanks quoted") << "" << "A|a" << " x " << "[A|a]\r\nCode=\" x \"\r\n";
     QTest::newRow("value in quotes quoted again") << "" << "A|a" << "'x'" << "[A|a]\r\nCode=\"'x'\"\r\n";
 }

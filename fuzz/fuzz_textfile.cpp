@@ -1,0 +1,60 @@
+// Reads arbitrary bytes as a text file and writes the text back in the format it was read in. A
+// file that breaks its lines one way only comes back byte for byte; any file, once saved, reads
+// back as the same text in the same format.
+#include "FuzzCheck.h"
+#include "platform/TextFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace {
+
+/** Whether every line break of the bytes is of one kind (CR LF, lone CR or lone LF). */
+bool oneBreakStyle(const QByteArray &bytes)
+{
+    int kinds = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            kinds |= 1;
+            ++i;
+        } else if (bytes[i] == '\r') {
+            kinds |= 2;
+        } else if (bytes[i] == '\n') {
+            kinds |= 4;
+        }
+    }
+    return kinds == 0 || kinds == 1 || kinds == 2 || kinds == 4;
+}
+
+/** Whether every CR of the text is followed by LF and every LF follows a CR. */
+bool crLfOnly(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')))
+            return false;
+        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const DecodedText decoded = decodeText(bytes);
+    check(crLfOnly(decoded.text));
+
+    const EncodedText encoded = encodeText(decoded.text, decoded.format);
+    check(encoded.usedFormat == decoded.format);
+    if (oneBreakStyle(bytes))
+        check(encoded.bytes == bytes);
+
+    const DecodedText again = decodeText(encoded.bytes);
+    check(again.text == decoded.text);
+    check(again.format == decoded.format);
+    return 0;
+}
