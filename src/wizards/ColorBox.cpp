@@ -33,6 +33,8 @@ TColorBox::TColorBox(QWidget *parent) : QWidget(parent)
     layout->setSpacing(2);
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_button);
+    // A label's access key reaches the box only when the box itself takes focus.
+    setFocusPolicy(m_edit->focusPolicy());
     setFocusProxy(m_edit);
     // Room for the six digits and a "#" in any font.
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWW")) + 8);

@@ -62,6 +62,7 @@ private slots:
     void wizardGridAndSpans();
     void wizardHelpFollowsPage();
     void textsFitInAWideFont();
+    void accessKeysReachTheirBoxes();
 
 private:
     std::unique_ptr<TQLMain> makeWindow();
@@ -366,6 +367,22 @@ void TstTableWindows::textsFitInAWideFont()
     QVERIFY(picker->Label1->width() >= picker->Label1->sizeHint().width());
     picker->close();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TstTableWindows::accessKeysReachTheirBoxes()
+{
+    // A label's access key gives focus to its buddy only when the buddy takes focus itself.
+    QWidget owner;
+    TTableWizard wizard(&owner);
+    const QList<QLabel *> labels = wizard.findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel *label : labels) {
+        if (!label->buddy())
+            continue;
+        QVERIFY2(label->buddy()->focusPolicy() & Qt::TabFocus, qPrintable(label->text()));
+    }
+    wizard.BgCol->setFocus();
+    QCOMPARE(wizard.focusWidget(), static_cast<QWidget *>(wizard.BgCol->edit()));
 }
 
 QTEST_MAIN(TstTableWindows)
