@@ -34,15 +34,24 @@ constexpr int kClientHeight = 324;
 
 QPointer<TColTrans> g_translator;
 
-/** Keeps the hexadecimal box in capitals however the text arrives (typed or pasted). */
-class UpperCaseValidator : public QValidator
+constexpr int kHexDigits = 6;
+
+/**
+ * Keeps the hexadecimal box at six characters in capitals however the text arrives, typed or
+ * pasted, and drops the "#" of a pasted "#RRGGBB" (what the pixel picker copies).
+ */
+class HexBoxValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &position) const override
     {
+        if (input.startsWith(QLatin1Char('#'))) {
+            input.remove(0, 1);
+            position = std::max(0, position - 1);
+        }
         input = input.toUpper();
-        return Acceptable;
+        return input.size() <= kHexDigits ? Acceptable : Invalid;
     }
 };
 
@@ -92,8 +101,9 @@ TColTrans::TColTrans(QWidget *mainWindow)
     c1 = boxEdit("c1", 3);
     c2 = boxEdit("c2", 3);
     c3 = boxEdit("c3", 3);
-    Edit1 = boxEdit("Edit1", 6);
-    Edit1->setValidator(new UpperCaseValidator(Edit1));
+    Edit1 = boxEdit("Edit1", kHexDigits);
+    Edit1->setMaxLength(kHexDigits + 1); // room for the "#" the validator drops
+    Edit1->setValidator(new HexBoxValidator(Edit1));
     Combo = new QComboBox(m_body);
     Combo->setObjectName(QStringLiteral("Combo"));
     Combo->setEditable(true);

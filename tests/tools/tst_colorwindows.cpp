@@ -263,8 +263,16 @@ void TstColorWindows::pastedLowerCaseHexKeepsItsDigits()
     QCOMPARE(hex->text(), QStringLiteral("FF0080"));
     typeInto(hex, QString());
     hex->clear();
-    QTest::keyClicks(hex, QStringLiteral("a1b2c3"));
+    QTest::keyClicks(hex, QStringLiteral("a1b2c3d"));
     QCOMPARE(hex->text(), QStringLiteral("A1B2C3"));
+
+    // What the pixel picker copies pastes as its six digits.
+    hex->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#ab0cd9"));
+    hex->paste();
+    QCOMPARE(hex->text(), QStringLiteral("AB0CD9"));
+    QTest::keyClick(hex, Qt::Key_Return);
+    QCOMPARE(translator->boxes().rgbText(), QStringLiteral("171,12,217"));
 }
 
 void TstColorWindows::nameTranslatesAndCopies()
