@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 
 
@@ -117,13 +118,18 @@ void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(target, &release);
 }
 
-// One user command: the key event and the events it causes (painting, notifications).
-double command(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
+// One user command, the key event and the events it causes (painting, notifications), reported
+// with the processor time it took: on a busy machine the wall time also holds other programs' turns.
+void reportCommand(const QString &row, QWidget *target, int key, Qt::KeyboardModifiers modifiers,
+                   const QString &text = QString())
 {
-    return bench::timeIt([&] {
+    const std::clock_t cpu = std::clock();
+    const double wall = bench::timeIt([&] {
         sendKey(target, key, modifiers, text);
         QApplication::processEvents();
     });
+    const double cpuMs = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    bench::report(row, 0, wall, QStringLiteral("cpu %1 ms").arg(cpuMs, 0, 'f', 1));
 }
 
 } // namespace
@@ -160,8 +166,8 @@ QUILLO_BENCH("editor-long-text")
         });
         bench::report(QStringLiteral("floor: bare QsciScintilla, load wrapped"), bytes, load);
         for (const auto &k : keys)
-            bench::report(QStringLiteral("floor: %1").arg(QLatin1String(k.name)), 0,
-                          command(&bare, k.key, k.modifiers, QLatin1String(k.text)));
+            reportCommand(QStringLiteral("floor: %1").arg(QLatin1String(k.name)), &bare, k.key, k.modifiers,
+                          QLatin1String(k.text));
     }
 
     TzkRichEdit editor;
@@ -174,8 +180,8 @@ QUILLO_BENCH("editor-long-text")
     });
     bench::report(QStringLiteral("facade: load wrapped"), bytes, load);
     for (const auto &k : keys) {
-        bench::report(QStringLiteral("facade: %1").arg(QLatin1String(k.name)), 0,
-                      command(editor.focusWidget(), k.key, k.modifiers, QLatin1String(k.text)));
+        reportCommand(QStringLiteral("facade: %1").arg(QLatin1String(k.name)), editor.focusWidget(), k.key,
+                      k.modifiers, QLatin1String(k.text));
         if (k.key == Qt::Key_End) {
             QString panel;
             const double t = bench::timeIt([&] { panel = linePanelText(linePanel(editor)); });
@@ -198,7 +204,7 @@ QUILLO_BENCH("editor-long-text")
     });
     bench::report(QStringLiteral("facade: background wrapping to the full count"), bytes, background,
                   QStringLiteral("%1 displayed lines; longest event-loop pass %2 ms").arg(lines).arg(longest * 1000, 0, 'f', 1));
-    bench::report(QStringLiteral("facade: Ctrl+End once wrapped"), 0, command(editor.focusWidget(), Qt::Key_End, Qt::ControlModifier));
+    reportCommand(QStringLiteral("facade: Ctrl+End once wrapped"), editor.focusWidget(), Qt::Key_End, Qt::ControlModifier);
 
     TzkRichEdit page;
     page.resize(800, 600);
@@ -207,6 +213,13 @@ QUILLO_BENCH("editor-long-text")
     const QString html = QString::fromUtf8(bench::sampleHtml(50LL * 1024 * 1024));
     page.loadText(html);
     QApplication::processEvents();
-    bench::report(QStringLiteral("facade, coloured 50 MB page: Ctrl+End"), 0,
-                  command(page.focusWidget(), Qt::Key_End, Qt::ControlModifier));
+    reportCommand(QStringLiteral("facade, coloured 50 MB page: Ctrl+End"), page.focusWidget(), Qt::Key_End,
+                  Qt::ControlModifier);
+    longest = 0;
+    const double colouring = bench::timeIt([&] {
+        while (!page.colouringComplete())
+            longest = std::max(longest, bench::timeIt([] { QApplication::processEvents(); }));
+    });
+    bench::report(QStringLiteral("facade, coloured page: the rest coloured in the background"), bytes, colouring,
+                  QStringLiteral("longest event-loop pass %1 ms").arg(longest * 1000, 0, 'f', 1));
 }

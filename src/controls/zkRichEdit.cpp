@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -133,6 +134,18 @@ struct TzkRichEdit::Private
         send(Sci::SCI_SETEMPTYSELECTION, 0);
     }
     void applyStyles();
+
+    // Colouring what is shown first. QScintilla styles the text from its start up to what it
+    // paints, all at once when word wrap needs the styles: showing the end of a 50 MB page lexed
+    // all of it. Before a paint far beyond the styled part, the styled end moves to a little above
+    // the view (the text skipped keeps the styles it has, which all share the editor font, so
+    // wrapping is not affected); a background step then lexes the skipped text again, a piece at a
+    // time, and goes on past the view until its styles agree with what was shown.
+    QTimer *restyle = nullptr;
+    long restyleFrom = -1; // the next byte to lex again; -1 when nothing was skipped
+    long restyleTo = -1;   // the end of the skipped text
+    void styleViewFirst();
+    void restyleStep();
     long snapToCharacter(long byte) const
     {
         const long length = byteLength();
@@ -228,6 +241,53 @@ const StyleColour kHtmlStyles[] = {
 
 } // namespace
 
+namespace {
+
+// Text further than this below the styled part is skipped rather than lexed before a paint
+// (the hypertext lexer does a few tens of megabytes a second); each background step lexes about
+// as much.
+constexpr long kStyleAheadBytes = 128 * 1024;
+// Lines above the first one shown that are lexed with the view, so that a construct opened just
+// above it is seen.
+constexpr int kLinesAboveView = 100;
+
+} // namespace
+
+void TzkRichEdit::Private::styleViewFirst()
+{
+    if (!htmlColouring)
+        return;
+    const long styled = send(Sci::SCI_GETENDSTYLED);
+    const int firstDocLine = int(send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE)));
+    const long viewStart = lineByteStart(std::max(0, firstDocLine - kLinesAboveView));
+    if (viewStart - styled <= kStyleAheadBytes)
+        return;
+    restyleFrom = restyleFrom < 0 ? styled : std::min(restyleFrom, styled);
+    restyleTo = std::max(restyleTo, viewStart);
+    send(Sci::SCI_STARTSTYLING, viewStart, 0);
+    restyle->start();
+}
+
+void TzkRichEdit::Private::restyleStep()
+{
+    const long styled = send(Sci::SCI_GETENDSTYLED);
+    if (restyleFrom < 0 || restyleFrom >= styled) {
+        restyleFrom = restyleTo = -1;
+        return;
+    }
+    const long to = std::min(styled, lineByteStart(int(send(Sci::SCI_LINEFROMPOSITION, restyleFrom + kStyleAheadBytes)) + 1));
+    const int before = int(send(Sci::SCI_GETSTYLEAT, to - 1));
+    send(Sci::SCI_COLOURISE, restyleFrom, to);
+    // Lexing moved the styled end back to `to`; the text after it keeps the styles it was shown with.
+    send(Sci::SCI_STARTSTYLING, std::max(styled, send(Sci::SCI_GETENDSTYLED)), 0);
+    restyleFrom = to;
+    if (restyleFrom >= restyleTo && send(Sci::SCI_GETSTYLEAT, to - 1) == before) {
+        restyleFrom = restyleTo = -1;
+        return;
+    }
+    restyle->start();
+}
+
 void TzkRichEdit::Private::applyStyles()
 {
     sci->restyled();
@@ -244,7 +304,6 @@ void TzkRichEdit::Private::applyStyles()
             send(Sci::SCI_STYLESETBOLD, s.style, s.bold || font.bold());
         }
     }
-    send(Sci::SCI_COLOURISE, 0, -1);
 }
 
 TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
@@ -291,6 +350,11 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     assignEditingKeys(d->sci);
     d->font = QFont(QStringLiteral("Tahoma"), 8);
     d->applyStyles();
+
+    d->restyle = new QTimer(this);
+    d->restyle->setSingleShot(true);
+    d->restyle->setInterval(0);
+    connect(d->restyle, &QTimer::timeout, this, [this] { d->restyleStep(); });
 
     d->sci->installEventFilter(this);
     d->sci->viewport()->installEventFilter(this);
@@ -585,6 +649,15 @@ void TzkRichEdit::setHtmlColouring(bool on)
         d->send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
     }
     d->applyStyles();
+    // Everything is styled again, from what is painted first (not all at once: a long page took
+    // seconds).
+    d->restyleFrom = d->restyleTo = -1;
+    d->send(Sci::SCI_STARTSTYLING, 0, 0);
+}
+
+bool TzkRichEdit::colouringComplete() const
+{
+    return d->restyleFrom < 0 && d->send(Sci::SCI_GETENDSTYLED) >= d->byteLength();
 }
 
 void TzkRichEdit::setTextMargins(int left, int top, int right)
@@ -621,6 +694,10 @@ bool TzkRichEdit::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Paint:
+        if (watched == d->sci->viewport())
+            d->styleViewFirst();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
         queueNotices();

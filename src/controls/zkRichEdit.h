@@ -52,6 +52,11 @@ public:
     QFont editorFont() const;
     /** HTML syntax colouring for web pages; plain text otherwise. Changes no text. */
     void setHtmlColouring(bool on);
+    /**
+     * True once the whole text has its colouring. What is shown is coloured first; the rest
+     * follows in the background.
+     */
+    bool colouringComplete() const;
     /** Space between the window edge and the text, in pixels. */
     void setTextMargins(int left, int top, int right);
 

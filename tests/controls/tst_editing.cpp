@@ -42,6 +42,18 @@ struct Op
     QString b;
 };
 
+// An editor on screen in a monospaced font, so that widths in characters are known.
+std::unique_ptr<TzkRichEdit> shownEditor(int width, int height)
+{
+    auto editor = std::make_unique<TzkRichEdit>();
+    editor->setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    editor->resize(width, height);
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get()))
+        qWarning("editor not exposed");
+    return editor;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Op)
@@ -72,6 +84,7 @@ private slots:
     void caretKeysOnWrappedRows();
     void caretKeysWrapOnlyWhatIsShown();
     void backgroundWrappingRepaintsWhatChanged();
+    void colouredPageShowsItsEndFirst();
 };
 
 void TstEditing::primitives_data()
@@ -471,12 +484,9 @@ void TstEditing::caretKeys()
     QFETCH(QString, before);
     QFETCH(QString, keys);
     QFETCH(QString, after);
-    TzkRichEdit editor;
-    editor.setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    const auto shown = shownEditor(400, 300);
+    TzkRichEdit &editor = *shown;
     editor.setWordWrap(false);
-    editor.resize(400, 300);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
     marked::load(editor, before);
     const QKeySequence sequence = QKeySequence::fromString(keys);
     QVERIFY(!sequence.isEmpty());
@@ -489,11 +499,8 @@ void TstEditing::caretKeysOnWrappedRows()
 {
     // Home, End, Up and Down work on displayed rows; the rows come from the line mapping, the
     // caret's place on screen from its rectangle.
-    TzkRichEdit editor;
-    editor.setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
-    editor.resize(260, 300);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const auto shown = shownEditor(260, 300);
+    TzkRichEdit &editor = *shown;
     QString paragraph;
     for (int i = 0; i < 30; ++i)
         paragraph += QStringLiteral("word%1 ").arg(i % 10);
@@ -530,11 +537,8 @@ void TstEditing::caretKeysWrapOnlyWhatIsShown()
     // Every line wraps to at least three rows. The caret keys leave the wrapping of lines they do
     // not show to the background: right after them most lines still count one row, and the full
     // count follows without another key.
-    TzkRichEdit editor;
-    editor.setEditorFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
-    editor.resize(300, 200);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const auto shown = shownEditor(300, 200);
+    TzkRichEdit &editor = *shown;
     const int perRow = 300 / QFontMetrics(editor.editorFont()).horizontalAdvance(QLatin1Char('x'));
     QString line;
     while (line.size() < perRow * 3)
@@ -593,6 +597,43 @@ void TstEditing::backgroundWrappingRepaintsWhatChanged()
     const QImage shown = screen();
     view->viewport()->repaint();
     QCOMPARE(screen(), shown);
+}
+
+void TstEditing::colouredPageShowsItsEndFirst()
+{
+    // A long page whose last lines are inside a comment opened before them. Ctrl+End shows the
+    // end without lexing the whole page first; the background then colours the rest, and the
+    // lines shown end up in the comment's grey, not in the colours of tags.
+    const auto shown = shownEditor(400, 300);
+    TzkRichEdit &editor = *shown;
+    editor.setHtmlColouring(true);
+    QString text;
+    while (text.size() < 3 * 1024 * 1024)
+        text += QStringLiteral("<p class=\"x\">para <b>bold</b> &amp; text</p>\r\n");
+    text += QStringLiteral("<!--\r\n");
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("<p class=\"y\">in a comment <b>still</b></p>\r\n");
+    editor.loadText(text);
+    QApplication::processEvents();
+    QTest::keyClick(editor.focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    QVERIFY(!editor.colouringComplete());
+    QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
+    editor.update();
+    QApplication::processEvents();
+    const QImage shot = editor.grab().toImage();
+    int coloured = 0;
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            coloured += spread > 60;
+            dark += c.lightness() < 200;
+        }
+    }
+    QVERIFY(dark > 100);
+    QCOMPARE(coloured, 0);
 }
 
 QTEST_MAIN(TstEditing)
