@@ -14,40 +14,34 @@ void FileListModel::setFolder(const QString &folder)
     relist();
 }
 
-void FileListModel::setMask(const QString &mask)
+template<class T>
+void FileListModel::change(T &field, const T &value)
 {
-    if (mask == m_options.mask)
+    if (field == value)
         return;
-    m_options.mask = mask;
+    field = value;
     if (m_listing)
         relist();
+}
+
+void FileListModel::setMask(const QString &mask)
+{
+    change(m_options.mask, mask);
 }
 
 void FileListModel::setShowFolders(bool on)
 {
-    if (on == m_showFolders)
-        return;
-    m_showFolders = on;
-    if (m_listing)
-        relist();
+    change(m_showFolders, on);
 }
 
 void FileListModel::setShowAllFiles(bool on)
 {
-    if (on == m_options.showAllFiles)
-        return;
-    m_options.showAllFiles = on;
-    if (m_listing)
-        relist();
+    change(m_options.showAllFiles, on);
 }
 
 void FileListModel::setShowExtensions(bool on)
 {
-    if (on == m_options.showExtensions)
-        return;
-    m_options.showExtensions = on;
-    if (m_listing)
-        relist();
+    change(m_options.showExtensions, on);
 }
 
 void FileListModel::refresh()

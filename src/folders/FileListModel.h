@@ -63,6 +63,9 @@ signals:
     void listed();
 
 private:
+    /** A property set: stored, and the folder re-read when listing is on and the value changed. */
+    template<class T>
+    void change(T &field, const T &value);
     void relist();
     QString folderWithSlash() const;
 

@@ -35,6 +35,13 @@ void makeSizedFile(const QString &path, qint64 size)
     ::close(fd);
 }
 
+void storeDword(SettingsStore &store, const char *name, int value)
+{
+    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
+    key.writeDword(QLatin1String(name), quint32(value));
+    QCOMPARE(key.close(), QString());
+}
+
 QStringList shownNames(const FileListModel &model)
 {
     QStringList names;
@@ -596,11 +603,8 @@ void TstFolders::storedMasks()
     QFETCH(int, stored);
     QFETCH(int, mask);
     SettingsStore store(m_env->path(QStringLiteral("settings.json")));
-    if (stored >= 0) {
-        SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
-        key.writeDword(QStringLiteral("FolderMask"), quint32(stored));
-        QCOMPARE(key.close(), QString());
-    }
+    if (stored >= 0)
+        storeDword(store, "FolderMask", stored);
     Settings record;
     loadFolderBarSettings(record, store);
     const FolderMask read = folderMaskFromSetting(record.folderMask);
@@ -625,11 +629,8 @@ void TstFolders::showAtStart()
     QFETCH(int, showFolders);
     QFETCH(bool, shown);
     SettingsStore store(m_env->path(QStringLiteral("settings.json")));
-    if (showFolders >= 0) {
-        SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
-        key.writeDword(QStringLiteral("ShowFolders"), quint32(showFolders));
-        QCOMPARE(key.close(), QString());
-    }
+    if (showFolders >= 0)
+        storeDword(store, "ShowFolders", showFolders);
     Settings record;
     record.noLoadFolders = noLoadFolders;
     QCOMPARE(showFolderBarAtStart(record, store), shown);

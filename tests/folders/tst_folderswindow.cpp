@@ -184,6 +184,7 @@ void TstFoldersWindow::startAndCloseKeepTheSettings()
         QVERIFY(view->maskItems[0]->isChecked());
         QVERIFY(main->action(QStringLiteral("AllFiles1"))->isChecked());
         QCOMPARE(main->findChild<QWidget *>(QStringLiteral("FormDisplay1"))->width(), 220);
+        QCOMPARE(view->DirTree->height(), 120);
 
         view->maskItems[2]->trigger();
         QVERIFY(main->action(QStringLiteral("WebTextImageFiles1"))->isChecked());
