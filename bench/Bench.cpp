@@ -113,9 +113,29 @@ double timeCommand(const QString &shellCommand)
 
 int main(int argc, char *argv[])
 {
+    QStringList only;
+    for (int i = 1; i < argc; ++i)
+        only << QString::fromLocal8Bit(argv[i]);
+    if (only == QStringList{QStringLiteral("--list")}) {
+        for (const auto &s : bench::scenarios())
+            std::printf("%s\n", s.name);
+        return 0;
+    }
+    QStringList unknown = only;
+    for (const auto &s : bench::scenarios())
+        unknown.removeAll(QString::fromLatin1(s.name));
+    if (!unknown.isEmpty()) {
+        std::fprintf(stderr, "No such scenario: %s (quillo-bench --list names them)\n",
+                     qPrintable(unknown.join(QLatin1String(", "))));
+        return 2;
+    }
+    // Without a display (a server, CI) the windows the scenarios measure are drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the preview's embedded browser
     QApplication app(argc, argv);
-    const QStringList only = app.arguments().mid(1);
     std::printf("%-58s %9s %13s %14s %10s\n", "scenario", "size", "time", "rate", "peak");
     for (const auto &s : bench::scenarios()) {
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(s.name)))
