@@ -619,9 +619,10 @@ void TstEditing::colouredPageShowsItsEndFirst()
     QApplication::processEvents();
     QVERIFY(!editor.colouringComplete());
     QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
-    editor.update();
-    QApplication::processEvents();
-    const QImage shot = editor.grab().toImage();
+    // What the screen shows: a repaint held back while the background wrapping runs catches up
+    // within a quarter of a second.
+    QTest::qWait(400);
+    const QImage shot = editor.screen()->grabWindow(editor.winId()).toImage();
     int coloured = 0;
     int dark = 0;
     for (int y = 0; y < shot.height(); ++y) {
