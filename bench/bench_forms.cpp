@@ -1,6 +1,6 @@
 // The form wizard: a form of 10,000 fields and a select list of 100,000 options built and put into
-// the editor control (floor: a bare QScintilla widget taking the same text), and the preview's
-// refresh after one more field in a form of 1,000 (floor: the same browser loading that page file).
+// the editor control (floor: a bare QScintilla widget taking the same text), and the preview after
+// one more field in a form of 1,000 and after a move (floor: the same browser reloading that page file).
 #include "Bench.h"
 
 #include "controls/zkRichEdit.h"
@@ -12,9 +12,11 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <QListWidget>
 #include <QWebEngineView>
 
 namespace {
@@ -95,20 +97,29 @@ QUILLO_BENCH("form-wizard")
     bench::report(QStringLiteral("formMarkup: a select of 100,000 options"), selectMarkup.size() * 2, t);
     intoEditor(QStringLiteral("the 100,000-option select"), selectMarkup);
 
-    // The preview: a wizard on its fields page with 1,000 fields, then one more.
+    // The preview: a wizard on its fields page with 1,000 fields, then one more (until the page has
+    // laid it out), then a move (the whole page loaded again). The floor: the browser reloading the
+    // same page file.
     TFrmWizard wizard;
     wizard.resize(800, 600);
     wizard.show();
     untilLoaded(wizard.previewPage(), [&] { wizard.butNextClick(); });
-    const QList<FormField> thousand = mixedFields(1000);
-    untilLoaded(wizard.previewPage(), [&] {
-        for (const FormField &f : thousand)
-            wizard.addField(f);
-    });
+    for (const FormField &f : mixedFields(1000))
+        wizard.addField(f);
+    untilLoaded(wizard.previewPage(), [&] { wizard.RefreshBrowser1Click(); });
     FormField one;
     one.name = QStringLiteral("one more");
-    const double refresh = bench::timeIt([&] { untilLoaded(wizard.previewPage(), [&] { wizard.addField(one); }); });
+    const double added = bench::timeIt([&] {
+        wizard.addField(one);
+        bool done = false;
+        wizard.previewPage()->runJavaScript(QStringLiteral("document.forms[0].elements.length + document.body.offsetHeight"),
+                                            [&done](const QVariant &) { done = true; });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
     const qint64 pageBytes = QFileInfo(wizard.previewFile()).size();
+    wizard.Tree->setCurrentRow(0);
+    const double moved = bench::timeIt([&] { untilLoaded(wizard.previewPage(), [&] { wizard.butDownClick(); }); });
 
     QWebEngineView floorView;
     floorView.setPage(new TSafeWebPage(&floorView));
@@ -116,9 +127,13 @@ QUILLO_BENCH("form-wizard")
     floorView.show();
     const QUrl file = QUrl::fromLocalFile(wizard.previewFile());
     untilLoaded(floorView.page(), [&] { floorView.load(file); });
-    const double floor = bench::timeIt([&] { untilLoaded(floorView.page(), [&] { floorView.page()->triggerAction(QWebEnginePage::ReloadAndBypassCache); }); });
+    const double floor = bench::timeIt([&] {
+        untilLoaded(floorView.page(), [&] { floorView.page()->triggerAction(QWebEnginePage::ReloadAndBypassCache); });
+    });
     bench::report(QStringLiteral("floor: the browser reloads the 1,001-field page file"), pageBytes, floor);
-    bench::report(QStringLiteral("preview refresh after one added field, 1,000-field form"), pageBytes, refresh,
-                  QStringLiteral("%1x the floor (goal: under 100 ms)").arg(refresh / floor, 0, 'f', 2));
+    bench::report(QStringLiteral("preview after one added field, 1,000-field form"), pageBytes, added,
+                  QStringLiteral("%1x the floor (goal: under 100 ms)").arg(added / floor, 0, 'f', 2));
+    bench::report(QStringLiteral("preview after a move, 1,001-field form (page loaded)"), pageBytes, moved,
+                  QStringLiteral("%1x the floor").arg(moved / floor, 0, 'f', 2));
     wizard.close();
 }

@@ -17,11 +17,14 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -251,6 +254,7 @@ QWidget *TFrmWizard::buildPage2()
 
     m_page = new TSafeWebPage(this);
     m_page->setHoldPage(true);
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this] { m_loading = false; });
     Browser = named(new QWebEngineView(page), "Browser");
     Browser->setPage(m_page);
     Browser->setContextMenuPolicy(Qt::NoContextMenu);
@@ -382,7 +386,7 @@ void TFrmWizard::addField(const FormField &field)
     m_list.append(field);
     showList();
     if (field.kind != FormFieldKind::Hidden)
-        refreshPreview();
+        refreshPreview(true);
 }
 
 void TFrmWizard::HiddenClick()
@@ -488,7 +492,7 @@ void TFrmWizard::Button1Click()
     ShowHelpTopic(page() == 1 ? HelpTopic::FormWizard1 : HelpTopic::FormWizard2);
 }
 
-void TFrmWizard::refreshPreview()
+void TFrmWizard::refreshPreview(bool appended)
 {
     const WaitCursor wait;
     if (m_previewFile.isEmpty()) {
@@ -497,8 +501,37 @@ void TFrmWizard::refreshPreview()
             return;
         m_page->setPageFile(m_previewFile);
     }
-    const QString text = formPreviewPage(attributes(), m_list.fields(), markupStyle(settings()));
+    MarkupStyle capitals = markupStyle(settings());
+    capitals.lowercase = false;
+    const QString text = formPreviewPage(attributes(), m_list.fields(), capitals);
     if (!writeTextFile(m_previewFile, text, TextFormat{TextEncoding::Utf8, true, LineBreak::CrLf}).ok)
         return;
+    // A field added behind those the page shows goes into the shown page: the browser lays out one
+    // field instead of the whole form. Anything else, or a page still loading, loads the file.
+    if (appended && !m_loading && m_shownFields == m_list.count() - 1) {
+        m_shownFields = m_list.count();
+        const QString piece = formFieldMarkup(m_list.fields().last(), m_tableLayout, capitals);
+        const QString script = QStringLiteral("(function (html) {"
+                                              "  var form = document.forms[0];"
+                                              "  if (!form) return false;"
+                                              "  var table = form.querySelector('table');"
+                                              "  var target = table ? (table.tBodies[0] || table) : form;"
+                                              "  target.insertAdjacentHTML('beforeend', html);"
+                                              "  return true;"
+                                              "})(%1[0])")
+                                   .arg(QString::fromUtf8(QJsonDocument(QJsonArray{piece}).toJson(QJsonDocument::Compact)));
+        m_page->runJavaScript(script, [self = QPointer<TFrmWizard>(this)](const QVariant &done) {
+            if (self && !done.toBool())
+                self->loadPreview();
+        });
+        return;
+    }
+    loadPreview();
+}
+
+void TFrmWizard::loadPreview()
+{
+    m_shownFields = m_list.count();
+    m_loading = true;
     m_page->load(QUrl::fromLocalFile(m_previewFile));
 }

@@ -89,11 +89,15 @@ private:
     /** The list's rows and buttons follow the field list. */
     void showList();
     void TreeFocusChanging(int row);
-    void refreshPreview();
+    /** Writes the page file and shows it; appended: the last field is new since the last refresh. */
+    void refreshPreview(bool appended = false);
+    void loadPreview();
 
     FormFieldList m_list;
     QStackedWidget *m_pages = nullptr;
     TSafeWebPage *m_page = nullptr;
     QString m_previewFile;
     bool m_tableLayout = true;
+    qsizetype m_shownFields = 0; // the fields the page shows, from the first
+    bool m_loading = false;
 };

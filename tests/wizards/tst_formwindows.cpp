@@ -248,16 +248,36 @@ void TstFormWindows::previewShowsTheFormAndStaysOnIt()
     QVERIFY(loaded.last().at(0).toBool());
     QCOMPARE(runScript(wizard.previewPage(), QStringLiteral("document.forms.length")).toInt(), 1);
 
+    // An added field goes into the shown page; the result is the page the file gives.
+    const int loads = int(loaded.size());
+    const QString inputs = QStringLiteral("document.querySelectorAll('input').length");
+    const QString form = QStringLiteral("document.forms[0].innerHTML.replace(/>\\s+</g, '><').trim()");
     FormField text;
     text.name = QStringLiteral("q");
     wizard.addField(text);
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(wizard.previewPage(), inputs).toInt(), 1, 10000);
+    FormField box;
+    box.kind = FormFieldKind::Checkbox;
+    box.name = QStringLiteral("c");
+    box.label = QStringLiteral("<B>Tick</B>");
+    wizard.addField(box);
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(wizard.previewPage(), inputs).toInt(), 2, 10000);
+    QCOMPARE(loaded.size(), loads);
+    const QString patched = runScript(wizard.previewPage(), form).toString();
+    QVERIFY(patched.contains(QStringLiteral("<b>Tick</b>")));
+    wizard.RefreshBrowser1Click();
     QVERIFY(loaded.wait(20000));
-    QCOMPARE(runScript(wizard.previewPage(), QStringLiteral("document.querySelectorAll('input').length")).toInt(), 1);
+    QCOMPARE(runScript(wizard.previewPage(), form).toString(), patched);
+
+    // A hidden field shows nothing: no refresh. The next field then loads the whole page.
     FormField hidden;
     hidden.kind = FormFieldKind::Hidden;
-    const int loads = int(loaded.size());
-    wizard.addField(hidden); // shows nothing: no refresh
-    QCOMPARE(loaded.size(), loads);
+    const int reloads = int(loaded.size());
+    wizard.addField(hidden);
+    QCOMPARE(loaded.size(), reloads);
+    wizard.addField(text);
+    QVERIFY(loaded.wait(20000));
+    QCOMPARE(runScript(wizard.previewPage(), inputs).toInt(), 4);
 
     // The page file holds the capitals as built, whatever the tag-case setting.
     QFile page(wizard.previewFile());
