@@ -1,6 +1,7 @@
 #include "wizards/FormFieldDialogs.h"
 
 #include "platform/PromptService.h"
+#include "wizards/WizardParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,23 +20,6 @@
 namespace {
 
 constexpr int kMaxNumber = 99999;
-
-template<class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-/** The owner's font face at the dialog's own size, as the wizard's dialogs take it. */
-void takeOwnerFace(QWidget *dialog, QWidget *owner)
-{
-    if (!owner)
-        return;
-    QFont face = dialog->font();
-    face.setFamily(owner->font().family());
-    dialog->setFont(face);
-}
 
 /** OK (default) and Cancel (Esc) at the foot, right-aligned. */
 void addOkCancel(QDialog *dialog, QVBoxLayout *layout, QPushButton **ok, QPushButton **cancel)

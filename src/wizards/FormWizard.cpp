@@ -5,13 +5,12 @@
 #include "controls/ThemeIcon.h"
 #include "html/AutoCompLists.h"
 #include "platform/AppPaths.h"
-#include "platform/DesktopShell.h"
 #include "platform/TextFile.h"
 #include "web/PreviewFile.h"
 #include "web/SafeWebPage.h"
 #include "wizards/FormFieldDialogs.h"
+#include "wizards/WizardParts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -40,20 +39,6 @@ constexpr int kRowHeight = 24;
 constexpr int kCaptionLeft = 28;
 constexpr int kListWidth = 140;
 constexpr int kListMinimum = 105;
-
-template<class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QPushButton *button(const char *caption, const char *name, QWidget *parent)
-{
-    auto *b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false); // Enter on page 1 is Next, never a button by accident
-    return b;
-}
 
 QIcon kindIcon(FormFieldKind kind)
 {
@@ -113,58 +98,28 @@ public:
     }
 };
 
-/** Restores the cursor however the refresh ends. */
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 TFrmWizard::TFrmWizard(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmWizard"));
     setWindowTitle(QStringLiteral("Form Wizard"));
-    if (parent) {
-        QFont face = font();
-        face.setFamily(parent->font().family());
-        setFont(face);
-    }
+    takeOwnerFace(this, parent);
 
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(buildPage1());
     m_pages->addWidget(buildPage2());
 
-    Button1 = button("&Help", "Button1", this);
-    Button2 = button("Cancel", "Button2", this);
-    butNext = button("&Next >>", "butNext", this);
-    butNext->setMinimumWidth(std::max(butNext->sizeHint().width(),
-                                      QPushButton(QStringLiteral("Fi&nish")).sizeHint().width()));
+    // Not pressed by Enter: Enter on page 1 is Next through the boxes' filter.
+    Button1 = wizardButton("&Help", "Button1", this);
+    Button2 = wizardButton("Cancel", "Button2", this);
+    butNext = wizardButton("&Next >>", "butNext", this);
     connect(Button1, &QPushButton::clicked, this, &TFrmWizard::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(butNext, &QPushButton::clicked, this, &TFrmWizard::butNextClick);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch(1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(butNext);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
+    layOutWizard(this, m_pages, Button1, {Button2, butNext});
     resize(640, 460);
-
-    if (visualStylesActive()) {
-        for (QWidget *page : {m_pages->widget(0), m_pages->widget(1)}) {
-            QPalette p = page->palette();
-            p.setColor(QPalette::Window, QColor(252, 252, 254));
-            page->setPalette(p);
-            page->setAutoFillBackground(true);
-        }
-    }
 }
 
 TFrmWizard::~TFrmWizard()

@@ -3,9 +3,9 @@
 #include "app/HelpWindow.h"
 #include "controls/zkUtils.h"
 #include "html/RelativeUrl.h"
-#include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "wizards/NumberBoxes.h"
+#include "wizards/WizardParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,20 +38,6 @@ constexpr std::array<int, kFramesetMaxParts> kColumnWidths = {335, 168, 112, 84,
 constexpr QSize kPicture(337, 154);
 const QColor kAqua(0, 255, 255);
 const QColor kLime(0, 255, 0);
-
-template<class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QPushButton *button(const char *caption, const char *name, QWidget *parent)
-{
-    auto *b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 int sizeFor(const std::array<int, kFramesetMaxParts> &sizes, int count)
 {
@@ -231,11 +217,7 @@ TFrameWizard::TFrameWizard(const QString &documentFile, QWidget *parent) : QDial
 {
     setObjectName(QStringLiteral("FrameWizard"));
     setWindowTitle(QStringLiteral("Frameset Wizard"));
-    if (parent) {
-        QFont face = font();
-        face.setFamily(parent->font().family());
-        setFont(face);
-    }
+    takeOwnerFace(this, parent);
     // An untitled or downloaded document's name is no path: only a saved file gives a folder.
     if (QFileInfo(documentFile).isAbsolute() && QFileInfo(documentFile).isFile())
         m_baseFolder = QFileInfo(documentFile).absolutePath() + QLatin1Char('/');
@@ -247,36 +229,16 @@ TFrameWizard::TFrameWizard(const QString &documentFile, QWidget *parent) : QDial
     m_pages->addWidget(buildLayoutPage(false));
     m_pages->addWidget(buildLayoutPage(true));
 
-    butHelp = button("&Help", "butHelp", this);
-    bCancel = button("Cancel", "bCancel", this);
-    bPrev = button("<< Pre&vious", "bPrev", this);
-    bNext = button("&Next >>", "bNext", this);
-    bNext->setMinimumWidth(std::max(bNext->sizeHint().width(),
-                                    QPushButton(QStringLiteral("Fi&nish")).sizeHint().width()));
+    butHelp = wizardButton("&Help", "butHelp", this);
+    bCancel = wizardButton("Cancel", "bCancel", this);
+    bPrev = wizardButton("<< Pre&vious", "bPrev", this);
+    bNext = wizardButton("&Next >>", "bNext", this);
     connect(butHelp, &QPushButton::clicked, this, &TFrameWizard::butHelpClick);
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bPrev, &QPushButton::clicked, this, &TFrameWizard::bPrevClick);
     connect(bNext, &QPushButton::clicked, this, &TFrameWizard::bNextClick);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(butHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(bCancel);
-    buttons->addWidget(bPrev);
-    buttons->addWidget(bNext);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
-
-    if (visualStylesActive()) {
-        for (int i = 0; i < m_pages->count(); ++i) {
-            QWidget *page = m_pages->widget(i);
-            QPalette p = page->palette();
-            p.setColor(QPalette::Window, QColor(252, 252, 254));
-            page->setPalette(p);
-            page->setAutoFillBackground(true);
-        }
-    }
+    layOutWizard(this, m_pages, butHelp, {bCancel, bPrev, bNext});
     showPage(TS1);
 }
 
@@ -356,7 +318,7 @@ QWidget *TFrameWizard::buildLayoutPage(bool columns)
     TFrameEditor &e = columns ? ColEditor : RowEditor;
     e.name = named(new QLineEdit(page), columns ? "fr2" : "FR1");
     e.url = named(new QLineEdit(page), columns ? "UR2" : "UR1");
-    e.browse = button("Browse", columns ? "SP2" : "SP1", page);
+    e.browse = wizardButton("Browse", columns ? "SP2" : "SP1", page);
     e.scrolling = named(new QComboBox(page), columns ? "sc2" : "sc1");
     e.scrolling->addItems({QStringLiteral("AUTO"), QStringLiteral("YES"), QStringLiteral("NO")});
     e.marginWidth = named(new TNumberBox(32767, page), columns ? "mw2" : "mw1");

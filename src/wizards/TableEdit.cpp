@@ -2,12 +2,11 @@
 
 #include "app/HelpWindow.h"
 #include "app/Settings.h"
-#include "platform/DesktopShell.h"
 #include "wizards/ColorBox.h"
 #include "wizards/NumberBoxes.h"
 #include "wizards/TableLayout.h"
+#include "wizards/WizardParts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -43,78 +42,29 @@ QLabel *label(const char *text, QWidget *buddy, QWidget *parent)
     return l;
 }
 
-template<class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QPushButton *button(const char *caption, const char *name, QWidget *parent)
-{
-    auto *b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setAutoDefault(false); // Enter finishes nothing by accident
-    return b;
-}
-
-/** Restores the cursor however building the table ends. */
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 TTableWizard::TTableWizard(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TableWizard"));
     setWindowTitle(QStringLiteral("Table Wizard"));
-    if (parent) {
-        QFont face = font();
-        face.setFamily(parent->font().family());
-        setFont(face);
-    }
+    takeOwnerFace(this, parent);
 
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(buildPage1());
     m_pages->addWidget(buildPage2());
 
-    butHelp = button("&Help", "butHelp", this);
-    bCancel = button("Cancel", "bCancel", this);
-    bPrev = button("<< Pre&vious", "bPrev", this);
-    bNext = button("&Next >>", "bNext", this);
+    butHelp = wizardButton("&Help", "butHelp", this);
+    bCancel = wizardButton("Cancel", "bCancel", this);
+    bPrev = wizardButton("<< Pre&vious", "bPrev", this);
+    bNext = wizardButton("&Next >>", "bNext", this);
     bPrev->setEnabled(false);
-    // The caption changes to "Fi&nish": the button keeps the width of the wider one.
-    bNext->setMinimumWidth(std::max(bNext->sizeHint().width(),
-                                    QPushButton(QStringLiteral("Fi&nish")).sizeHint().width()));
     connect(butHelp, &QPushButton::clicked, this, &TTableWizard::butHelpClick);
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bPrev, &QPushButton::clicked, this, &TTableWizard::bPrevClick);
     connect(bNext, &QPushButton::clicked, this, &TTableWizard::bNextClick);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(butHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(bCancel);
-    buttons->addWidget(bPrev);
-    buttons->addWidget(bNext);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
-
-    if (visualStylesActive()) {
-        // The light face of themed wizard pages; their groups and check boxes inherit it.
-        for (int i = 0; i < m_pages->count(); ++i) {
-            QWidget *page = m_pages->widget(i);
-            QPalette p = page->palette();
-            p.setColor(QPalette::Window, QColor(252, 252, 254));
-            page->setPalette(p);
-            page->setAutoFillBackground(true);
-        }
-    }
+    layOutWizard(this, m_pages, butHelp, {bCancel, bPrev, bNext});
     cbWidthChange();
     loadProperties();
 }
