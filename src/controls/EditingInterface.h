@@ -24,6 +24,8 @@ public:
      * snapshot of a long text that another thread may then read.
      */
     virtual void copyUtf8(QByteArray &buffer) const { buffer = text().toUtf8(); }
+    /** The text of [start, start + length), clamped to the text, without building the whole text. */
+    virtual QString textRange(int start, int length) const { return text().mid(start, length); }
     /** Length of text() without building it. */
     virtual int textLength() const = 0;
     /** Replaces the whole text as one undoable edit and puts the caret at 0. */

@@ -15,6 +15,7 @@ public:
     explicit MemoryEditor(const QString &text);
 
     QString text() const override { return m_text; }
+    QString textRange(int start, int length) const override { return m_text.mid(start, length); }
     int textLength() const override { return int(m_text.size()); }
     void setText(const QString &text) override;
     void loadText(const QString &text) override;
