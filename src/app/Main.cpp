@@ -23,6 +23,7 @@
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
 #include "recovery/Recovery.h"
+#include "spelling/Speller.h"
 #include "tools/ColorToolsMenu.h"
 #include "tools/TextToolsMenu.h"
 #include "web/PreviewWin.h"
@@ -175,6 +176,7 @@ void TQLMain::installFeatures()
     installRecovery(*this);
     installColorTools(*this);
     installActiveX(*this);
+    installSpelling(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -930,8 +932,17 @@ void TQLMain::EditorKeyUp(int key, Qt::KeyboardModifiers modifiers)
         autoIndentNewLine(*m_editor);
 }
 
+void TQLMain::addContextPopupHandler(std::function<bool(const QPoint &globalPos)> handler)
+{
+    m_popupHandlers.append(std::move(handler));
+}
+
 void TQLMain::EditorContextPopup(const QPoint &globalPos)
 {
+    for (const auto &handler : std::as_const(m_popupHandlers)) {
+        if (handler(globalPos))
+            return;
+    }
     m_popup->popup(globalPos);
 }
 

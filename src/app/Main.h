@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class QMenu;
@@ -71,6 +73,11 @@ public:
     DocumentModel &doc() const;
     /** The document commands (open, save, the save question, ...). */
     DocumentCommands &documents();
+    /**
+     * A feature that shows a menu of its own for some places of the editor (a misspelled word):
+     * the handler returns true when it showed one; otherwise the editor's context menu shows.
+     */
+    void addContextPopupHandler(std::function<bool(const QPoint &globalPos)> handler);
     /** True once the start-up sequence has read the whole settings store. */
     bool settingsLoaded() const { return m_settingsLoaded; }
 
@@ -180,6 +187,7 @@ private:
     QStringList m_arguments;
     QList<QMenu *> m_menus;
     QMenu *m_popup = nullptr;
+    QList<std::function<bool(const QPoint &)>> m_popupHandlers;
     QMenu *m_newMenu = nullptr;
     TGradientPanel *m_toolPanel = nullptr;
     QToolBar *m_toolBar = nullptr;
