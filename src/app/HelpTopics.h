@@ -28,7 +28,8 @@
     X(InsertActiveX)                                                                                                   \
     X(WebPreviewIE)                                                                                                    \
     X(ColorTrans)                                                                                                      \
-    X(RecoverUnsavedText)
+    X(RecoverUnsavedText)                                                                                              \
+    X(SpellDialog)
 
 enum class HelpTopic {
 #define QUILLO_HELP_TOPIC_ENUM(name) name,

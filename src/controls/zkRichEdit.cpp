@@ -57,6 +57,9 @@ struct TzkRichEdit::Private
     long noticedAnchor = 0;
     long noticedCaret = 0;
     int noticedLines = 1;
+    long noticedTop = -1;
+    long noticedXOffset = 0;
+    QSize noticedSize;
     bool noticesQueued = false;
 
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const
@@ -378,6 +381,17 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
             emit textChanged();
         }, Qt::QueuedConnection);
     });
+    connect(d->sci, &Sci::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                if (type & Sci::SC_MOD_BEFOREINSERT) {
+                    // The inserted bytes are not handed over yet: their count bounds the characters.
+                    emit aboutToEdit(positionFromByte(position), 0, length);
+                } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+                    emit aboutToEdit(positionFromByte(position), int(d->unitsInBytes(position, position + length)), 0);
+                }
+                // Lengths read now are those before the change.
+                d->unitLength = d->bytes = -1;
+            });
     // QScintilla reports a caret moved by typing as a change of content only, and wraps lines when
     // it paints them: the facade compares for itself after every paint and every key or click.
     connect(d->sci, &Sci::SCN_UPDATEUI, this, &TzkRichEdit::sendNotices);
@@ -416,6 +430,15 @@ void TzkRichEdit::sendNotices()
     if (lines != d->noticedLines) {
         d->noticedLines = lines;
         emit displayedLinesChanged();
+    }
+    const long top = d->send(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long xOffset = d->send(Sci::SCI_GETXOFFSET);
+    const QSize size = d->sci->viewport()->size();
+    if (top != d->noticedTop || xOffset != d->noticedXOffset || size != d->noticedSize || lines != d->noticedLines) {
+        d->noticedTop = top;
+        d->noticedXOffset = xOffset;
+        d->noticedSize = size;
+        emit visibleRangeChanged();
     }
 }
 
@@ -665,6 +688,78 @@ void TzkRichEdit::setTextMargins(int left, int top, int right)
     d->send(Sci::SCI_SETMARGINLEFT, 0, left);
     d->send(Sci::SCI_SETMARGINRIGHT, 0, right);
     d->layout->setContentsMargins(0, top, 0, 0);
+}
+
+namespace {
+// The first indicator number left to applications; marks of it move with the text they are on.
+constexpr int kSpellIndicator = 8;
+} // namespace
+
+void TzkRichEdit::setSpellMarkColour(quint32 colour)
+{
+    d->send(Sci::SCI_INDICSETSTYLE, kSpellIndicator, Sci::INDIC_SQUIGGLE);
+    d->send(Sci::SCI_INDICSETFORE, kSpellIndicator, long(colour & 0xFFFFFF));
+}
+
+void TzkRichEdit::setSpellMarks(int start, int length, const QList<QPair<int, int>> &marks)
+{
+    d->send(Sci::SCI_SETINDICATORCURRENT, kSpellIndicator);
+    const long from = bytePosition(start);
+    d->send(Sci::SCI_INDICATORCLEARRANGE, from, bytePosition(start + length) - from);
+    for (const auto &[markStart, markLength] : marks) {
+        const long b = bytePosition(markStart);
+        d->send(Sci::SCI_INDICATORFILLRANGE, b, bytePosition(markStart + markLength) - b);
+    }
+}
+
+QPair<int, int> TzkRichEdit::spellMarkAt(int pos) const
+{
+    const long byte = bytePosition(pos);
+    if (!d->send(Sci::SCI_INDICATORVALUEAT, kSpellIndicator, byte))
+        return {pos, 0};
+    const long start = d->send(Sci::SCI_INDICATORSTART, kSpellIndicator, byte);
+    const long end = d->send(Sci::SCI_INDICATOREND, kSpellIndicator, byte);
+    const int first = positionFromByte(start);
+    return {first, positionFromByte(end) - first};
+}
+
+QList<QPair<int, int>> TzkRichEdit::spellMarks(int start, int length) const
+{
+    QList<QPair<int, int>> marks;
+    const long end = bytePosition(start + length);
+    long byte = bytePosition(start);
+    while (byte < end) {
+        if (d->send(Sci::SCI_INDICATORVALUEAT, kSpellIndicator, byte)) {
+            const long markEnd = d->send(Sci::SCI_INDICATOREND, kSpellIndicator, byte);
+            const int first = positionFromByte(byte);
+            marks.append({first, positionFromByte(markEnd) - first});
+            byte = markEnd;
+        } else {
+            const long next = d->send(Sci::SCI_INDICATOREND, kSpellIndicator, byte);
+            if (next <= byte)
+                break;
+            byte = next;
+        }
+    }
+    return marks;
+}
+
+int TzkRichEdit::positionAt(const QPoint &globalPos) const
+{
+    const QPoint p = d->sci->viewport()->mapFromGlobal(globalPos);
+    const long byte = d->send(Sci::SCI_POSITIONFROMPOINTCLOSE, p.x(), p.y());
+    return byte < 0 ? -1 : positionFromByte(byte);
+}
+
+QPair<int, int> TzkRichEdit::visibleRange() const
+{
+    const QSize size = d->sci->viewport()->size();
+    const long first = d->send(Sci::SCI_POSITIONFROMPOINT, 0, 0);
+    const long last = d->send(Sci::SCI_POSITIONFROMPOINT, std::max(0, size.width() - 1), std::max(0, size.height() - 1));
+    // The whole last line shown: without wrapping, the line may run on to the right.
+    const long lineEnd = d->send(Sci::SCI_GETLINEENDPOSITION, d->send(Sci::SCI_LINEFROMPOSITION, last));
+    const long end = std::min(lineEnd, last + 4096);
+    return {positionFromByte(first), positionFromByte(std::max(first, end))};
 }
 
 QRect TzkRichEdit::caretRect() const

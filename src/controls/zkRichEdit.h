@@ -3,6 +3,8 @@
 #include "controls/EditingInterface.h"
 
 #include <QFont>
+#include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include <memory>
@@ -60,6 +62,19 @@ public:
     /** Space between the window edge and the text, in pixels. */
     void setTextMargins(int left, int top, int right);
 
+    /** The colour of the spelling marks (0xBBGGRR), squiggles under misspelled words. */
+    void setSpellMarkColour(quint32 colour);
+    /** Clears the spelling marks in [start, start + length) and marks the given (start, length) ranges. */
+    void setSpellMarks(int start, int length, const QList<QPair<int, int>> &marks);
+    /** The marked range that holds pos, as (start, length); length 0 when pos is not in one. */
+    QPair<int, int> spellMarkAt(int pos) const;
+    /** The spelling marks that start in [start, start + length), as (start, length). */
+    QList<QPair<int, int>> spellMarks(int start, int length) const;
+    /** The text position at a point on the screen, -1 when it is not over text. */
+    int positionAt(const QPoint &globalPos) const;
+    /** The text shown in the window, as (start, end): from the top-left to the bottom-right corner. */
+    QPair<int, int> visibleRange() const;
+
     /** The caret's rectangle in this widget's coordinates (its height is one line). */
     QRect caretRect() const;
     /** The widget that takes the keyboard focus (for event filters and focus checks). */
@@ -82,6 +97,14 @@ signals:
      * background, or after a change of width, font or word wrap.
      */
     void displayedLinesChanged();
+    /**
+     * The text is about to change at position: removed characters go, inserted ones come (at most
+     * that many: the count is of their UTF-8 bytes, so one typed ASCII character counts 1). Sent
+     * before the change (the old text can still be read), for every edit, typing, undo and load.
+     */
+    void aboutToEdit(int position, int removed, int inserted);
+    /** The part of the text shown changed (scrolling, resizing, wrapping). */
+    void visibleRangeChanged();
     /** The modified flag changed. */
     void modificationChanged(bool modified);
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);

@@ -62,14 +62,15 @@ QList<MainDictionary> findMainDictionaries(const QStringList &folders)
     return found;
 }
 
-QStringList activeDictionaries(const QStringList &chosen, const QList<MainDictionary> &found, const QString &localeName)
+QStringList activeDictionaries(const std::optional<QStringList> &chosen, const QList<MainDictionary> &found,
+                               const QString &localeName)
 {
     QStringList active;
-    for (const QString &file : chosen) {
+    for (const QString &file : chosen.value_or(QStringList())) {
         if (QFileInfo::exists(file) && QFileInfo::exists(affixFile(file)))
             active << file;
     }
-    if (!chosen.isEmpty() || found.isEmpty())
+    if (chosen || found.isEmpty())
         return active;
     for (const QString &wanted : {localeName, QStringLiteral("en_US")}) {
         for (const MainDictionary &d : found) {

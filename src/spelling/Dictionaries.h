@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 /** A main dictionary: a Hunspell .dic file with its .aff file beside it. */
 struct MainDictionary
 {
@@ -27,7 +29,8 @@ QString dictionaryName(const QString &file);
 QString affixFile(const QString &dicFile);
 
 /**
- * The dictionaries to use: the chosen files that exist; with none chosen, the one for the
- * locale's language, else American English, else the first found.
+ * The dictionaries to use: the chosen files that exist (none when the user unticked them all); when
+ * the user never chose, the one for the locale's language, else American English, else the first found.
  */
-QStringList activeDictionaries(const QStringList &chosen, const QList<MainDictionary> &found, const QString &localeName);
+QStringList activeDictionaries(const std::optional<QStringList> &chosen, const QList<MainDictionary> &found,
+                               const QString &localeName);

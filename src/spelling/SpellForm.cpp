@@ -95,7 +95,8 @@ TSpellingForm::TSpellingForm(QWidget *parent) : QDialog(parent)
     connect(m_add, &QPushButton::clicked, this, [this] { m_session->add(); });
     connect(m_autoCorrect, &QPushButton::clicked, this, [this] { m_session->autoCorrect(m_replaceWith->text()); });
     connect(m_undo, &QPushButton::clicked, this, [this] { m_session->undo(); });
-    connect(m_help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("SpellDialog")); });
+    connect(m_options, &QPushButton::clicked, this, &TSpellingForm::optionsRequested);
+    connect(m_help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic::SpellDialog); });
     connect(m_cancel, &QPushButton::clicked, this, &TSpellingForm::reject);
     connect(m_replaceWith, &QLineEdit::textChanged, this, &TSpellingForm::ReplaceWithEditChange);
     connect(m_suggestions, &QListWidget::itemClicked, this, &TSpellingForm::SuggestionsListboxClick);
@@ -213,7 +214,7 @@ bool TSpellingForm::event(QEvent *event)
 void TSpellingForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic(QStringLiteral("SpellDialog"));
+        ShowHelpTopic(HelpTopic::SpellDialog);
         return;
     }
     QDialog::keyPressEvent(event);

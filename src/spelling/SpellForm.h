@@ -36,6 +36,10 @@ public:
     /** Moves the dialog off the word when it covers it (below it, or above when there is no room). */
     void avoidWord();
 
+signals:
+    /** The Options button: the options dialog, over this one. */
+    void optionsRequested();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

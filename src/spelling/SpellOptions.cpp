@@ -61,7 +61,8 @@ SpellConfig SpellConfig::load(SettingsStore &store)
         if (const std::optional<quint32> on = key.readDword(QLatin1StringView(info.valueName)))
             config.set(info.option, *on != 0);
     }
-    config.mainDictionaries = readList(key, kMain, config.mainDictionaries);
+    if (key.valueExists(kMain))
+        config.mainDictionaries = readList(key, kMain, {});
     if (const std::optional<QString> custom = key.readString(kCustom))
         config.customDictionary = *custom;
     config.dictionaryFolders = readList(key, kFolders, config.dictionaryFolders);
@@ -73,7 +74,10 @@ QString SpellConfig::save(SettingsStore &store) const
     SettingsKey key(QString::fromLatin1(kKey), true, store);
     for (const SpellOptionInfo &info : spellOptionList())
         key.writeDword(QLatin1StringView(info.valueName), has(info.option) ? 1 : 0);
-    key.writeString(kMain, mainDictionaries.join(QLatin1Char('\n')));
+    if (mainDictionaries)
+        key.writeString(kMain, mainDictionaries->join(QLatin1Char('\n')));
+    else
+        key.deleteValue(kMain);
     key.writeString(kCustom, customDictionary);
     key.writeString(kFolders, dictionaryFolders.join(QLatin1Char('\n')));
     return key.close();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class SettingsStore;
 
 /** The options of spell checking the user may change, in the order the options dialog lists them. */
@@ -36,7 +38,7 @@ const QList<SpellOptionInfo> &spellOptionList();
 struct SpellConfig
 {
     int options = defaultOptions();
-    QStringList mainDictionaries;  // empty: the default, the first found of kDefaultDictionaries
+    std::optional<QStringList> mainDictionaries; // none chosen: the default (activeDictionaries)
     QString customDictionary = QString::fromLatin1(kDefaultCustom);
     QStringList dictionaryFolders; // folders the user located besides the system's
 

@@ -3,12 +3,17 @@
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/EditingInterface.h"
 #include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
+#include "platform/DialogOwner.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
 #include "spelling/Dictionaries.h"
+#include "spelling/ConfigForm.h"
 #include "spelling/HunspellEngine.h"
+#include "spelling/LiveSpeller.h"
 #include "spelling/SpellForm.h"
 #include "spelling/SpellSession.h"
 #include "spelling/WordLists.h"
@@ -27,6 +32,29 @@ Speller::Speller(TQLMain &main)
     m_words.setCustomDictionary(isCustomDictionaryName(m_config.customDictionary)
                                     ? customDictionaryPath(m_config.customDictionary) : QString());
     m_words.setAutoCorrectFile(autoCorrectPath());
+    setColour(settings().spellColor);
+    m_live = new LiveSpeller(main.editor(), *this);
+    connect(this, &Speller::configChanged, m_live, &LiveSpeller::recheck);
+    // A web page and a text are read by different rules.
+    connect(&main, &QWidget::windowTitleChanged, this, [this] {
+        if (m_live->isActive() && rules().markup != m_liveMarkup) {
+            m_liveMarkup = rules().markup;
+            m_live->recheck();
+        }
+    });
+    m_liveMarkup = rules().markup;
+    connect(&main, &TQLMain::closing, this, [this] { settings().spellColor = m_colour; });
+}
+
+void Speller::setColour(const QString &rrggbb)
+{
+    bool ok = false;
+    const uint rgb = rrggbb.toUInt(&ok, 16);
+    if (!ok || rrggbb.size() != 6)
+        return;
+    m_colour = rrggbb.toUpper();
+    // The editor takes 0xBBGGRR.
+    m_main.editor()->setSpellMarkColour(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
 Speller::~Speller()
@@ -100,6 +128,7 @@ void Speller::CheckSpelling1Click()
     m_session = std::make_unique<SpellSession>(*m_main.editor(), m_checker, m_words, *form, rules(),
                                                m_config.has(SpellOption::PromptRepeatedWord));
     form->attach(m_session.get());
+    connect(form, &TSpellingForm::optionsRequested, this, &Speller::SpellcheckOptions1Click);
     TzkRichEdit *editor = m_main.editor();
     form->setWordLocator([editor] {
         const QRect caret = editor->caretRect();
@@ -125,6 +154,121 @@ void Speller::checkEnded()
 }
 
 
+void Speller::SpellcheckOptions1Click()
+{
+    // From the Spelling dialog's Options button the options show over the dialog.
+    showOptions(m_form && sender() == m_form ? static_cast<QWidget *>(m_form) : dialogOwner());
+}
+
+void Speller::showOptions(QWidget *parent)
+{
+    TSpellCheckConfigDialog dialog(*this, parent);
+    dialog.exec();
+}
+
+bool Speller::wordMenu(const QPoint &globalPos)
+{
+    TzkRichEdit *editor = m_main.editor();
+    if (!m_live->isActive())
+        return false;
+    const int pos = editor->positionAt(globalPos);
+    if (pos < 0)
+        return false;
+    const auto [start, length] = editor->spellMarkAt(pos);
+    if (length == 0)
+        return false;
+    const QString marked = editor->textRange(start, length);
+    SpellScanner scanner(marked, rules());
+    SpellWord word;
+    if (!scanner.next(word))
+        return false;
+    const QString checked = word.word;
+    const QStringList suggestions = m_checker.suggestions(checked);
+
+    auto *menu = new QMenu(&m_main);
+    menu->setObjectName(QStringLiteral("SpellWordMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto item = [menu](QMenu *into, const char *name, const QString &caption, auto handler) {
+        QAction *action = into->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        QObject::connect(action, &QAction::triggered, menu, handler);
+        return action;
+    };
+    for (const QString &suggestion : suggestions)
+        item(menu, "SpellSuggestion", suggestion, [=, this] { replaceMarked(start, marked, suggestion); });
+    if (suggestions.isEmpty())
+        menu->addAction(QStringLiteral("(no suggestions)"))->setEnabled(false);
+    menu->addSeparator();
+    item(menu, "SpellIgnore", QStringLiteral("Ignore"), [=] {
+        if (editor->textRange(start, length) == marked)
+            editor->setSpellMarks(start, length, {});
+    });
+    item(menu, "SpellIgnoreAll", QStringLiteral("Ignore All"), [=, this] {
+        m_checker.ignoreAll(checked);
+        m_live->recheck();
+    });
+    item(menu, "SpellAdd", QStringLiteral("Add"), [=, this] {
+        const QString error = m_words.add(checked);
+        if (!error.isEmpty())
+            prompts().message(QStringLiteral("Spelling"), error, MsgIcon::Warning, MsgOk);
+        m_live->recheck();
+    })->setEnabled(m_words.hasCustomDictionary());
+    QMenu *changeAll = menu->addMenu(QStringLiteral("Change All"));
+    changeAll->setObjectName(QStringLiteral("SpellChangeAll"));
+    QMenu *autoCorrect = menu->addMenu(QStringLiteral("Auto-Correct"));
+    autoCorrect->setObjectName(QStringLiteral("SpellAutoCorrect"));
+    for (const QString &suggestion : suggestions) {
+        item(changeAll, "SpellChangeAllTo", suggestion, [=, this] { changeEveryWord(checked, suggestion); });
+        item(autoCorrect, "SpellAutoCorrectTo", suggestion, [=, this] {
+            const QString error = m_words.addAutoCorrect(checked, suggestion);
+            if (!error.isEmpty())
+                prompts().message(QStringLiteral("Spelling"), error, MsgIcon::Warning, MsgOk);
+            replaceMarked(start, marked, suggestion);
+        });
+    }
+    changeAll->setEnabled(!suggestions.isEmpty());
+    autoCorrect->setEnabled(!suggestions.isEmpty() && m_words.hasCustomDictionary());
+    menu->addSeparator();
+    item(menu, "SpellDialog", QStringLiteral("Spell Check..."), [this] { CheckSpelling1Click(); });
+    menu->popup(globalPos);
+    return true;
+}
+
+void Speller::replaceMarked(int start, const QString &marked, const QString &replacement)
+{
+    TzkRichEdit *editor = m_main.editor();
+    // The menu does not wait: the word may have been edited since it opened.
+    if (editor->textRange(start, int(marked.size())) != marked)
+        return;
+    editor->setSelection(start, int(marked.size()));
+    editor->assignSelectedText(replacement);
+}
+
+void Speller::changeEveryWord(const QString &word, const QString &replacement)
+{
+    TzkRichEdit *editor = m_main.editor();
+    const QString text = editor->text();
+    QList<QPair<int, int>> found;
+    SpellScanner scanner(text, rules());
+    SpellWord w;
+    while (scanner.next(w)) {
+        if (w.word == word)
+            found.append({w.start, w.length});
+    }
+    if (found.isEmpty())
+        return;
+    const int caret = editor->selStart();
+    int shift = 0;
+    RepaintSuspender suspend(*editor);
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        editor->setSelection(it->first, it->second);
+        editor->assignSelectedText(replacement);
+        if (it->first < caret)
+            shift += int(replacement.size()) - it->second;
+    }
+    editor->setSelection(caret + shift, 0);
+}
+
 void installSpelling(TQLMain &main)
 {
     auto *speller = new Speller(main);
@@ -141,6 +285,11 @@ void installSpelling(TQLMain &main)
     auto *button = qobject_cast<QToolButton *>(main.button(QStringLiteral("butSpell")));
     button->setDefaultAction(check);
     button->show();
+    addActionTable<Speller>(main.menu(TopMenu::View), speller, {
+        Row{{"SpellcheckOptions1", "&Spell Check Options...", {}, "Spell Check Options|Choose the spelling options and dictionaries"},
+            &Speller::SpellcheckOptions1Click},
+    });
+    main.addContextPopupHandler([speller](const QPoint &globalPos) { return speller->wordMenu(globalPos); });
     QAction *before = main.action(QStringLiteral("Find2"));
     addActionTable<Speller>(main.contextMenu(), speller, {
         Row{{"CheckSpelling2", "Spell Check...", {}, "Spell Check|Check spelling in the selection or document"},

@@ -10,6 +10,7 @@
 #include <memory>
 
 class HunspellEngine;
+class LiveSpeller;
 class SpellSession;
 class TQLMain;
 class TSpellingForm;
@@ -38,9 +39,18 @@ public:
     ScanRules rules() const;
     /** The dialog of the running check, or null. */
     TSpellingForm *form() const;
+    LiveSpeller *live() const { return m_live; }
+    /** The colour of the live marks as RRGGBB (the SpellColor setting); text that is not a colour is ignored. */
+    void setColour(const QString &rrggbb);
+    QString colour() const { return m_colour; }
+    /** Shows the menu for a word marked by live spelling at the point; false when there is none. */
+    bool wordMenu(const QPoint &globalPos);
+    /** Changes every occurrence of the word in the document (as the checker reads words). */
+    void changeEveryWord(const QString &word, const QString &replacement);
 
 public slots:
     void CheckSpelling1Click();
+    void SpellcheckOptions1Click();
 
 signals:
     /** Options, dictionaries or lists changed: the live marks are checked again. */
@@ -49,6 +59,8 @@ signals:
 private:
     void loadEngine();
     void checkEnded();
+    void showOptions(QWidget *parent);
+    void replaceMarked(int start, const QString &marked, const QString &replacement);
 
     TQLMain &m_main;
     SpellConfig m_config;
@@ -58,6 +70,9 @@ private:
     UserWords m_words;
     std::unique_ptr<SpellSession> m_session;
     QPointer<TSpellingForm> m_form;
+    LiveSpeller *m_live = nullptr;
+    QString m_colour = QStringLiteral("A00000");
+    bool m_liveMarkup = false;
 };
 
 /** Adds spell checking to the main window: its commands, button and context-menu item. */

@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "spelling/Dictionaries.h"
 #include "spelling/HunspellEngine.h"
+#include "spelling/LiveCheck.h"
 #include "spelling/SpellChecker.h"
 #include "spelling/SpellOptions.h"
 #include "spelling/SpellScanner.h"
@@ -78,6 +79,12 @@ private slots:
     void walkEditedWhileWaiting();
     void walkRefusesEmptyChangeAndDoubledAdd();
     void walkSkipsMarkup();
+
+    void liveCheckMarksRanges_data();
+    void liveCheckMarksRanges();
+    void liveCheckFarInALongPage();
+    void liveAutoCorrection_data();
+    void liveAutoCorrection();
 
     void wordListTwoWriters();
     void autoCorrectPairs();
@@ -502,6 +509,115 @@ void TstSpelling::walkSkipsMarkup()
     QCOMPARE(m_checker->autoCorrection(QStringLiteral("brwn")), QStringLiteral("brown"));
 }
 
+void TstSpelling::liveCheckMarksRanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("markup");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("marked");
+
+    // The range is widened to whole words on both sides.
+    QTest::newRow("middle of words") << "teh quikc brwn fox" << false << 6 << 11 << "quikc|brwn";
+    QTest::newRow("caret in a word") << "the fxo dog" << false << 5 << 5 << "fxo";
+    QTest::newRow("markup before the range") << "<p title=\"a\">teh</p>" << true << 13 << 16 << "teh";
+    QTest::newRow("inside a tag") << "<p class=\"teh\">brwn</p>" << true << 0 << 23 << "brwn";
+    QTest::newRow("entity word") << "caf&eacute; brwn" << true << 0 << 3 << "";
+}
+
+void TstSpelling::liveCheckMarksRanges()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, markup);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, marked);
+    MemoryEditor editor(text);
+    LiveCheck live(editor, *m_checker);
+    live.setRules(ScanRules{markup, true});
+    const LiveCheck::Result result = live.check(from, to);
+    QVERIFY(result.done);
+    QVERIFY(result.start <= from && result.end >= to);
+    QStringList words;
+    for (const auto &[start, length] : result.marks)
+        words << text.mid(start, length);
+    QCOMPARE(words.join(QLatin1Char('|')), marked);
+}
+
+void TstSpelling::liveCheckFarInALongPage()
+{
+    // A page far longer than the spacing of the saved states, with scripts, comments and tags
+    // crossing them: a check anywhere marks what a scan of the whole text marks there.
+    QString page;
+    int n = 0;
+    while (page.size() < 5 * LiveCheck::kCheckpointSpacing) {
+        page += QStringLiteral("<p title=\"teh %1\">the brwn fox</p>\r\n").arg(n);
+        if (n % 37 == 0)
+            page += QStringLiteral("<script>var qqq = '</p>'; ") + QString(3000, u'x') + QStringLiteral(" zzz;</script>\r\n");
+        if (n % 53 == 0)
+            page += QStringLiteral("<!-- ") + QStringLiteral("wrng ").repeated(900) + QStringLiteral("-->\r\n");
+        ++n;
+    }
+    const auto reference = [this](const QString &text) {
+        QList<QPair<int, int>> marks;
+        SpellScanner scanner(text, ScanRules{true, true});
+        SpellWord word;
+        while (scanner.next(word)) {
+            if (!m_checker->isCorrect(word))
+                marks.append({word.start, word.length});
+        }
+        return marks;
+    };
+    MemoryEditor editor(page);
+    LiveCheck live(editor, *m_checker);
+    live.setRules(ScanRules{true, true});
+    const auto checkAt = [&](int from, int to) {
+        LiveCheck::Result result;
+        for (int tries = 0; !result.done && tries < 100; ++tries)
+            result = live.check(from, to);
+        QVERIFY(result.done);
+        QList<QPair<int, int>> expected;
+        for (const auto &mark : reference(editor.text())) {
+            if (mark.first >= result.start && mark.first < result.end)
+                expected << mark;
+        }
+        QCOMPARE(result.marks, expected);
+    };
+    for (const int at : {int(page.size()) - 500, 3 * LiveCheck::kCheckpointSpacing + 7, 100, LiveCheck::kCheckpointSpacing - 3})
+        checkAt(at, at + 400);
+    // An edit before the saved states: a script opened early changes everything after it.
+    const int early = 2000;
+    live.edited(early, 0, 8);
+    editor.setSelection(early, 0);
+    editor.assignSelectedText(QStringLiteral("<script>"));
+    checkAt(int(page.size()) - 500, int(page.size()) - 100);
+}
+
+void TstSpelling::liveAutoCorrection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("typedAt");
+    QTest::addColumn<QString>("corrected");
+
+    QTest::newRow("space after the word") << "I saw teh dog" << 9 << "teh>the";
+    QTest::newRow("comma") << "teh, dog" << 3 << "teh>the";
+    QTest::newRow("inside a word") << "tehx dog" << 3 << "";
+    QTest::newRow("not in the list") << "the dog" << 3 << "";
+    QTest::newRow("letter typed") << "teha" << 3 << "";
+}
+
+void TstSpelling::liveAutoCorrection()
+{
+    QFETCH(QString, text);
+    QFETCH(int, typedAt);
+    QFETCH(QString, corrected);
+    m_checker->addAutoCorrect(QStringLiteral("teh"), QStringLiteral("the"));
+    MemoryEditor editor(text);
+    LiveCheck live(editor, *m_checker);
+    const auto fix = live.autoCorrectionBefore(typedAt);
+    QCOMPARE(fix ? text.mid(fix->start, fix->length) + QLatin1Char('>') + fix->replacement : QString(), corrected);
+}
+
 void TstSpelling::wordListTwoWriters()
 {
     // Two programs add to the same list at once; neither loses the other's words.
@@ -586,8 +702,8 @@ void TstSpelling::dictionariesFound()
     QCOMPARE(activeDictionaries({}, found, QStringLiteral("de_DE")), QStringList{found[0].file});
     QCOMPARE(activeDictionaries({}, found, QStringLiteral("fr_FR")), QStringList{found[0].file});
     // Chosen files that are gone are left out; none left means no checking.
-    QCOMPARE(activeDictionaries({QStringLiteral("/nowhere/en_US.dic")}, found, QStringLiteral("en_US")), QStringList());
-    QCOMPARE(activeDictionaries({m_dic}, found, QStringLiteral("de_DE")), QStringList{m_dic});
+    QCOMPARE(activeDictionaries(QStringList{QStringLiteral("/nowhere/en_US.dic")}, found, QStringLiteral("en_US")), QStringList());
+    QCOMPARE(activeDictionaries(QStringList{m_dic}, found, QStringLiteral("de_DE")), QStringList{m_dic});
 }
 
 // A child process of wordListTwoWriters: adds its words one by one, each a separate update.

@@ -3,15 +3,22 @@
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "platform/SettingsStore.h"
+#include "spelling/ConfigForm.h"
+#include "spelling/LiveSpeller.h"
 #include "spelling/SpellForm.h"
+#include "spelling/WordLists.h"
 #include "spelling/SpellOptions.h"
 #include "spelling/SpellTestDictionary.h"
 #include "spelling/Speller.h"
+#include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +59,11 @@ private slots:
     void buttonsFollowTheWordWhenActiveAgain();
     void repeatedWordAndNoSuggestions();
     void withoutDictionaryTheUserIsTold();
+    void liveMarksFollowTyping();
+    void wordMenuOffersSuggestionsAndCommands();
+    void autoCorrectAsYouType();
+    void optionsDialog();
+    void optionsFromTheSpellingDialog();
     void textsFitInAWideFont();
 
 private:
@@ -214,6 +226,185 @@ void TstSpellingWindows::withoutDictionaryTheUserIsTold()
     QCOMPARE(m_prompts->asked().size(), 1);
     QCOMPARE(m_prompts->asked().first().icon, MsgIcon::Warning);
     QVERIFY(m_prompts->asked().first().text.contains(QLatin1String("dictionary")));
+    // Live marking is off and the status bar says so once.
+    Speller *speller = m_main->findChild<Speller *>();
+    QVERIFY(!speller->live()->isActive());
+    speller->live()->checkNow();
+    QVERIFY(m_main->editor()->spellMarks(0, 3).isEmpty());
+    QVERIFY(m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->text().contains(QLatin1String("dictionary")));
+}
+
+void TstSpellingWindows::liveMarksFollowTyping()
+{
+    start(m_dic);
+    TzkRichEdit *editor = m_main->editor();
+    editor->loadText(QStringLiteral("the brwn fox"));
+    LiveSpeller *live = m_main->findChild<Speller *>()->live();
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{4, 4}}));
+    // Typing the missing letter clears the mark; a new misspelling is marked.
+    editor->setFocus();
+    editor->setSelection(6, 0);
+    QTest::keyClicks(editor->focusWidget(), QStringLiteral("o"));
+    QCOMPARE(editor->text(), QStringLiteral("the brown fox"));
+    live->checkNow();
+    QTRY_VERIFY(editor->spellMarks(0, editor->textLength()).isEmpty());
+    editor->setSelection(editor->textLength(), 0);
+    QTest::keyClicks(editor->focusWidget(), QStringLiteral(" jmups"));
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{14, 5}}));
+    // In a web page the markup is left alone.
+    m_main->UpdateTitle(QStringLiteral("page.htm"), false);
+    editor->loadText(QStringLiteral("<p class=\"qqq\">teh</p>"));
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{15, 3}}));
+    // Switched off in the options: no marks.
+    SpellConfig config = m_main->findChild<Speller *>()->config();
+    config.set(SpellOption::CheckAsYouType, false);
+    m_main->findChild<Speller *>()->setConfig(config);
+    live->checkNow();
+    QVERIFY(editor->spellMarks(0, editor->textLength()).isEmpty());
+}
+
+void TstSpellingWindows::wordMenuOffersSuggestionsAndCommands()
+{
+    start(m_dic);
+    TzkRichEdit *editor = m_main->editor();
+    editor->loadText(QStringLiteral("teh dog and teh fox"));
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()).size(), 2);
+    Speller *speller = m_main->findChild<Speller *>();
+    const auto pointAt = [editor](int pos) {
+        editor->setSelection(pos, 0);
+        return editor->mapToGlobal(editor->caretRect().center() + QPoint(2, 0));
+    };
+    QVERIFY(!speller->wordMenu(pointAt(6))); // "dog": the editor's own menu
+    QVERIFY(speller->wordMenu(pointAt(1)));
+    QMenu *menu = m_main->findChild<QMenu *>(QStringLiteral("SpellWordMenu"));
+    QVERIFY(menu);
+    QStringList captions;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            captions << action->text();
+    }
+    QCOMPARE(captions.first(), QStringLiteral("the"));
+    for (const char *entry : {"Ignore", "Ignore All", "Add", "Change All", "Auto-Correct", "Spell Check..."})
+        QVERIFY2(captions.contains(QLatin1String(entry)), entry);
+    // Change All from the menu changes both.
+    QMenu *changeAll = menu->findChild<QMenu *>(QStringLiteral("SpellChangeAll"));
+    changeAll->actions().first()->trigger();
+    QCOMPARE(editor->text(), QStringLiteral("the dog and the fox"));
+    menu->close();
+    // Add puts the word in the user's list; its marks go.
+    editor->loadText(QStringLiteral("Quillo rocks"));
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()).size(), 2);
+    QVERIFY(speller->wordMenu(pointAt(2)));
+    menu = m_main->findChild<QMenu *>(QStringLiteral("SpellWordMenu"));
+    menu->findChild<QAction *>(QStringLiteral("SpellAdd"))->trigger();
+    menu->close();
+    QCOMPARE(ListFile(customDictionaryPath(QStringLiteral("user.dic"))).read(), QStringList{"Quillo"});
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{7, 5}}));
+}
+
+void TstSpellingWindows::autoCorrectAsYouType()
+{
+    ListFile(autoCorrectPath()).update([](QStringList &lines) { lines << QStringLiteral("teh\tthe"); });
+    start(m_dic);
+    TzkRichEdit *editor = m_main->editor();
+    editor->loadText(QString());
+    editor->setFocus();
+    QTest::keyClicks(editor->focusWidget(), QStringLiteral("teh dog"));
+    QTRY_COMPARE(editor->text(), QStringLiteral("the dog"));
+    QCOMPARE(editor->selStart(), 7);
+    editor->undo();
+    editor->undo();
+    // Off in the options: nothing changes.
+    SpellConfig config = m_main->findChild<Speller *>()->config();
+    config.set(SpellOption::CorrectAsYouType, false);
+    m_main->findChild<Speller *>()->setConfig(config);
+    editor->loadText(QString());
+    QTest::keyClicks(editor->focusWidget(), QStringLiteral("teh dog"));
+    m_main->findChild<Speller *>()->live()->checkNow();
+    QCOMPARE(editor->text(), QStringLiteral("teh dog"));
+}
+
+void TstSpellingWindows::optionsDialog()
+{
+    start(m_dic);
+    Speller *speller = m_main->findChild<Speller *>();
+    QAction *options = m_main->action(QStringLiteral("SpellcheckOptions1"));
+    QVERIFY(options);
+    QCOMPARE(options->text(), QStringLiteral("&Spell Check Options..."));
+    QVERIFY(m_main->menu(TopMenu::View)->actions().contains(options));
+
+    TSpellCheckConfigDialog dialog(*speller, m_main.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Spelling Options"));
+    QVERIFY(dialog.height() >= 397 - 16);
+    QStringList shown;
+    for (int i = 1; i <= 10; ++i) {
+        auto *box = child<QCheckBox>(&dialog, qPrintable(QStringLiteral("Option%1").arg(i)));
+        if (box->isVisible())
+            shown << box->text();
+    }
+    QCOMPARE(shown.size(), 9);
+    QCOMPARE(shown[4], QStringLiteral("Ignore markup languages (&HTML, XML, etc)"));
+    // A box takes effect at once and is kept in the settings store.
+    child<QCheckBox>(&dialog, "Option4")->setChecked(true);
+    QVERIFY(speller->config().has(SpellOption::IgnoreNumbers));
+    QVERIFY(SpellConfig::load(SettingsStore::instance()).has(SpellOption::IgnoreNumbers));
+    // The dictionaries: the test dictionary is ticked; unticking it leaves no dictionary.
+    auto *list = child<QTreeWidget>(&dialog, "MainDictionaries");
+    QTreeWidgetItem *row = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(1) == QStringLiteral("qtest.dic"))
+            row = list->topLevelItem(i);
+    }
+    QVERIFY(row);
+    QCOMPARE(row->text(0), QStringLiteral("???"));
+    QCOMPARE(row->checkState(0), Qt::Checked);
+    QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->text(0), QStringLiteral("Locate Dictionaries..."));
+    row->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!speller->hasDictionary());
+    row->setCheckState(0, Qt::Checked);
+    QVERIFY(speller->hasDictionary());
+    // Locate Dictionaries: a folder of the user's; the row stays unticked.
+    const QString more = m_env->path(QStringLiteral("more"));
+    writeTestDictionary(more, QStringLiteral("de_DE"));
+    m_prompts->answerFolder(more);
+    list->topLevelItem(list->topLevelItemCount() - 1)->setCheckState(0, Qt::Checked);
+    QVERIFY(speller->config().dictionaryFolders.contains(more));
+    QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->checkState(0), Qt::Unchecked);
+    QStringList names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        names << list->topLevelItem(i)->text(0);
+    QVERIFY(names.contains(QStringLiteral("German (Germany)")));
+    // The custom dictionary the user's words go to.
+    QCOMPARE(child<QComboBox>(&dialog, "CustomCombo")->currentText(), QStringLiteral("user.dic"));
+    // Reset Defaults: exactly the six default options.
+    QTest::mouseClick(child<QPushButton>(&dialog, "ResetButton"), Qt::LeftButton);
+    int ticked = 0;
+    for (int i = 1; i <= 9; ++i)
+        ticked += child<QCheckBox>(&dialog, qPrintable(QStringLiteral("Option%1").arg(i)))->isChecked();
+    QCOMPARE(ticked, 6);
+    QCOMPARE(speller->config(), SpellConfig{});
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList cut = cutOffTexts(&dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TstSpellingWindows::optionsFromTheSpellingDialog()
+{
+    start(m_dic);
+    m_main->editor()->loadText(QStringLiteral("teh"));
+    m_main->action(QStringLiteral("CheckSpelling1"))->trigger();
+    TSpellingForm *dialog = form();
+    QVERIFY(dialog);
+    ModalWatcher watcher;
+    QTest::mouseClick(button(dialog, "OptionsButton"), Qt::LeftButton);
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(watcher.seen().first().title, QStringLiteral("Spelling Options"));
+    QCOMPARE(watcher.seen().first().parent.data(), dialog);
+    QCOMPARE(watcher.forced(), 0);
+    QTest::mouseClick(button(dialog, "CancelButton"), Qt::LeftButton);
+    QTRY_VERIFY(!form());
 }
 
 void TstSpellingWindows::textsFitInAWideFont()
@@ -226,6 +417,10 @@ void TstSpellingWindows::textsFitInAWideFont()
     const QStringList cut = cutOffTexts(&dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     QVERIFY(dialog.width() >= 281 && dialog.height() >= 291);
+    TCustomDictionariesDialog lists(&owner);
+    lists.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lists));
+    QVERIFY2(cutOffTexts(&lists).isEmpty(), qPrintable(cutOffTexts(&lists).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstSpellingWindows)
