@@ -57,11 +57,9 @@ void Speller::setColour(const QString &rrggbb)
     m_main.editor()->setSpellMarkColour(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
-Speller::~Speller()
-{
-    if (m_session)
-        m_session->cancel();
-}
+// The window's children go with it (the dialog and the editor perhaps first): a running check is
+// dropped without calling back into them.
+Speller::~Speller() = default;
 
 void Speller::loadEngine()
 {
