@@ -192,7 +192,7 @@ void TstMainWindow::menusAndButtons()
     QVERIFY(!window->menu(TopMenu::Hidden)->menuAction()->isVisible());
     QVERIFY(!window->menu(TopMenu::Window)->menuAction()->isEnabled());
     QVERIFY(window->button(QStringLiteral("butWordwrap"))->isChecked());
-    QVERIFY(window->button(QStringLiteral("butSpell"))->isHidden());
+    QVERIFY(!window->button(QStringLiteral("butSpell"))->isHidden());
     QVERIFY(!window->button(QStringLiteral("butSave"))->isHidden());
     QCOMPARE(window->action(QStringLiteral("Save1"))->toolTip(), QStringLiteral("Save"));
 }
