@@ -84,12 +84,14 @@ void TstFindWindows::searchItems()
              (QList<QAction *>{w.main->action(QStringLiteral("Find1")), w.main->action(QStringLiteral("FindNext1"))}));
     QVERIFY(!w.main->button(QStringLiteral("butReplace"))->isHidden());
     const QList<QAction *> popup = w.main->contextMenu()->actions();
-    QCOMPARE(popup[0]->text(), QStringLiteral("Find..."));
-    QCOMPARE(popup[1]->text(), QStringLiteral("Replace..."));
-    QCOMPARE(popup[2], w.main->action(QStringLiteral("PopupSepEdit")));
+    // Spell Check... comes first, then Find and Replace.
+    QCOMPARE(popup[0]->text(), QStringLiteral("Spell Check..."));
+    QCOMPARE(popup[1]->text(), QStringLiteral("Find..."));
+    QCOMPARE(popup[2]->text(), QStringLiteral("Replace..."));
+    QCOMPARE(popup[3], w.main->action(QStringLiteral("PopupSepEdit")));
     w.editor->loadText(QStringLiteral("some text"));
     w.editor->setSelection(5, 4);
-    popup[1]->trigger();
+    popup[2]->trigger();
     QVERIFY(w.commands->replaceDialog()->isVisible());
     QCOMPARE(w.commands->replaceDialog()->findEdit()->text(), QStringLiteral("text"));
 }
