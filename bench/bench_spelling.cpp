@@ -99,6 +99,15 @@ QUILLO_BENCH("spell-live-typing-10MB")
             }
             return ms;
         };
+        {
+            SpellConfig off = speller->config();
+            off.set(SpellOption::CheckAsYouType, false);
+            off.set(SpellOption::CorrectAsYouType, false);
+            const SpellConfig on = speller->config();
+            speller->setConfig(off);
+            bench::report(typingRow("floor, live spelling off: typing at the end", typeAt(editor->textLength())), 0, 0);
+            speller->setConfig(on);
+        }
         bench::report(typingRow("typing at the end", typeAt(editor->textLength())), 0, 0);
         bench::report(typingRow("typing at the start", typeAt(0)), 0, 0);
         editor->setModified(false);
