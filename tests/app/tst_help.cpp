@@ -42,6 +42,7 @@ private slots:
     void everyTopicHasItsPage_data();
     void everyTopicHasItsPage();
     void linksLeadToPages();
+    void contentsLinkEveryTopic();
     void backForwardAndContents();
 
 private:
@@ -99,6 +100,21 @@ void TstHelp::linksLeadToPages()
         }
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+}
+
+void TstHelp::contentsLinkEveryTopic()
+{
+    // The Overview is the contents page: every topic is reachable from it.
+    QFile file(QDir(helpFolder()).filePath(QStringLiteral("Overview.htm")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString overview = QString::fromUtf8(file.readAll());
+    QStringList missing;
+    for (HelpTopic topic : allHelpTopics()) {
+        const QString page = helpTopicName(topic) + QStringLiteral(".htm");
+        if (topic != HelpTopic::Overview && !overview.contains(QStringLiteral("href=\"%1\"").arg(page)))
+            missing << page;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void TstHelp::backForwardAndContents()
