@@ -20,17 +20,6 @@
 
 namespace {
 
-bool crLfOnly(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')))
-            return false;
-        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r')))
-            return false;
-    }
-    return true;
-}
-
 /** A position the editor's caret can take: not inside a CR LF pair or a surrogate pair. */
 int caretPosition(const QString &text, int pos)
 {

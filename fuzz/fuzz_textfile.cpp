@@ -2,6 +2,7 @@
 // file that breaks its lines one way only comes back byte for byte; any file, once saved, reads
 // back as the same text in the same format.
 #include "FuzzCheck.h"
+#include "FuzzText.h"
 #include "platform/TextFile.h"
 
 #include <QByteArray>
@@ -26,18 +27,6 @@ bool oneBreakStyle(const QByteArray &bytes)
         }
     }
     return kinds == 0 || kinds == 1 || kinds == 2 || kinds == 4;
-}
-
-/** Whether every CR of the text is followed by LF and every LF follows a CR. */
-bool crLfOnly(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')))
-            return false;
-        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r')))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
