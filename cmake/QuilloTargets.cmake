@@ -40,4 +40,9 @@ function(quillo_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox"
     TIMEOUT 600)
+  if(QUILLO_SANITIZE AND "Qt6::WebEngineWidgets" IN_LIST ARG_LIBS)
+    # Chromium inside Qt WebEngine deletes some of its objects through a type of another size (its
+    # own code, not instrumented); the sized-delete check is off for the tests that load it only.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0")
+  endif()
 endfunction()
