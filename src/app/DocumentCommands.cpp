@@ -7,6 +7,7 @@
 #include "controls/zkUtils.h"
 #include "html/TagCase.h"
 #include "platform/AppPaths.h"
+#include "web/WebAddress.h"
 
 #include <QFileInfo>
 
@@ -14,10 +15,13 @@ namespace {
 
 const QString kSixBlanks = QStringLiteral("      ");
 
-void recordIfFile(const QString &fileName)
+/** The document being left goes into the history: a file by its path, a downloaded page by its address. */
+void recordLeftDocument(const DocumentModel &doc)
 {
-    if (namesExistingFile(fileName))
-        AddToHistory(fileName);
+    if (namesExistingFile(doc.fileName))
+        AddToHistory(doc.fileName);
+    else if (doc.fileName.contains(QString::fromUtf16(kWebPrefix), Qt::CaseInsensitive) && !doc.sourceUrl.isEmpty())
+        AddToHistory(doc.sourceUrl);
 }
 
 } // namespace
@@ -88,15 +92,43 @@ void DocumentCommands::startUntitled(const QString &name, const QString &text, i
     m_doc.sourceUrl.clear();
 }
 
-void DocumentCommands::newTextDocument(bool fromButton)
+bool DocumentCommands::newTextDocument(bool fromButton)
 {
     if (fromButton && settings().start == 1) {
         newHtmlDocument();
-        return;
+        return true;
     }
     if (!querySave())
-        return;
+        return false;
     startUntitled(QString::fromUtf16(kUntitledText), QString(), 0);
+    return true;
+}
+
+void DocumentCommands::showWebDocument(const QString &address, const QByteArray &body)
+{
+    const QString shown = addressWithoutLogin(address);
+    DecodedText decoded = decodeText(body);
+    {
+        RepaintSuspender suspend(m_editor);
+        m_editor.loadText(decoded.text);
+    }
+    decoded.text.clear();
+    const QString segment = webSegment(shown);
+    m_doc.fileName = QString::fromUtf16(kWebPrefix) + segment;
+    m_doc.format = decoded.format;
+    m_doc.fileTime = 0;
+    m_host.updateTitle(segment, false);
+    m_editor.setModified(false);
+    m_host.showModified();
+    m_host.updateLinePanel();
+    m_host.showStatus(QString());
+    m_doc.sourceUrl = QString(shown).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void DocumentCommands::webDocumentFailed(const QString &address)
+{
+    m_host.showStatus(QStringLiteral(" Download failed"));
+    m_doc.sourceUrl = addressWithoutLogin(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 void DocumentCommands::newHtmlDocument()
@@ -198,7 +230,7 @@ bool DocumentCommands::saveAs()
         m_saveDlg.filter = setup.filterList;
     if (!prompts().saveFile(m_saveDlg) || m_saveDlg.fileName.isEmpty())
         return false;
-    recordIfFile(m_doc.fileName);
+    recordLeftDocument(m_doc);
     m_doc.fileName = m_saveDlg.fileName;
     if (!writeDocument(m_doc.fileName))
         return false;
@@ -209,7 +241,7 @@ bool DocumentCommands::saveAs()
 
 bool DocumentCommands::querySave()
 {
-    recordIfFile(m_doc.fileName);
+    recordLeftDocument(m_doc);
     if (!m_editor.isModified())
         return true;
     const int answer = prompts().message(
@@ -223,7 +255,7 @@ bool DocumentCommands::querySave()
         return false;
     if (!save())
         return false;
-    recordIfFile(m_doc.fileName);
+    recordLeftDocument(m_doc);
     return true;
 }
 

@@ -50,8 +50,11 @@ public:
 
     /** Loads a file as the document (a folder goes to the folder bar); a failure reports and starts a new text document. */
     void openDocument(const QString &path);
-    /** New Text Document; from the toolbar button it creates the default type of the Start setting. */
-    void newTextDocument(bool fromButton = false);
+    /**
+     * New Text Document; from the toolbar button it creates the default type of the Start setting.
+     * False when the save question stopped it.
+     */
+    bool newTextDocument(bool fromButton = false);
     void newHtmlDocument();
     void open();
     void openAsTemplate();
@@ -67,6 +70,14 @@ public:
     bool querySave();
     /** Asks once per change whether to reload a file another program rewrote. */
     void checkFileChanged();
+    /**
+     * A page downloaded from address becomes the document: its body decoded by the text-file rules
+     * (the format kept for a later Save As), the name "%web%/" + its last segment, the modified flag
+     * clear, the address (without a login part) as the source URL.
+     */
+    void showWebDocument(const QString &address, const QByteArray &body);
+    /** A download that failed: " Download failed"; the document stays, the address becomes its source URL. */
+    void webDocumentFailed(const QString &address);
     /** Shows an image file in the picture viewer and records it in the history; false for other files. */
     bool viewIfImage(const QString &path);
     /**

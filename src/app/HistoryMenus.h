@@ -20,6 +20,9 @@ class HistoryMenus : public QObject
 public:
     HistoryMenus(QMenu *historyMenu, QMenu *dropDown, HistoryOpenActions actions, QObject *parent);
 
+    /** How a web entry is downloaded (the entry as its item shows it); none: such entries cannot be opened. */
+    void setWebOpener(std::function<void(const QString &entry)> opener) { m_actions.openWebDocument = std::move(opener); }
+
     QAction *clearMenuItem() const { return m_clear[0]; }
     QAction *clearDropDownItem() const { return m_clear[1]; }
 

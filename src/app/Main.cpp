@@ -27,6 +27,7 @@
 #include "tools/ColorToolsMenu.h"
 #include "tools/TextToolsMenu.h"
 #include "web/PreviewWin.h"
+#include "web/WebCommands.h"
 #include "wizards/WizardsMenu.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -165,6 +166,7 @@ void TQLMain::installFeatures()
 {
     // One line per feature, in menu order: each installer adds its menu items, buttons and handlers.
     installHistory(*this);
+    installWebTransfer(*this);
     installFolderBar(*this);
     installAutoComplete(*this);
     installFindReplace(*this);
@@ -776,6 +778,9 @@ void TQLMain::dropEvent(QDropEvent *event)
 
 void TQLMain::FilesDropped(const QStringList &paths)
 {
+    // While a transfer fills the editor, nothing else may replace the document.
+    if (m_editor->isReadOnly())
+        return;
     // The program the files come from waits until the drop event returns: a save question asked
     // inside it would hold that program up, so the files are opened afterwards.
     QMetaObject::invokeMethod(

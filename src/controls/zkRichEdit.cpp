@@ -641,6 +641,16 @@ void TzkRichEdit::undo()
     d->send(Sci::SCI_UNDO);
 }
 
+void TzkRichEdit::setReadOnly(bool on)
+{
+    d->send(Sci::SCI_SETREADONLY, on ? 1 : 0);
+}
+
+bool TzkRichEdit::isReadOnly() const
+{
+    return d->send(Sci::SCI_GETREADONLY) != 0;
+}
+
 void TzkRichEdit::setWordWrap(bool on)
 {
     d->send(Sci::SCI_SETWRAPMODE, on ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);

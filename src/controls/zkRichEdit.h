@@ -46,6 +46,9 @@ public:
     bool canUndo() const override;
     void undo() override;
 
+    /** Read-only: typing, pasting and every edit through the interface do nothing (a transfer runs). */
+    void setReadOnly(bool on);
+    bool isReadOnly() const;
     /** Word wrap at the window edge; displayed lines follow it. */
     void setWordWrap(bool on);
     bool wordWrap() const;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class SettingsStore;
+
+/**
+ * The addresses typed into Open URL, newest first, at most twenty: the value names of the DLHistory
+ * key (each with empty data), in the order they were written.
+ */
+namespace DownloadHistory {
+inline constexpr int kMaxEntries = 20;
+
+/** The remembered addresses; a missing key is created empty. */
+QStringList load(SettingsStore &store);
+/**
+ * Puts entry on top unless the list holds it already in any letter case (then nothing changes),
+ * rewriting the key with the newest twenty. Returns the error text, empty on success.
+ */
+QString remember(const QString &entry, SettingsStore &store);
+} // namespace DownloadHistory

@@ -1,0 +1,126 @@
+#include "web/OpenURL.h"
+
+#include "app/HelpWindow.h"
+#include "controls/DialogSize.h"
+#include "controls/ThemeIcon.h"
+#include "controls/zkWinUtils.h"
+#include "platform/IniFile.h"
+#include "platform/PromptService.h"
+#include "platform/SettingsStore.h"
+#include "web/DownloadHistory.h"
+#include "web/WebAddress.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TURLDlg::TURLDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("URLDlg"));
+    setWindowTitle(QStringLiteral("Open URL"));
+    if (parent) {
+        QFont face = font();
+        face.setFamily(parent->font().family());
+        setFont(face);
+    }
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setPixmap(themeIcon({"applications-internet", "network-workgroup"}, QStyle::SP_DriveNetIcon).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    auto *hint = new QLabel(QStringLiteral("Type the Internet address of an online document, with or without "
+                                           "\"http://\", and Quillo will open it for you."),
+                            this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    hint->setWordWrap(true);
+
+    Edit1 = new QComboBox(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setEditable(true);
+    Edit1->setInsertPolicy(QComboBox::NoInsert);
+    Edit1->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    Edit1->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    Edit1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *open = new QLabel(QStringLiteral("Open:"), this);
+    open->setObjectName(QStringLiteral("Label2"));
+    open->setBuddy(Edit1);
+
+    auto *buttons = new QDialogButtonBox(this);
+    Button1 = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = buttons->addButton(QStringLiteral("&Favorites..."), QDialogButtonBox::ActionRole);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TURLDlg::Button3Click);
+    connect(Edit1, &QComboBox::editTextChanged, this, &TURLDlg::updateOk);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addWidget(hint, 1);
+    auto *entryRow = new QHBoxLayout;
+    entryRow->addWidget(open);
+    entryRow->addWidget(Edit1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(entryRow);
+    layout->addStretch(1);
+    layout->addWidget(buttons);
+    setFixedClientSize(this, QSize(340, 142));
+}
+
+bool TURLDlg::execute(const QString &initial)
+{
+    SettingsStore &store = SettingsStore::instance();
+    Edit1->clear();
+    Edit1->addItems(DownloadHistory::load(store));
+    Edit1->setEditText(initial);
+    // OK waits for a change of the entry, even when an initial text is filled in.
+    Button1->setEnabled(false);
+    Edit1->setFocus();
+    if (exec() != QDialog::Accepted)
+        return false;
+    DownloadHistory::remember(addressWithoutLogin(entry()), store);
+    return true;
+}
+
+QString TURLDlg::entry() const
+{
+    return Edit1->currentText();
+}
+
+void TURLDlg::Button3Click()
+{
+    FileDialogState dialog;
+    dialog.title = QStringLiteral("Open From Web");
+    dialog.filter = QStringLiteral("Internet Shortcuts|*.url");
+    dialog.folder = favoritesFolder();
+    if (!prompts().openFile(dialog))
+        return;
+    Edit1->setEditText(IniFile(dialog.fileName).readString(QStringLiteral("InternetShortcut"), QStringLiteral("URL")).value_or(QString()));
+    updateOk();
+}
+
+void TURLDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpTopic(QStringLiteral("OpenFromWeb"));
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TURLDlg::updateOk()
+{
+    Button1->setEnabled(!entry().isEmpty());
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+#include "platform/WebTransfer.h"
+
+class TQLMain;
+class TQLProgress;
+class WebTransfer;
+
+/**
+ * File > Open From Web (the download of a web page into the editor, also for web entries of the
+ * history) and File > Save To Web (the upload of the document to an FTP server). One transfer runs
+ * at a time; while it runs the editor is read-only and the commands that would replace the
+ * document are disabled. Closing the main window stops it.
+ */
+class WebCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WebCommands(TQLMain &main);
+    ~WebCommands() override;
+
+    /** Downloads address and makes the page the document; a failure shows " Download failed". */
+    void OpenWebDocument(const QString &address);
+    WebTransfer &transfer() { return *m_transfer; }
+    /** The progress window while one is shown. */
+    TQLProgress *progressWindow() const;
+
+public slots:
+    void OpenFromWeb1Click();
+    void SaveToWeb1Click();
+
+private:
+    void setTransferring(bool on);
+    void showProgress(qint64 done, qint64 total);
+    /** Shows the progress window, locks the document and starts request; done runs with the result. */
+    void startTransfer(const TransferRequest &request, const QString &caption, const QString &label,
+                       const QString &shown, std::function<void(const TransferResult &)> done);
+    void transferEnded(bool ok);
+    void downloadFinished(const QString &address, const TransferResult &result);
+    void uploadFinished(const TransferResult &result);
+    void mainClosing();
+
+    TQLMain &m_main;
+    WebTransfer *m_transfer;
+    QPointer<TQLProgress> m_progress;
+};
+
+/** The request for a web page: a GET with the program's Accept and User-Agent headers. */
+TransferRequest webPageRequest(const QString &address);
+
+struct FtpTarget;
+struct UploadRequest;
+/** The upload of body as the wizard asked for it, to a target ftpUploadTarget() accepted. */
+TransferRequest uploadTransferRequest(const FtpTarget &target, const UploadRequest &upload, const QByteArray &body);
+
+/**
+ * Open From Web and Save To Web in the File menu and the drop-downs of the Open and Save buttons;
+ * web entries of the history.
+ */
+void installWebTransfer(TQLMain &main);

@@ -1,0 +1,239 @@
+// Downloads through the transfer layer against a real HTTP(S) peer on 127.0.0.1.
+#include "app/DocumentCommands.h"
+#include "app/Settings.h"
+#include "controls/MemoryEditor.h"
+#include "platform/OfflineState.h"
+#include "platform/SettingsStore.h"
+#include "platform/WebTransfer.h"
+#include "support/RecordingHost.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+#include "web/WebCommands.h"
+#include "WebPeer.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kPage = QStringLiteral("<html><body><p>Gr\u00fc\u00dfe aus dem Netz</p></body></html>\r\n").toUtf8();
+
+/** Runs one transfer to its end. */
+TransferResult fetch(WebTransfer &transfer, const TransferRequest &request)
+{
+    TransferResult result;
+    bool done = false;
+    QObject::connect(&transfer, &WebTransfer::finished, &transfer, [&](const TransferResult &r) {
+        result = r;
+        done = true;
+    });
+    if (!transfer.start(request))
+        return result;
+    if (!QTest::qWaitFor([&] { return done; }, 120000))
+        qWarning("the transfer did not end");
+    QObject::disconnect(&transfer, &WebTransfer::finished, nullptr, nullptr);
+    return result;
+}
+
+} // namespace
+
+class TstWebTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void downloads_data();
+    void downloads();
+    void headersAsTheServerSawThem();
+    void chunkedFiftyMegabytes();
+    void stalledServerTimesOut();
+    void cancelStopsTheDownload();
+    void oneTransferAtATime();
+    void offlineSendsNothing();
+    void httpsChecksTheCertificate();
+    void httpsNeverFallsBackToHttp();
+    void windows1252PageSavedBackByteExact();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<WebPeer> m_http;
+    QTemporaryDir m_certificates;
+};
+
+void TstWebTransfer::initTestCase()
+{
+    QVERIFY(WebPeer::makeCertificates(m_certificates.path()));
+}
+
+void TstWebTransfer::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    settings() = Settings{};
+    m_http = std::make_unique<WebPeer>(QStringLiteral("webpeer.py"));
+    QVERIFY(m_http->port());
+}
+
+void TstWebTransfer::cleanup()
+{
+    m_http.reset();
+    WebTransfer::setCertificateAuthorityFile(QString());
+    SettingsStore::setInstanceFile(QString());
+    m_env.reset();
+}
+
+void TstWebTransfer::downloads_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("200 UTF-8") << "page.html" << true << kPage;
+    QTest::newRow("404 with a body") << "status/404" << false << QByteArray();
+    QTest::newRow("500 with a body") << "status/500" << false << QByteArray();
+    for (const int code : {301, 302, 307, 308})
+        QTest::addRow("%d followed", code) << QStringLiteral("redirect/%1").arg(code) << true << kPage;
+    QTest::newRow("redirect to file: refused") << "to-file" << false << QByteArray();
+    QTest::newRow("ten redirects followed") << "hops/10" << true << kPage;
+    QTest::newRow("eleven redirects refused") << "hops/11" << false << QByteArray();
+    QTest::newRow("Content-Length larger than the body") << "short" << false << QByteArray();
+    QTest::newRow("broken chunked body") << "broken-chunk" << false << QByteArray();
+    QTest::newRow("gzip inflated") << "gzip" << true << kPage;
+}
+
+void TstWebTransfer::downloads()
+{
+    QFETCH(QString, path);
+    WebTransfer transfer;
+    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), path)));
+    QTEST(result.ok, "ok");
+    QTEST(result.body, "body");
+    QVERIFY(!transfer.isBusy());
+}
+
+void TstWebTransfer::headersAsTheServerSawThem()
+{
+    WebTransfer transfer;
+    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("headers"))));
+    QVERIFY(result.ok);
+    QCOMPARE(result.body, QByteArray("Accept: text/html, */*\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
+}
+
+void TstWebTransfer::chunkedFiftyMegabytes()
+{
+    WebTransfer transfer;
+    QSignalSpy progress(&transfer, &WebTransfer::progress);
+    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("chunked/50"))));
+    QVERIFY(result.ok);
+    QCOMPARE(result.body.size(), 50 * 1024 * 1024);
+    QVERIFY(result.body.endsWith("0123456789abcd\r\n"));
+    QVERIFY(!progress.isEmpty());
+}
+
+void TstWebTransfer::stalledServerTimesOut()
+{
+    WebTransfer transfer;
+    TransferRequest request = webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("stall")));
+    request.stallSeconds = 2;
+    const TransferResult result = fetch(transfer, request);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.cancelled);
+    QVERIFY(result.body.isEmpty());
+}
+
+void TstWebTransfer::cancelStopsTheDownload()
+{
+    WebTransfer transfer;
+    connect(&transfer, &WebTransfer::progress, &transfer, [&](qint64 done, qint64) {
+        if (done > 0)
+            transfer.cancel();
+    });
+    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("slow"))));
+    QVERIFY(!result.ok);
+    QVERIFY(result.cancelled);
+    QVERIFY(result.body.isEmpty());
+}
+
+void TstWebTransfer::oneTransferAtATime()
+{
+    WebTransfer transfer;
+    QVERIFY(transfer.start(webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("slow")))));
+    QVERIFY(transfer.isBusy());
+    QVERIFY(!transfer.start(webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("page.html")))));
+    // Destroying it stops the worker: no wait for the slow body.
+}
+
+void TstWebTransfer::offlineSendsNothing()
+{
+    QVERIFY(OfflineState::setOffline(true));
+    WebTransfer transfer;
+    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("page.html"))));
+    QVERIFY(!result.ok);
+    QVERIFY(result.offline);
+    QTest::qWait(200);
+    QCOMPARE(m_http->log(), QString());
+}
+
+void TstWebTransfer::httpsChecksTheCertificate()
+{
+    const QDir folder(m_certificates.path());
+    WebPeer https(QStringLiteral("webpeer.py"), {QStringLiteral("--cert"), folder.filePath(QStringLiteral("server.pem")),
+                                                 QStringLiteral("--key"), folder.filePath(QStringLiteral("server.key"))});
+    QVERIFY(https.port());
+    const TransferRequest request = webPageRequest(https.url(QStringLiteral("https"), QStringLiteral("page.html")));
+    WebTransfer transfer;
+    // The system store does not know the test's CA.
+    TransferResult result = fetch(transfer, request);
+    QVERIFY(!result.ok);
+    QVERIFY(result.body.isEmpty());
+    WebTransfer::setCertificateAuthorityFile(folder.filePath(QStringLiteral("ca.pem")));
+    result = fetch(transfer, request);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.body, kPage);
+}
+
+void TstWebTransfer::httpsNeverFallsBackToHttp()
+{
+    const QDir folder(m_certificates.path());
+    WebPeer https(QStringLiteral("webpeer.py"), {QStringLiteral("--cert"), folder.filePath(QStringLiteral("server.pem")),
+                                                 QStringLiteral("--key"), folder.filePath(QStringLiteral("server.key"))});
+    QVERIFY(https.port());
+    WebTransfer::setCertificateAuthorityFile(folder.filePath(QStringLiteral("ca.pem")));
+    WebTransfer transfer;
+    const TransferResult result = fetch(
+        transfer, webPageRequest(https.url(QStringLiteral("https"), QStringLiteral("to-http?%1").arg(m_http->port()))));
+    QVERIFY(!result.ok);
+    QVERIFY(https.log().contains(QStringLiteral("GET /to-http")));
+    QCOMPARE(m_http->log(), QString());
+}
+
+void TstWebTransfer::windows1252PageSavedBackByteExact()
+{
+    ScriptedPrompts prompts;
+    MemoryEditor editor;
+    RecordingHost host;
+    DocumentModel model;
+    DocumentCommands docs(editor, model, host);
+    const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("cp1252.htm"));
+    WebTransfer transfer;
+    const TransferResult result = fetch(transfer, webPageRequest(address));
+    QVERIFY(result.ok);
+    docs.showWebDocument(address, result.body);
+    QCOMPARE(model.fileName, QStringLiteral("%web%/cp1252.htm"));
+    const QString saved = m_env->path(QStringLiteral("saved.htm"));
+    prompts.answerFile(saved);
+    QVERIFY(docs.save()); // a downloaded page has no file: Save goes to Save As
+    QCOMPARE(prompts.asked().last().dialog.fileName, QStringLiteral("cp1252.htm"));
+    QByteArray expected;
+    for (int byte = 0x80; byte <= 0xff; ++byte)
+        expected.append(char(byte));
+    expected.append("\r\nline two\r\n");
+    QCOMPARE(TestEnv::readFile(saved), expected);
+}
+
+QTEST_GUILESS_MAIN(TstWebTransfer)
+#include "tst_webtransfer.moc"

@@ -1,0 +1,334 @@
+// Open From Web in the main window: the menu items, the Open URL dialog, the progress window and
+// web entries of the history, against a real HTTP peer on 127.0.0.1.
+#include "app/Document.h"
+#include "app/History.h"
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/FileLbl.h"
+#include "controls/zkRichEdit.h"
+#include "platform/PasswordProtection.h"
+#include "platform/SettingsStore.h"
+#include "support/ModalDialogs.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+#include "support/TextFit.h"
+#include "web/DownloadHistory.h"
+#include "web/FTPUpload.h"
+#include "web/FtpAccounts.h"
+#include "web/OpenURL.h"
+#include "web/Progress.h"
+#include "web/WebCommands.h"
+#include "WebPeer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class TstWebWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void openFromWebMenuDownloads();
+    void trailingSlashAsksOnce();
+    void failedDownloadReported();
+    void historyEntryDownloadsAgain();
+    void closingTheWindowStopsTheTransfer();
+    void saveToWebWithNewAccount();
+    void saveToWebWithStoredAccount();
+    void wrongPasswordKeepsTheAccount();
+    void dialogsShowWholeTexts();
+
+private:
+    QString panel0() const { return m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->text(); }
+    WebCommands *commands() const { return m_main->findChild<WebCommands *>(QStringLiteral("WebCommands")); }
+    /** Answers the next Open URL dialog with entry and OK. */
+    static void typeAddress(const QString &entry);
+    /** Starts the FTP peer over a fresh folder. */
+    void startFtp();
+    /** Stores an account for the FTP peer with a remembered password. */
+    void storeAccount(const QString &name, const QString &password);
+
+    std::unique_ptr<WebPeer> m_ftp;
+    QString m_ftpRoot;
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WebPeer> m_http;
+    std::unique_ptr<TQLMain> m_main;
+};
+
+void TstWebWindows::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
+    settings() = Settings{};
+    document() = DocumentModel{};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_http = std::make_unique<WebPeer>(QStringLiteral("webpeer.py"));
+    QVERIFY(m_http->port());
+    m_main = std::make_unique<TQLMain>();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(commands());
+}
+
+void TstWebWindows::cleanup()
+{
+    m_main.reset();
+    QCOMPARE(m_prompts->unexpected(), 0);
+    m_prompts.reset();
+    m_http.reset();
+    m_ftp.reset();
+    SettingsStore::setInstanceFile(QString());
+    m_env.reset();
+}
+
+void TstWebWindows::typeAddress(const QString &entry)
+{
+    whenModal<TURLDlg>([entry](TURLDlg &dialog) {
+        QVERIFY(!dialog.Button1->isEnabled());
+        dialog.Edit1->setEditText(entry);
+        QVERIFY(dialog.Button1->isEnabled());
+        dialog.Button1->click();
+    });
+}
+
+void TstWebWindows::openFromWebMenuDownloads()
+{
+    QAction *menuItem = m_main->action(QStringLiteral("OpenFromWeb1"));
+    QVERIFY(menuItem);
+    QCOMPARE(menuItem->text(), QStringLiteral("Op&en From Web..."));
+    QVERIFY(m_main->menu(TopMenu::File)->actions().indexOf(menuItem)
+            < m_main->menu(TopMenu::File)->actions().indexOf(m_main->action(QStringLiteral("Save1"))));
+    auto *openButton = qobject_cast<QToolButton *>(m_main->button(QStringLiteral("butOpen")));
+    QAction *dropDownItem = openButton->menu()->actions().last();
+    QCOMPARE(dropDownItem->text(), QStringLiteral("Open From Web..."));
+
+    // Without a scheme the address is requested over http.
+    const QString entry = m_http->url(QStringLiteral("http"), QStringLiteral("dir/page.html")).mid(7);
+    typeAddress(entry);
+    dropDownItem->trigger();
+    QVERIFY(m_main->editor()->isReadOnly());
+    QVERIFY(!menuItem->isEnabled());
+    QVERIFY(commands()->progressWindow());
+    QCOMPARE(commands()->progressWindow()->windowTitle(), QStringLiteral("Open From Web"));
+    QCOMPARE(commands()->progressWindow()->Label1->text(), QStringLiteral("Opening"));
+    QCOMPARE(commands()->progressWindow()->FileLabel1->fileName(), QStringLiteral("http://") + entry);
+
+    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("Vantor Quillo - page.html"));
+    QVERIFY(m_main->editor()->text().contains(QStringLiteral("Gr\u00fc\u00dfe")));
+    QCOMPARE(document().fileName, QStringLiteral("%web%/page.html"));
+    QCOMPARE(document().sourceUrl, QStringLiteral("http://") + entry);
+    QVERIFY(!m_main->editor()->isModified());
+    QVERIFY(!m_main->editor()->isReadOnly());
+    QVERIFY(menuItem->isEnabled());
+    QCOMPARE(panel0(), QString());
+    QTRY_VERIFY(!commands()->progressWindow());
+    QCOMPARE(DownloadHistory::load(SettingsStore::instance()), QStringList{entry});
+}
+
+void TstWebWindows::trailingSlashAsksOnce()
+{
+    const QString folder = m_http->url(QStringLiteral("http"), QStringLiteral("dir/"));
+    m_prompts->answerMessage(MsgOk);
+    whenModal<TURLDlg>([folder](TURLDlg &first) {
+        first.Edit1->setEditText(folder);
+        whenModal<TURLDlg>([folder](TURLDlg &second) {
+            // The second run shows the address just entered.
+            QCOMPARE(second.entry(), folder);
+            QVERIFY(!second.Button1->isEnabled());
+            second.Edit1->setEditText(folder + QStringLiteral("page.html"));
+            second.Button1->click();
+        });
+        first.Button1->click();
+    });
+    m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
+    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("Document Name Required"));
+    QCOMPARE(m_prompts->asked()[0].text, QStringLiteral("Please enter a valid document name after the directory path.      "));
+    QTRY_COMPARE(document().fileName, QStringLiteral("%web%/page.html"));
+}
+
+void TstWebWindows::failedDownloadReported()
+{
+    m_main->editor()->setText(QStringLiteral("typed"));
+    m_prompts->answerMessage(MsgNo); // the save question before the new document
+    const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("status/404"));
+    typeAddress(address);
+    m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
+    QTRY_COMPARE(panel0(), QStringLiteral(" Download failed"));
+    QCOMPARE(m_main->editor()->text(), QString());
+    QCOMPARE(document().fileName, QStringLiteral("Untitled.txt"));
+    QCOMPARE(document().sourceUrl, address);
+    QVERIFY(!commands()->progressWindow());
+    QVERIFY(!m_main->editor()->isReadOnly());
+}
+
+void TstWebWindows::historyEntryDownloadsAgain()
+{
+    // The peer's query holds a "&", doubled in the entry's caption.
+    const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("page.html?a=1&b=2"));
+    history().setEntries({QString(address).replace(QStringLiteral("&"), QStringLiteral("&&"))});
+    auto *historyMenu = m_main->findChild<QMenu *>(QStringLiteral("History1"));
+    QVERIFY(historyMenu);
+    historyMenu->actions().last()->trigger();
+    QTRY_COMPARE(document().sourceUrl, address);
+    QTRY_VERIFY(m_main->editor()->text().contains(QStringLiteral("Gr\u00fc\u00dfe")));
+    QVERIFY(m_http->log().contains(QStringLiteral("GET /page.html?a=1&b=2 ")));
+}
+
+void TstWebWindows::closingTheWindowStopsTheTransfer()
+{
+    commands()->OpenWebDocument(m_http->url(QStringLiteral("http"), QStringLiteral("slow")));
+    QVERIFY(commands()->transfer().isBusy());
+    QTRY_VERIFY(commands()->progressWindow()->Prog->value() > 0);
+    m_main->close();
+    QVERIFY(!commands()->transfer().isBusy());
+    QVERIFY(!m_main->editor()->isReadOnly());
+}
+
+void TstWebWindows::startFtp()
+{
+    m_ftpRoot = m_env->path(QStringLiteral("ftproot"));
+    QVERIFY(QDir().mkpath(m_ftpRoot));
+    m_ftp = std::make_unique<WebPeer>(QStringLiteral("ftppeer.py"), QStringList{m_ftpRoot});
+    QVERIFY(m_ftp->port());
+}
+
+void TstWebWindows::storeAccount(const QString &name, const QString &password)
+{
+    FtpAccounts::write({name, QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()), QStringLiteral("ann"),
+                        PasswordProtection::protect(password).value()},
+                       SettingsStore::instance());
+}
+
+void TstWebWindows::saveToWebWithNewAccount()
+{
+    startFtp();
+    QAction *menuItem = m_main->action(QStringLiteral("SaveToWeb1"));
+    QVERIFY(menuItem);
+    QCOMPARE(menuItem->text(), QStringLiteral("Sa&ve To Web..."));
+    auto *saveButton = qobject_cast<QToolButton *>(m_main->button(QStringLiteral("butSave")));
+    QAction *dropDownItem = saveButton->menu()->actions().last();
+    QCOMPARE(dropDownItem->text(), QStringLiteral("Save To Web..."));
+
+    // A Windows-1252 document goes up in its own bytes, as Save would write it.
+    m_main->editor()->setText(QStringLiteral("<p>caf\u00e9</p>\r\n"));
+    document().format = TextFormat{TextEncoding::Windows1252, false, LineBreak::CrLf};
+    const int port = m_ftp->port();
+    const QString name = document().fileName;
+    whenModal<TFTPUpDlg>([port](TFTPUpDlg &dialog) {
+        QVERIFY(!dialog.butNext->isEnabled()); // no account yet
+        QCOMPARE(dialog.edUp->text(), QString()); // an untitled document proposes nothing
+        dialog.butNew->click();
+        QCOMPARE(dialog.PC->currentIndex(), 1);
+        dialog.edNewAc->setText(QStringLiteral("Peer"));
+        dialog.edNewHost->setText(QStringLiteral("127.0.0.1"));
+        dialog.edNewPort->setText(QString::number(port));
+        dialog.edNewUser->setText(QStringLiteral("ann"));
+        QVERIFY(!dialog.butNext->isEnabled()); // a remembered password is still missing
+        dialog.edNewPass->setText(QStringLiteral("s3cret pass"));
+        QVERIFY(dialog.butNext->isEnabled());
+        dialog.butNext->click();
+        QCOMPARE(dialog.PC->currentIndex(), 2);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save To Web: Peer"));
+        QVERIFY(!dialog.edPW->isEnabled());
+        QCOMPARE(dialog.butNext->text(), QStringLiteral("Fi&nish"));
+        QVERIFY(!dialog.butNext->isEnabled());
+        dialog.edUp->setText(QStringLiteral("/site/page.htm"));
+        dialog.rbBinary->setChecked(true);
+        dialog.butNext->click();
+    });
+    dropDownItem->trigger();
+    QCOMPARE(panel0(), QStringLiteral(" Saving 127.0.0.1/site/page.htm..."));
+    QVERIFY(commands()->progressWindow());
+    QCOMPARE(commands()->progressWindow()->windowTitle(), QStringLiteral("Save To Web"));
+    QCOMPARE(commands()->progressWindow()->Label1->text(), QStringLiteral("Saving"));
+    QTRY_COMPARE(panel0(), QString());
+    QCOMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("site/page.htm"))), QByteArray("<p>caf\xe9</p>\r\n"));
+    // The account was stored with its password sealed.
+    const FtpAccount account = FtpAccounts::read(QStringLiteral("Peer"), SettingsStore::instance());
+    QCOMPARE(account.port, QString::number(port));
+    QVERIFY(!account.storedPassword.contains(QStringLiteral("s3cret")));
+    QCOMPARE(PasswordProtection::unprotect(account.storedPassword), QStringLiteral("s3cret pass"));
+    // Uploading changes nothing in the document.
+    QVERIFY(m_main->editor()->isModified());
+    QCOMPARE(document().fileName, name);
+}
+
+void TstWebWindows::saveToWebWithStoredAccount()
+{
+    startFtp();
+    storeAccount(QStringLiteral("Peer"), QStringLiteral("s3cret pass"));
+    document().sourceUrl = QStringLiteral("http://example.com/dir/page.html");
+    m_main->editor()->setText(QStringLiteral("page"));
+    whenModal<TFTPUpDlg>([](TFTPUpDlg &dialog) {
+        QCOMPARE(dialog.cbAccount->currentText(), QStringLiteral("Peer"));
+        QCOMPARE(dialog.lUser->text(), QStringLiteral("ann"));
+        QCOMPARE(dialog.lPass->text(), QStringLiteral("***********"));
+        QCOMPARE(dialog.edUp->text(), QStringLiteral("dir/page.html"));
+        QVERIFY(dialog.butNext->isEnabled());
+        dialog.butNext->click();
+        QVERIFY(!dialog.edPW->isEnabled());
+        dialog.butNext->click();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+    QTRY_COMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("dir/page.html"))), QByteArray("page"));
+    QTRY_COMPARE(panel0(), QString());
+}
+
+void TstWebWindows::wrongPasswordKeepsTheAccount()
+{
+    startFtp();
+    storeAccount(QStringLiteral("Peer"), QStringLiteral("wrong"));
+    whenModal<TFTPUpDlg>([](TFTPUpDlg &dialog) {
+        dialog.butNext->click();
+        dialog.edUp->setText(QStringLiteral("page.htm"));
+        dialog.butNext->click();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+    QTRY_COMPARE(panel0(), QStringLiteral(" Upload failed"));
+    QVERIFY(!commands()->progressWindow());
+    QVERIFY(FtpAccounts::exists(QStringLiteral("Peer"), SettingsStore::instance()));
+    QVERIFY(!QFile::exists(QDir(m_ftpRoot).filePath(QStringLiteral("page.htm"))));
+}
+
+void TstWebWindows::dialogsShowWholeTexts()
+{
+    m_main.reset();
+    WideApplicationFont wide;
+    TQLMain main;
+    main.show();
+    TURLDlg dialog(&main);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(cutOffTexts(&dialog), QStringList());
+    TQLProgress progress(QStringLiteral("Save To Web"), QStringLiteral("Saving"), QStringLiteral("host/a/b/page.htm"), &main);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    QCOMPARE(cutOffTexts(&progress), QStringList());
+    QVERIFY(progress.width() >= 298);
+    TFTPUpDlg upload(QStringLiteral("site/page.htm"), &main);
+    upload.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&upload));
+    for (int page = 0; page < 3; ++page) {
+        upload.PC->setCurrentIndex(page);
+        QCOMPARE(cutOffTexts(&upload), QStringList());
+    }
+}
+
+QTEST_MAIN(TstWebWindows)
+#include "tst_webwindows.moc"
