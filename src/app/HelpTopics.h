@@ -27,6 +27,8 @@
     X(FramesetWizard3)                                                                                                 \
     X(InsertActiveX)                                                                                                   \
     X(WebPreviewIE)                                                                                                    \
+    X(OpenFromWeb)                                                                                                     \
+    X(SaveToWeb)                                                                                                       \
     X(ColorTrans)                                                                                                      \
     X(RecoverUnsavedText)                                                                                              \
     X(SpellDialog)

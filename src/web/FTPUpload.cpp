@@ -77,7 +77,7 @@ TFTPUpDlg::TFTPUpDlg(const QString &uploadPath, QWidget *parent)
     butCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "butCancel");
     butNext = named(new QPushButton(QStringLiteral("&Next >>"), this), "butNext");
     butNext->setDefault(true);
-    connect(butHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("SaveToWeb")); });
+    connect(butHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic::SaveToWeb); });
     connect(butCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(butNext, &QPushButton::clicked, this, &TFTPUpDlg::butNextClick);
     auto *buttons = new QHBoxLayout;
@@ -434,7 +434,7 @@ UploadRequest TFTPUpDlg::request() const
 void TFTPUpDlg::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic(QStringLiteral("SaveToWeb"));
+        ShowHelpTopic(HelpTopic::SaveToWeb);
         return;
     }
     QDialog::keyPressEvent(event);

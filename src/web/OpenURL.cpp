@@ -114,7 +114,7 @@ void TURLDlg::Button3Click()
 void TURLDlg::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic(QStringLiteral("OpenFromWeb"));
+        ShowHelpTopic(HelpTopic::OpenFromWeb);
         return;
     }
     QDialog::keyPressEvent(event);

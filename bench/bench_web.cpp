@@ -1,0 +1,194 @@
+// Web transfers: a 50 MB page downloaded from a local http.server into the editor, beside curl
+// fetching the same address, and a 50 MB upload to a local pyftpdlib beside curl -T; the worst
+// lateness of a 16 ms timer on the UI thread while the download runs.
+#include "Bench.h"
+
+#include "app/Document.h"
+#include "app/DocumentCommands.h"
+#include "controls/zkRichEdit.h"
+#include "platform/WebTransfer.h"
+#include "web/WebCommands.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+class QuietHost : public DocumentHost
+{
+public:
+    void updateTitle(const QString &, bool) override {}
+    QString caption() const override { return QString(); }
+    void showModified() override {}
+    void updateLinePanel() override {}
+    void showStatus(const QString &) override {}
+    void showFolder(const QString &) override {}
+    void documentSavedAs() override {}
+    void showPicture(const QString &) override {}
+};
+
+/** A python3 server module on 127.0.0.1 with a free port, read from what it prints. */
+class LocalServer
+{
+public:
+    LocalServer(const QStringList &arguments, const QString &folder)
+    {
+        m_process.setWorkingDirectory(folder);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-u"), QStringLiteral("-m")} + arguments);
+        static const QRegularExpression portText(QStringLiteral("(?:port |127\\.0\\.0\\.1:)(\\d+)"));
+        QByteArray out;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000 && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(100);
+            out += m_process.readAll();
+            const QRegularExpressionMatch match = portText.match(QString::fromUtf8(out));
+            if (match.hasMatch()) {
+                m_port = match.captured(1).toInt();
+                break;
+            }
+        }
+    }
+    ~LocalServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    int port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+struct Run
+{
+    TransferResult result;
+    double seconds = 0;
+    double worstLateMs = 0;
+};
+
+/** One transfer to its end, with a 16 ms timer on this thread noting how late it fires. */
+Run transfer(const TransferRequest &request)
+{
+    Run run;
+    WebTransfer transfer;
+    QEventLoop loop;
+    QObject::connect(&transfer, &WebTransfer::finished, &loop, [&](const TransferResult &result) {
+        run.result = result;
+        loop.quit();
+    });
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        run.worstLateMs = std::max(run.worstLateMs, sinceTick.nsecsElapsed() / 1e6 - 16);
+        sinceTick.start();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    tick.start(16);
+    transfer.start(request);
+    loop.exec();
+    run.seconds = clock.nsecsElapsed() / 1e9;
+    return run;
+}
+
+QString writeInput(const QString &name)
+{
+    const QString path = bench::scratchPath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bench::sampleHtml(50LL * 1024 * 1024));
+    return path;
+}
+
+} // namespace
+
+QUILLO_BENCH("web-download-50MB")
+{
+    const QString page = writeInput(QStringLiteral("web/page50.htm"));
+    const qint64 bytes = QFile(page).size();
+    LocalServer server({QStringLiteral("http.server"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")},
+                       QFileInfo(page).path());
+    if (!server.port())
+        return;
+    const QString url = QStringLiteral("http://127.0.0.1:%1/page50.htm").arg(server.port());
+    const double curl = std::min(bench::timeCommand(QStringLiteral("curl -s -o /dev/null ") + url),
+                                 bench::timeCommand(QStringLiteral("curl -s -o /dev/null ") + url));
+    bench::report(QStringLiteral("peer: curl -s -o /dev/null"), bytes, curl);
+
+    Run best;
+    for (int i = 0; i < 2; ++i) {
+        const Run run = transfer(webPageRequest(url));
+        if (!run.result.ok)
+            return;
+        if (i == 0 || run.seconds < best.seconds)
+            best = run;
+    }
+    bench::report(QStringLiteral("transfer into memory"), bytes, best.seconds,
+                  QStringLiteral("%1x curl (goal 1.5x); 16 ms timer late by at most %2 ms (goal 50)")
+                      .arg(best.seconds / curl, 0, 'f', 2)
+                      .arg(best.worstLateMs, 0, 'f', 1));
+
+    TzkRichEdit editor;
+    QuietHost host;
+    DocumentModel model;
+    DocumentCommands docs(editor, model, host);
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = transfer(webPageRequest(url));
+    docs.showWebDocument(url, run.result.body);
+    const double whole = clock.nsecsElapsed() / 1e9;
+    bench::report(QStringLiteral("whole open: transfer, decode, editor"), bytes, whole,
+                  QStringLiteral("%1x curl (goal 2x)").arg(whole / curl, 0, 'f', 2));
+}
+
+QUILLO_BENCH("web-upload-50MB")
+{
+    const QString page = writeInput(QStringLiteral("upload/page50.htm"));
+    const QByteArray body = [&] {
+        QFile file(page);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QString root = bench::scratchPath(QStringLiteral("ftproot"));
+    QDir().mkpath(root);
+    LocalServer server({QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                        QStringLiteral("0"), QStringLiteral("-w"), QStringLiteral("-d"), root},
+                       root);
+    if (!server.port())
+        return;
+    const QString base = QStringLiteral("ftp://127.0.0.1:%1/").arg(server.port());
+    const QString curlCommand = QStringLiteral("curl -s -T ") + page + u' ' + base + QStringLiteral("curl.htm");
+    const double curl = std::min(bench::timeCommand(curlCommand), bench::timeCommand(curlCommand));
+    bench::report(QStringLiteral("peer: curl -T"), body.size(), curl);
+
+    TransferRequest request;
+    request.kind = TransferRequest::Kind::Upload;
+    request.url = base + QStringLiteral("ours.htm");
+    request.user = QStringLiteral("anonymous");
+    request.body = body;
+    Run best;
+    for (int i = 0; i < 2; ++i) {
+        const Run run = transfer(request);
+        if (!run.result.ok)
+            return;
+        if (i == 0 || run.seconds < best.seconds)
+            best = run;
+    }
+    bench::report(QStringLiteral("upload from memory"), body.size(), best.seconds,
+                  QStringLiteral("%1x curl (goal 1.5x); 16 ms timer late by at most %2 ms")
+                      .arg(best.seconds / curl, 0, 'f', 2)
+                      .arg(best.worstLateMs, 0, 'f', 1));
+}
