@@ -44,10 +44,24 @@ struct WebTransfer::Job
 
 namespace {
 
+/** A page's bytes; the announced size is reserved at once, so a long page is not copied as it grows. */
+struct Receiver
+{
+    CURL *curl = nullptr;
+    QByteArray *bytes = nullptr;
+};
+
 size_t receiveBody(char *data, size_t size, size_t count, void *user)
 {
-    auto *received = static_cast<QByteArray *>(user);
-    received->append(data, qsizetype(size * count));
+    auto *receiver = static_cast<Receiver *>(user);
+    QByteArray &bytes = *receiver->bytes;
+    if (bytes.isEmpty()) {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(receiver->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && announced < (curl_off_t(1) << 31))
+            bytes.reserve(qsizetype(announced));
+    }
+    bytes.append(data, qsizetype(size * count));
     return size * count;
 }
 
@@ -124,6 +138,7 @@ void WebTransfer::run(std::shared_ptr<Job> job)
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
     const QByteArray caFile = certificateAuthorityFile();
+    Receiver receiver{curl, &job->received};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -166,7 +181,8 @@ void WebTransfer::run(std::shared_ptr<Job> job)
         for (const QByteArray &header : request.headers)
             headers = curl_slist_append(headers, header.constData());
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job->received);
+        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 256L * 1024);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receiveBody);
     } else {
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
