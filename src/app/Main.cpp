@@ -7,6 +7,7 @@
 #include "app/FindDialogs.h"
 #include "app/HelpWindow.h"
 #include "app/HistoryMenus.h"
+#include "app/OptionsDlg.h"
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
 #include "controls/EditPrimitives.h"
@@ -179,6 +180,7 @@ void TQLMain::installFeatures()
     installColorTools(*this);
     installActiveX(*this);
     installSpelling(*this);
+    installOptions(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -619,9 +621,22 @@ void TQLMain::applySettings()
         SetEditorMargins();
     }
 
-    QAction *defaultNew = action(s.start == 0 ? QStringLiteral("New1") : QStringLiteral("NewHTML1"));
+    applyStartSetting();
+}
+
+void TQLMain::applyStartSetting()
+{
+    QAction *defaultNew = action(settings().start == 0 ? QStringLiteral("New1") : QStringLiteral("NewHTML1"));
     m_newMenu->setDefaultAction(defaultNew);
     m_butNew->setIcon(defaultNew->icon());
+}
+
+void TQLMain::applyOptions(const OptionsChange &change)
+{
+    applyStartSetting();
+    if (m_shown)
+        m_toolPanel->setGradient(settings().xpSkin);
+    emit optionsApplied(change);
 }
 
 void TQLMain::storeSettings()

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DocumentCommands.h"
 #include "app/EditorView.h"
+#include "app/OptionsModel.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -92,10 +93,21 @@ public:
     void SetEditorMargins();
     /** The editor font becomes font; the modified flag stays as it was. */
     void applyEditorFont(const QFont &font);
+    /**
+     * After the Options dialog's OK: the New drop-down's default item and butNew's image follow
+     * Start, the toolbar's gradient follows XPSkin (tooltips follow Tooltips as they are asked
+     * for); then optionsApplied() lets features apply their own settings.
+     */
+    void applyOptions(const OptionsChange &change);
     /** Prints the whole text, or the selection only, on a printer that has been set up. */
     void printDocument(QPrinter &printer, bool selectionOnly);
 
 signals:
+    /**
+     * The Options dialog has stored new settings: features apply theirs at once (the recovery
+     * files follow RecoveryFiles; the spell checker's marks take SpellColor).
+     */
+    void optionsApplied(const OptionsChange &change);
     /** The Work Offline state changed (the preview's offline button follows). */
     void offlineChanged(bool offline);
     /** A folder was opened as a document: the folder bar shows it when visible. */
@@ -160,6 +172,7 @@ private:
     void buildContextMenu();
     void installFeatures();
     void applySettings();
+    void applyStartSetting();
     void storeSettings();
     void handleCommandLine();
     /** True when another window's document was taken in. */

@@ -39,6 +39,7 @@ TRecovery::TRecovery(TQLMain &main)
     connect(editor, &TzkRichEdit::textChanged, &m_session, &RecoverySession::textChanged);
     connect(editor, &TzkRichEdit::modificationChanged, &m_session, &RecoverySession::modificationChanged);
     connect(&main, &TQLMain::closing, &m_session, &RecoverySession::closing);
+    connect(&main, &TQLMain::optionsApplied, &m_session, [this] { m_session.settingChanged(); });
     connect(&m_session, &RecoverySession::writeFailed, &main, [&main](const QString &error) {
         main.showStatus(QStringLiteral(" Unsaved text could not be kept for recovery: ") + error);
     });

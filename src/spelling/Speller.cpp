@@ -44,6 +44,7 @@ Speller::Speller(TQLMain &main)
     });
     m_liveMarkup = rules().markup;
     connect(&main, &TQLMain::closing, this, [this] { settings().spellColor = m_colour; });
+    connect(&main, &TQLMain::optionsApplied, this, [this] { setColour(settings().spellColor); });
 }
 
 void Speller::setColour(const QString &rrggbb)
