@@ -92,6 +92,16 @@ void DocumentCommands::startUntitled(const QString &name, const QString &text, i
     m_doc.sourceUrl.clear();
 }
 
+void DocumentCommands::takeHandOver(const QString &text)
+{
+    {
+        RepaintSuspender suspend(m_editor);
+        startUntitled(QString::fromUtf16(kUntitledText), text, 0);
+    }
+    m_editor.setModified(true);
+    m_host.showModified();
+}
+
 bool DocumentCommands::newTextDocument(bool fromButton)
 {
     if (fromButton && settings().start == 1) {

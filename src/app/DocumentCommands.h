@@ -87,6 +87,11 @@ public:
      */
     void restoreUnsaved(const QString &text, int caret, const DocumentModel &model);
     /**
+     * Shows text handed over by the window that started this one: a new "Untitled.txt" document
+     * (UTF-8, native line breaks, no file) marked modified; the file dialogs stay as they were.
+     */
+    void takeHandOver(const QString &text);
+    /**
      * A file chosen outside the open dialog (dropped on the window, opened from the folder bar): a
      * picture goes to the viewer; any other file is opened after the save question, and the open
      * dialog then starts in its folder.

@@ -6,7 +6,9 @@
 #include "app/ActionTable.h"
 #include "app/FindDialogs.h"
 #include "app/HelpWindow.h"
+#include "app/HandOver.h"
 #include "app/HistoryMenus.h"
+#include "app/NewWindows.h"
 #include "app/OptionsDlg.h"
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
@@ -20,7 +22,6 @@
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
 #include "html/TemplatesAndLinks.h"
-#include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
 #include "recovery/Recovery.h"
@@ -83,12 +84,6 @@ QStringList localPaths(const QMimeData *data)
     return paths;
 }
 
-// The hand-over file another window leaves for the window it starts.
-QString handOverFile()
-{
-    return AppPaths::dataFolder() + QStringLiteral("/~quillo.tmp");
-}
-
 } // namespace
 
 TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
@@ -96,6 +91,9 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
 {
     setObjectName(QStringLiteral("QLMain"));
     setWindowIcon(quilloIcon());
+    // Read once and cleared, so that no window this one starts sees another window's hand-over.
+    m_handOverPath = qEnvironmentVariable(HandOver::kHandOverVariable);
+    qunsetenv(HandOver::kHandOverVariable);
     document() = DocumentModel{};
     setMinimumSize(150, 150);
     resize(584, 432);
@@ -181,6 +179,7 @@ void TQLMain::installFeatures()
     installActiveX(*this);
     installSpelling(*this);
     installOptions(*this);
+    installNewWindows(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -705,13 +704,15 @@ void TQLMain::handleCommandLine()
 bool TQLMain::takeHandOver(const CommandLineAction &todo)
 {
     move(todo.left.value_or(x()), todo.top.value_or(y()));
-    const QString file = handOverFile();
-    if (!QFileInfo::exists(file))
+    if (m_handOverPath.isEmpty())
         return false;
-    OpenDocument(file);
-    document().fileName = QString::fromUtf16(kUntitledText);
-    UpdateTitle(document().fileName, false);
-    QFile::remove(file);
+    const HandOver::Read read = HandOver::readFile(m_handOverPath);
+    if (!read.ok) {
+        showStatus(QStringLiteral(" The text handed over could not be read: ") + read.error);
+        return false;
+    }
+    m_docs.takeHandOver(read.text);
+    QFile::remove(m_handOverPath);
     return true;
 }
 

@@ -198,6 +198,7 @@ private:
     DocumentCommands m_docs;
     EnterKeyTracker m_enterKey;
     QStringList m_arguments;
+    QString m_handOverPath; // the hand-over file the starting window named, if any
     QList<QMenu *> m_menus;
     QMenu *m_popup = nullptr;
     QList<std::function<bool(const QPoint &)>> m_popupHandlers;

@@ -1,6 +1,7 @@
 // Recovery files in the main window: typing keeps the text until it is saved, the program killed
 // with SIGKILL leaves its file and the next start offers it in the "Recover unsaved text" dialog,
 // and a running window's file is never offered.
+#include "app/HandOver.h"
 #include "app/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
@@ -117,10 +118,12 @@ std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow(bool realDialog)
 
 QString TstRecoveryWindow::startModifiedWindow(const QByteArray &text)
 {
-    m_env->writeFile(QDir(m_env->root()).relativeFilePath(AppPaths::dataFolder() + QStringLiteral("/~quillo.tmp")), text);
+    // A window that starts with text handed over by another window counts as modified at once.
+    const HandOver::Written handOver = HandOver::writeFile(QString::fromUtf8(text));
     m_child = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QLatin1String(HandOver::kHandOverVariable), handOver.path);
     m_child->setProcessEnvironment(environment);
     m_child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_child->start(QStringLiteral(QUILLO_BINARY), {QStringLiteral("-n"), QStringLiteral("10"), QStringLiteral("10")});
@@ -153,7 +156,7 @@ void TstRecoveryWindow::typingKeptUntilSaved()
 
 void TstRecoveryWindow::killedWindowOfferedAtNextStart()
 {
-    const QByteArray typed("Typed before the crash\r\nsecond line \xC3\xA9");
+    const QByteArray typed("Typed before the crash\r\nsecond line \xC3\xA9\r\n");
     const QString kept = startModifiedWindow(typed);
     QVERIFY(!kept.isEmpty());
     QVERIFY(m_offered.isEmpty());
@@ -196,7 +199,7 @@ void TstRecoveryWindow::killedWindowOfferedAtNextStart()
 
 void TstRecoveryWindow::runningWindowNotOffered()
 {
-    const QString running = startModifiedWindow("still open in another window");
+    const QString running = startModifiedWindow("still open in another window\r\n");
     QVERIFY(!running.isEmpty());
     // Beside it, the file of a window that is gone.
     const QString orphan = leaveOrphan(*m_env, QStringLiteral("Untitled.txt"), "left behind");
