@@ -31,7 +31,13 @@
     X(SaveToWeb)                                                                                                       \
     X(ColorTrans)                                                                                                      \
     X(RecoverUnsavedText)                                                                                              \
-    X(SpellDialog)
+    X(SpellDialog)                                                                                                     \
+    X(OptionsGeneral)                                                                                                  \
+    X(OptionsHTML)                                                                                                     \
+    X(OptionsEditor)                                                                                                   \
+    X(OptionsFileAssoc)                                                                                                \
+    X(OptionsHTMLTemplate)                                                                                             \
+    X(OptionsXHTML)
 
 enum class HelpTopic {
 #define QUILLO_HELP_TOPIC_ENUM(name) name,

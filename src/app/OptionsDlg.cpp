@@ -50,8 +50,9 @@ QVBoxLayout *pageLayout(QWidget *page)
 
 } // namespace
 
-const char *const TQLOptDlg::kPageTopics[6] = {"OptionsGeneral",   "OptionsHTML",         "OptionsEditor",
-                                                "OptionsFileAssoc", "OptionsHTMLTemplate", "OptionsXHTML"};
+const HelpTopic TQLOptDlg::kPageTopics[6] = {HelpTopic::OptionsGeneral,   HelpTopic::OptionsHTML,
+                                             HelpTopic::OptionsEditor,    HelpTopic::OptionsFileAssoc,
+                                             HelpTopic::OptionsHTMLTemplate, HelpTopic::OptionsXHTML};
 
 TQLOptDlg::TQLOptDlg(TQLMain &main, FileAssociations &associations)
     : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -338,7 +339,7 @@ void TQLOptDlg::accept()
 
 void TQLOptDlg::HelpClick()
 {
-    ShowHelpTopic(QLatin1String(kPageTopics[std::clamp(PC->currentIndex(), 0, 5)]));
+    ShowHelpTopic(kPageTopics[std::clamp(PC->currentIndex(), 0, 5)]);
 }
 
 void TQLOptDlg::SendToClick(bool checked)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HelpTopics.h"
 #include "app/OptionsModel.h"
 #include "platform/FileAssociations.h"
 
@@ -27,7 +28,7 @@ class TQLOptDlg : public QDialog
 
 public:
     /** The help topic of each page, in page order. */
-    static const char *const kPageTopics[6];
+    static const HelpTopic kPageTopics[6];
 
     TQLOptDlg(TQLMain &main, FileAssociations &associations);
 

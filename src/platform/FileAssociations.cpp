@@ -183,6 +183,12 @@ bool FileAssociations::desktopEntryExists() const
     return QFileInfo(m_places.desktopEntry()).isFile();
 }
 
+bool FileAssociations::desktopEntryIsOurs() const
+{
+    QFile file(m_places.desktopEntry());
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("\nX-Quillo-Associations=true\n");
+}
+
 bool FileAssociations::isAssociated(AssocGroup group) const
 {
     if (!desktopEntryExists())
@@ -242,7 +248,8 @@ QString FileAssociations::desktopEntryText(const QStringList &types) const
                                   "Exec=%1 %f\n"
                                   "Icon=accessories-text-editor\n"
                                   "Terminal=false\n"
-                                  "Categories=Development;WebDevelopment;TextEditor;\n")
+                                  "Categories=Development;WebDevelopment;TextEditor;\n"
+                                  "X-Quillo-Associations=true\n")
                        .arg(DesktopQuoting::execArgument(m_program));
     if (!types.isEmpty())
         text += QStringLiteral("MimeType=") + types.join(QLatin1Char(';')) + QStringLiteral(";\n");
@@ -271,7 +278,10 @@ QStringList FileAssociations::apply(const AssocStates &before, const AssocStates
             entryTypes << mimeTypes(AssocGroup(g));
     }
     entryTypes.removeDuplicates();
-    if (!entryTypes.isEmpty()) {
+    // An entry installed there with the program (cmake --install to ~/.local) serves as it is and
+    // is never replaced or removed; only the one written here follows the boxes.
+    const bool ownEntry = !desktopEntryExists() || desktopEntryIsOurs();
+    if (ownEntry && !entryTypes.isEmpty()) {
         const QString error = writeMaking(m_places.desktopEntry(), desktopEntryText(entryTypes));
         if (!error.isEmpty())
             failures << failure(QStringLiteral("The desktop entry could not be written"), m_places.desktopEntry(), error);
@@ -323,7 +333,7 @@ QStringList FileAssociations::apply(const AssocStates &before, const AssocStates
             failures << failure(QStringLiteral("The file associations could not be saved"), m_places.mimeAppsList(), written);
     }
 
-    if (entryTypes.isEmpty()) {
+    if (ownEntry && entryTypes.isEmpty()) {
         const QString removed = removeFile(m_places.desktopEntry());
         if (!removed.isEmpty())
             failures << failure(QStringLiteral("The desktop entry could not be removed"), m_places.desktopEntry(), removed);

@@ -71,6 +71,8 @@ public:
 
 private:
     bool desktopEntryExists() const;
+    /** The entry there was written by these associations (not installed with the program). */
+    bool desktopEntryIsOurs() const;
     QString keptValue(const QString &name, bool *exists) const;
     void keep(const QString &name, const QString &value);
     void forget(const QString &name);

@@ -56,6 +56,7 @@ private slots:
     void editActionAddedAndRemoved();
     void iniGetsATypeOfItsOwn();
     void unreadableListReported();
+    void installedEntryKept();
 
     void viewSourceEditor();
     void viewSourceFromPrefsRestored();
@@ -303,6 +304,20 @@ void TstFileAssociations::unreadableListReported()
     QVERIFY2(failures[0].startsWith(QLatin1String("The file associations could not be read")), qPrintable(failures[0]));
     QVERIFY(!assoc.isAssociated(AssocGroup::Css));
     QVERIFY(QFileInfo(m_places.mimeAppsList()).isDir());
+}
+
+void TstFileAssociations::installedEntryKept()
+{
+    // The program installed for this user only: its own quillo.desktop is there already.
+    const QByteArray installed = "[Desktop Entry]\nType=Application\nName=Vantor Quillo\nExec=quillo %f\n";
+    const QString entry = m_env->writeFile(QStringLiteral("data/applications/quillo.desktop"), installed);
+    FileAssociations assoc = make();
+    QCOMPARE(assoc.apply(AssocStates{}, only(AssocGroup::Css)), QStringList());
+    QVERIFY(assoc.isAssociated(AssocGroup::Css));
+    QCOMPARE(TestEnv::readFile(entry), installed);
+    QCOMPARE(assoc.apply(only(AssocGroup::Css), AssocStates{}), QStringList());
+    QVERIFY(!assoc.isAssociated(AssocGroup::Css));
+    QCOMPARE(TestEnv::readFile(entry), installed);
 }
 
 void TstFileAssociations::viewSourceEditor()
