@@ -61,6 +61,8 @@ TQLOptDlg::TQLOptDlg(TQLMain &main, FileAssociations &associations)
     setObjectName(QStringLiteral("QLOptDlg"));
     setWindowTitle(QStringLiteral("Options"));
     PC = named(new QTabWidget(this), "PC");
+    // Every page's tab shows whole: the dialog widens to the tabs rather than scrolling them.
+    PC->setUsesScrollButtons(false);
     PC->addTab(buildGeneral(), QStringLiteral("General"));
     PC->addTab(buildHtml(), QStringLiteral("HTML"));
     PC->addTab(buildEditor(), QStringLiteral("Editor"));

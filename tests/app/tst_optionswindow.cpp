@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -117,6 +118,9 @@ void TstOptionsWindow::textsFitInAWideFont()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.width() >= 384);
+    QTabBar *tabs = dialog.PC->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
     for (int i = 0; i < dialog.PC->count(); ++i) {
         dialog.PC->setCurrentIndex(i);
         QApplication::processEvents();
