@@ -85,16 +85,8 @@ TQLOptDlg::TQLOptDlg(TQLMain &main, FileAssociations &associations)
     layout->addWidget(PC, 1);
     layout->addWidget(buttons);
 
-    if (visualStylesActive()) {
-        // The light face of themed pages; their check boxes and option buttons inherit it.
-        for (int i = 0; i < PC->count(); ++i) {
-            QWidget *page = PC->widget(i);
-            QPalette p = page->palette();
-            p.setColor(QPalette::Window, QColor(252, 252, 254));
-            page->setPalette(p);
-            page->setAutoFillBackground(true);
-        }
-    }
+    for (int i = 0; i < PC->count(); ++i)
+        giveThemedPageFace(PC->widget(i));
     FormShow();
     setFixedClientSize(this, QSize(384, 286));
     PC->setCurrentIndex(0);

@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPalette>
 #include <QStyle>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -52,4 +54,14 @@ bool visualStylesActive()
 {
     const QStyle *style = QApplication::style();
     return style && style->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
+}
+
+void giveThemedPageFace(QWidget *page)
+{
+    if (!visualStylesActive())
+        return;
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, QColor(252, 252, 254));
+    page->setPalette(p);
+    page->setAutoFillBackground(true);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 /**
  * Carries out the desktop's default action for a file, as a double click in the file manager
  * would (the hourglass shown meanwhile). A name holding "*" or "?" acts on every file of its folder
@@ -15,3 +17,6 @@ bool shellDefaultAction(const QString &path);
  * "Windows" style (the classic look). Dialogs then give their pages the 0xFEFCFC background.
  */
 bool visualStylesActive();
+
+/** While visual styles are active, gives a dialog page that light background, which its groups and boxes inherit. */
+void giveThemedPageFace(QWidget *page);

@@ -89,16 +89,8 @@ TFTPUpDlg::TFTPUpDlg(const QString &uploadPath, QWidget *parent)
     layout->addWidget(PC, 1);
     layout->addLayout(buttons);
 
-    if (visualStylesActive()) {
-        // The light face of themed wizard pages; their check and radio boxes inherit it.
-        for (int i = 0; i < PC->count(); ++i) {
-            QWidget *page = PC->widget(i);
-            QPalette p = page->palette();
-            p.setColor(QPalette::Window, QColor(252, 252, 254));
-            page->setPalette(p);
-            page->setAutoFillBackground(true);
-        }
-    }
+    for (int i = 0; i < PC->count(); ++i)
+        giveThemedPageFace(PC->widget(i));
     setFixedClientSize(this, QSize(326, 283));
     loadAccounts();
 }

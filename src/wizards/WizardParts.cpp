@@ -37,13 +37,6 @@ void layOutWizard(QDialog *wizard, QStackedWidget *pages, QPushButton *help, con
     layout->addWidget(pages, 1);
     layout->addLayout(buttons);
 
-    if (!visualStylesActive())
-        return;
-    for (int i = 0; i < pages->count(); ++i) {
-        QWidget *page = pages->widget(i);
-        QPalette p = page->palette();
-        p.setColor(QPalette::Window, QColor(252, 252, 254));
-        page->setPalette(p);
-        page->setAutoFillBackground(true);
-    }
+    for (int i = 0; i < pages->count(); ++i)
+        giveThemedPageFace(pages->widget(i));
 }
