@@ -80,3 +80,17 @@ bool WebPeer::makeCertificates(const QString &folder)
                         QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"),
                         QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")});
 }
+
+TransferResult runTransfer(WebTransfer &transfer, const TransferRequest &request)
+{
+    TransferResult result;
+    bool done = false;
+    QObject::connect(&transfer, &WebTransfer::finished, &transfer, [&](const TransferResult &r) {
+        result = r;
+        done = true;
+    });
+    if (transfer.start(request) && !QTest::qWaitFor([&] { return done; }, 120000))
+        qWarning("the transfer did not end");
+    QObject::disconnect(&transfer, &WebTransfer::finished, nullptr, nullptr);
+    return result;
+}

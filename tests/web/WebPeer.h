@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/WebTransfer.h"
+
 /**
  * A test peer script (webpeer.py, ftppeer.py beside this file) run by the system's python3 on
  * 127.0.0.1 with a free port, which it prints as "port N"; stopped when this goes.
@@ -33,3 +35,6 @@ private:
     QByteArray m_err;
     int m_port = 0;
 };
+
+/** Runs one transfer to its end (at most two minutes) and gives its result. */
+TransferResult runTransfer(WebTransfer &transfer, const TransferRequest &request);

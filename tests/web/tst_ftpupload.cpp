@@ -23,20 +23,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("s3cret pass");
 
-TransferResult fetch(WebTransfer &transfer, const TransferRequest &request)
-{
-    TransferResult result;
-    bool done = false;
-    QObject::connect(&transfer, &WebTransfer::finished, &transfer, [&](const TransferResult &r) {
-        result = r;
-        done = true;
-    });
-    if (transfer.start(request) && !QTest::qWaitFor([&] { return done; }, 120000))
-        qWarning("the transfer did not end");
-    QObject::disconnect(&transfer, &WebTransfer::finished, nullptr, nullptr);
-    return result;
-}
-
 } // namespace
 
 class TstFtpUpload : public QObject
@@ -103,7 +89,7 @@ TransferResult TstFtpUpload::upload(const QString &path, const QByteArray &body,
         return {};
     }
     WebTransfer transfer;
-    return fetch(transfer, uploadTransferRequest(target, request, body));
+    return runTransfer(transfer, uploadTransferRequest(target, request, body));
 }
 
 void TstFtpUpload::uploads_data()

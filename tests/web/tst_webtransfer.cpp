@@ -20,23 +20,6 @@ namespace {
 
 const QByteArray kPage = QStringLiteral("<html><body><p>Gr\u00fc\u00dfe aus dem Netz</p></body></html>\r\n").toUtf8();
 
-/** Runs one transfer to its end. */
-TransferResult fetch(WebTransfer &transfer, const TransferRequest &request)
-{
-    TransferResult result;
-    bool done = false;
-    QObject::connect(&transfer, &WebTransfer::finished, &transfer, [&](const TransferResult &r) {
-        result = r;
-        done = true;
-    });
-    if (!transfer.start(request))
-        return result;
-    if (!QTest::qWaitFor([&] { return done; }, 120000))
-        qWarning("the transfer did not end");
-    QObject::disconnect(&transfer, &WebTransfer::finished, nullptr, nullptr);
-    return result;
-}
-
 } // namespace
 
 class TstWebTransfer : public QObject
@@ -109,7 +92,7 @@ void TstWebTransfer::downloads()
 {
     QFETCH(QString, path);
     WebTransfer transfer;
-    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), path)));
+    const TransferResult result = runTransfer(transfer, webPageRequest(m_http->url(QStringLiteral("http"), path)));
     QTEST(result.ok, "ok");
     QTEST(result.body, "body");
     QVERIFY(!transfer.isBusy());
@@ -118,7 +101,7 @@ void TstWebTransfer::downloads()
 void TstWebTransfer::headersAsTheServerSawThem()
 {
     WebTransfer transfer;
-    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("headers"))));
+    const TransferResult result = runTransfer(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("headers"))));
     QVERIFY(result.ok);
     QCOMPARE(result.body, QByteArray("Accept: text/html, */*\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
 }
@@ -127,7 +110,7 @@ void TstWebTransfer::chunkedFiftyMegabytes()
 {
     WebTransfer transfer;
     QSignalSpy progress(&transfer, &WebTransfer::progress);
-    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("chunked/50"))));
+    const TransferResult result = runTransfer(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("chunked/50"))));
     QVERIFY(result.ok);
     QCOMPARE(result.body.size(), 50 * 1024 * 1024);
     QVERIFY(result.body.endsWith("0123456789abcd\r\n"));
@@ -139,7 +122,7 @@ void TstWebTransfer::stalledServerTimesOut()
     WebTransfer transfer;
     TransferRequest request = webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("stall")));
     request.stallSeconds = 2;
-    const TransferResult result = fetch(transfer, request);
+    const TransferResult result = runTransfer(transfer, request);
     QVERIFY(!result.ok);
     QVERIFY(!result.cancelled);
     QVERIFY(result.body.isEmpty());
@@ -152,7 +135,7 @@ void TstWebTransfer::cancelStopsTheDownload()
         if (done > 0)
             transfer.cancel();
     });
-    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("slow"))));
+    const TransferResult result = runTransfer(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("slow"))));
     QVERIFY(!result.ok);
     QVERIFY(result.cancelled);
     QVERIFY(result.body.isEmpty());
@@ -171,7 +154,7 @@ void TstWebTransfer::offlineSendsNothing()
 {
     QVERIFY(OfflineState::setOffline(true));
     WebTransfer transfer;
-    const TransferResult result = fetch(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("page.html"))));
+    const TransferResult result = runTransfer(transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("page.html"))));
     QVERIFY(!result.ok);
     QVERIFY(result.offline);
     QTest::qWait(200);
@@ -187,11 +170,11 @@ void TstWebTransfer::httpsChecksTheCertificate()
     const TransferRequest request = webPageRequest(https.url(QStringLiteral("https"), QStringLiteral("page.html")));
     WebTransfer transfer;
     // The system store does not know the test's CA.
-    TransferResult result = fetch(transfer, request);
+    TransferResult result = runTransfer(transfer, request);
     QVERIFY(!result.ok);
     QVERIFY(result.body.isEmpty());
     WebTransfer::setCertificateAuthorityFile(folder.filePath(QStringLiteral("ca.pem")));
-    result = fetch(transfer, request);
+    result = runTransfer(transfer, request);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.body, kPage);
 }
@@ -204,7 +187,7 @@ void TstWebTransfer::httpsNeverFallsBackToHttp()
     QVERIFY(https.port());
     WebTransfer::setCertificateAuthorityFile(folder.filePath(QStringLiteral("ca.pem")));
     WebTransfer transfer;
-    const TransferResult result = fetch(
+    const TransferResult result = runTransfer(
         transfer, webPageRequest(https.url(QStringLiteral("https"), QStringLiteral("to-http?%1").arg(m_http->port()))));
     QVERIFY(!result.ok);
     QVERIFY(https.log().contains(QStringLiteral("GET /to-http")));
@@ -220,7 +203,7 @@ void TstWebTransfer::windows1252PageSavedBackByteExact()
     DocumentCommands docs(editor, model, host);
     const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("cp1252.htm"));
     WebTransfer transfer;
-    const TransferResult result = fetch(transfer, webPageRequest(address));
+    const TransferResult result = runTransfer(transfer, webPageRequest(address));
     QVERIFY(result.ok);
     docs.showWebDocument(address, result.body);
     QCOMPARE(model.fileName, QStringLiteral("%web%/cp1252.htm"));
