@@ -128,6 +128,12 @@ QUILLO_BENCH("web-download-50MB")
     const double curl = std::min(bench::timeCommand(QStringLiteral("curl -s -o /dev/null ") + url),
                                  bench::timeCommand(QStringLiteral("curl -s -o /dev/null ") + url));
     bench::report(QStringLiteral("peer: curl -s -o /dev/null"), bytes, curl);
+    // The editor needs the bytes in memory; curl writing them to a file pays for that memory too.
+    const QString copy = bench::scratchPath(QStringLiteral("web/curl-copy.htm"));
+    const double curlToFile = std::min(bench::timeCommand(QStringLiteral("curl -s -o %1 %2").arg(copy, url)),
+                                       bench::timeCommand(QStringLiteral("curl -s -o %1 %2").arg(copy, url)));
+    QFile::remove(copy);
+    bench::report(QStringLiteral("peer: curl -s -o file"), bytes, curlToFile);
 
     Run best;
     for (int i = 0; i < 2; ++i) {
@@ -138,8 +144,9 @@ QUILLO_BENCH("web-download-50MB")
             best = run;
     }
     bench::report(QStringLiteral("transfer into memory"), bytes, best.seconds,
-                  QStringLiteral("%1x curl (goal 1.5x); 16 ms timer late by at most %2 ms (goal 50)")
+                  QStringLiteral("%1x curl (goal 1.5x), %2x curl to a file; 16 ms timer late by at most %3 ms (goal 50)")
                       .arg(best.seconds / curl, 0, 'f', 2)
+                      .arg(best.seconds / curlToFile, 0, 'f', 2)
                       .arg(best.worstLateMs, 0, 'f', 1));
 
     TzkRichEdit editor;
@@ -151,8 +158,13 @@ QUILLO_BENCH("web-download-50MB")
     const Run run = transfer(webPageRequest(url));
     docs.showWebDocument(url, run.result.body);
     const double whole = clock.nsecsElapsed() / 1e9;
+    // The same page opened from the disk: the editor's own part of the whole open.
+    const double local = bench::timeIt([&] { docs.openDocument(page); });
+    bench::report(QStringLiteral("peer: the same page opened from the disk"), bytes, local);
     bench::report(QStringLiteral("whole open: transfer, decode, editor"), bytes, whole,
-                  QStringLiteral("%1x curl (goal 2x)").arg(whole / curl, 0, 'f', 2));
+                  QStringLiteral("%1x curl (goal 2x), %2x the open from the disk")
+                      .arg(whole / curl, 0, 'f', 2)
+                      .arg(whole / local, 0, 'f', 2));
 }
 
 QUILLO_BENCH("web-upload-50MB")

@@ -10,6 +10,9 @@
 
 #include <mutex>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 std::mutex g_caMutex;
@@ -51,6 +54,24 @@ struct Receiver
     QByteArray *bytes = nullptr;
 };
 
+/**
+ * Maps in the pages of a reserved buffer with one call. Touched one at a time, each page of a long
+ * page is a fault of its own, which costs more than the copy itself; failing, this changes nothing.
+ */
+void populate(char *data, qsizetype size)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(data) + pageSize - 1) & ~(pageSize - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(pageSize - 1);
+    if (end > first)
+        (void)madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
 size_t receiveBody(char *data, size_t size, size_t count, void *user)
 {
     auto *receiver = static_cast<Receiver *>(user);
@@ -58,8 +79,10 @@ size_t receiveBody(char *data, size_t size, size_t count, void *user)
     if (bytes.isEmpty()) {
         curl_off_t announced = -1;
         curl_easy_getinfo(receiver->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        if (announced > 0 && announced < (curl_off_t(1) << 31))
+        if (announced > 0 && announced < (curl_off_t(1) << 31)) {
             bytes.reserve(qsizetype(announced));
+            populate(bytes.data(), qsizetype(announced));
+        }
     }
     bytes.append(data, qsizetype(size * count));
     return size * count;
