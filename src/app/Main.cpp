@@ -137,6 +137,11 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     }
     loadMainWindowSettings(settings(), SettingsStore::instance());
     applySettings();
+    // A window handed over to is placed before it is first shown, as the saved position is: once
+    // shown, a move places the inside of the window there rather than its frame.
+    const CommandLineAction todo = parseCommandLine(m_arguments);
+    if (todo.kind == CommandLineAction::HandOver)
+        move(todo.left.value_or(x()), todo.top.value_or(y()));
     m_settingsLoaded = true;
 
     installFeatures();
@@ -690,7 +695,7 @@ void TQLMain::handleCommandLine()
     case CommandLineAction::Nothing:
         break;
     case CommandLineAction::HandOver:
-        modified = takeHandOver(todo);
+        modified = takeHandOver();
         break;
     }
     m_editor->setModified(modified);
@@ -701,9 +706,8 @@ void TQLMain::handleCommandLine()
     m_editor->setFocus();
 }
 
-bool TQLMain::takeHandOver(const CommandLineAction &todo)
+bool TQLMain::takeHandOver()
 {
-    move(todo.left.value_or(x()), todo.top.value_or(y()));
     if (m_handOverPath.isEmpty())
         return false;
     const HandOver::Read read = HandOver::readFile(m_handOverPath);

@@ -176,7 +176,7 @@ private:
     void storeSettings();
     void handleCommandLine();
     /** True when another window's document was taken in. */
-    bool takeHandOver(const CommandLineAction &action);
+    bool takeHandOver();
     void updateTopMenus();
     void updateToolbarSeparators();
     void resolveShortcutClashes();
