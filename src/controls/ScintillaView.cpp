@@ -7,7 +7,7 @@ ScintillaView::ScintillaView(QWidget *parent) : QsciScintillaBase(parent)
 {
     // The control paints every pixel it is asked for: a skipped repaint keeps what was shown.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { m_rangeChanged = true; });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { m_redrawUnneeded = true; });
     connect(this, &QsciScintillaBase::SCEN_CHANGE, this, [this] { ++m_changes; });
     m_catchUp.setSingleShot(true);
     m_catchUp.setInterval(250);
@@ -37,9 +37,9 @@ ScintillaView::Shown ScintillaView::shown() const
 void ScintillaView::paintEvent(QPaintEvent *event)
 {
     const Shown now = shown();
-    const bool onlyTheRange = m_rangeChanged && !m_catchingUp && event->rect() == viewport()->rect() && now == m_lastPainted;
-    m_rangeChanged = false;
-    if (onlyTheRange) {
+    const bool unneeded = m_redrawUnneeded && !m_catchingUp && event->rect() == viewport()->rect() && now == m_lastPainted;
+    m_redrawUnneeded = false;
+    if (unneeded) {
         if (!m_catchUp.isActive())
             m_catchUp.start();
         return;

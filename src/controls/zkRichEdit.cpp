@@ -144,11 +144,15 @@ struct TzkRichEdit::Private
     // the view (the text skipped keeps the styles it has, which all share the editor font, so
     // wrapping is not affected); a background step then lexes the skipped text again, a piece at a
     // time, and goes on past the view until its styles agree with what was shown.
+    // The rest of the text after the styled end is coloured the same way, a piece per step: the
+    // control's own idle styler works in slices of 20 ms and more, long enough to delay a key.
     QTimer *restyle = nullptr;
     long restyleFrom = -1; // the next byte to lex again; -1 when nothing was skipped
     long restyleTo = -1;   // the end of the skipped text
     void styleViewFirst();
     void restyleStep();
+    bool relexSkipped();
+    void styleRest();
     long snapToCharacter(long byte) const
     {
         const long length = byteLength();
@@ -273,10 +277,21 @@ void TzkRichEdit::Private::styleViewFirst()
 
 void TzkRichEdit::Private::restyleStep()
 {
+    if (!htmlColouring)
+        return;
+    if (relexSkipped())
+        restyle->start();
+    else
+        styleRest();
+}
+
+// One piece of the skipped text lexed again; false when nothing skipped is left.
+bool TzkRichEdit::Private::relexSkipped()
+{
     const long styled = send(Sci::SCI_GETENDSTYLED);
     if (restyleFrom < 0 || restyleFrom >= styled) {
         restyleFrom = restyleTo = -1;
-        return;
+        return false;
     }
     const long to = std::min(styled, lineByteStart(int(send(Sci::SCI_LINEFROMPOSITION, restyleFrom + kStyleAheadBytes)) + 1));
     const int before = int(send(Sci::SCI_GETSTYLEAT, to - 1));
@@ -284,11 +299,25 @@ void TzkRichEdit::Private::restyleStep()
     // Lexing moved the styled end back to `to`; the text after it keeps the styles it was shown with.
     send(Sci::SCI_STARTSTYLING, std::max(styled, send(Sci::SCI_GETENDSTYLED)), 0);
     restyleFrom = to;
-    if (restyleFrom >= restyleTo && send(Sci::SCI_GETSTYLEAT, to - 1) == before) {
+    if (restyleFrom >= restyleTo && send(Sci::SCI_GETSTYLEAT, to - 1) == before)
         restyleFrom = restyleTo = -1;
+    return true;
+}
+
+void TzkRichEdit::Private::styleRest()
+{
+    const long styled = send(Sci::SCI_GETENDSTYLED);
+    const long length = byteLength();
+    if (styled >= length)
         return;
-    }
-    restyle->start();
+    const long to = lineByteStart(int(send(Sci::SCI_LINEFROMPOSITION, styled + kStyleAheadBytes)) + 1);
+    const long lastShown = send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE) + send(Sci::SCI_LINESONSCREEN));
+    const long afterView = lineByteStart(int(lastShown) + 1);
+    if (afterView >= 0 && styled >= afterView)
+        sci->styledBelowView();
+    send(Sci::SCI_COLOURISE, styled, to < 0 ? length : to);
+    if (send(Sci::SCI_GETENDSTYLED) > styled)
+        restyle->start();
 }
 
 void TzkRichEdit::Private::applyStyles()
@@ -333,9 +362,8 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     // Measured text runs are kept for reuse: wrapping a long page measures the same tags and words
     // over and over, and the default cache of 1024 runs is far too small for that.
     d->send(Sci::SCI_SETPOSITIONCACHE, 16384);
-    d->send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_ALL);
-    // Plain text has the null lexer, never none: with no lexer the text is never marked styled and
-    // the idle styler above runs for ever, a full core while the editor sits idle.
+    // The text beyond the view is coloured by the facade's own background steps (restyleStep).
+    d->send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
     d->send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
     d->send(Sci::SCI_USEPOPUP, Sci::SC_POPUP_NEVER);
     d->send(Sci::SCI_SETHSCROLLBAR, 1);
@@ -368,6 +396,8 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     // drops when the event that made the change is finished.
     connect(d->sci, &Sci::SCEN_CHANGE, this, [this] {
         d->unitLength = d->bytes = -1;
+        if (d->htmlColouring)
+            d->restyle->start();
         queueNotices();
         if (d->editDepth > 0) {
             d->changedInEdit = true;
@@ -686,6 +716,8 @@ void TzkRichEdit::setHtmlColouring(bool on)
     // seconds).
     d->restyleFrom = d->restyleTo = -1;
     d->send(Sci::SCI_STARTSTYLING, 0, 0);
+    if (on)
+        d->restyle->start();
 }
 
 bool TzkRichEdit::colouringComplete() const

@@ -85,6 +85,7 @@ private slots:
     void caretKeysWrapOnlyWhatIsShown();
     void backgroundWrappingRepaintsWhatChanged();
     void colouredPageShowsItsEndFirst();
+    void pageColouredToItsEndAfterAnEdit();
 };
 
 void TstEditing::primitives_data()
@@ -635,6 +636,24 @@ void TstEditing::colouredPageShowsItsEndFirst()
     }
     QVERIFY(dark > 100);
     QCOMPARE(coloured, 0);
+}
+
+void TstEditing::pageColouredToItsEndAfterAnEdit()
+{
+    // The text below the view is coloured in the background, on loading and again after an edit
+    // above it that changes how everything after it reads.
+    const auto shown = shownEditor(400, 300);
+    TzkRichEdit &editor = *shown;
+    editor.setHtmlColouring(true);
+    QString text;
+    while (text.size() < 2 * 1024 * 1024)
+        text += QStringLiteral("<p class=\"x\">para <b>bold</b> &amp; text</p>\r\n");
+    editor.loadText(text);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
+    editor.setSelection(0, 0);
+    replaceSelection(editor, QStringLiteral("<!--"));
+    QVERIFY(!editor.colouringComplete());
+    QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
 }
 
 QTEST_MAIN(TstEditing)
