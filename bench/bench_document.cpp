@@ -1,6 +1,7 @@
 // The document lifecycle on a 50 MB page: open through the document commands and save again, and
 // moving the caret through the word-wrapped page with the line indicator updated after each move.
 #include "Bench.h"
+#include "QuietHost.h"
 
 #include "app/DocumentCommands.h"
 #include "app/EditorView.h"
@@ -12,19 +13,6 @@
 #include <QRandomGenerator>
 
 namespace {
-
-class QuietHost : public DocumentHost
-{
-public:
-    void updateTitle(const QString &, bool) override {}
-    QString caption() const override { return QString(); }
-    void showModified() override {}
-    void updateLinePanel() override {}
-    void showStatus(const QString &) override {}
-    void showFolder(const QString &) override {}
-    void documentSavedAs() override {}
-    void showPicture(const QString &) override {}
-};
 
 /** A 50 MB page of hand-written markup: short lines and long wrapped paragraphs. */
 QString writePage(const QString &path, int megabytes)

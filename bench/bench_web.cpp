@@ -2,6 +2,7 @@
 // fetching the same address, and a 50 MB upload to a local pyftpdlib beside curl -T; the worst
 // lateness of a 16 ms timer on the UI thread while the download runs.
 #include "Bench.h"
+#include "QuietHost.h"
 
 #include "app/Document.h"
 #include "app/DocumentCommands.h"
@@ -21,19 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-class QuietHost : public DocumentHost
-{
-public:
-    void updateTitle(const QString &, bool) override {}
-    QString caption() const override { return QString(); }
-    void showModified() override {}
-    void updateLinePanel() override {}
-    void showStatus(const QString &) override {}
-    void showFolder(const QString &) override {}
-    void documentSavedAs() override {}
-    void showPicture(const QString &) override {}
-};
 
 /** A python3 server module on 127.0.0.1 with a free port, read from what it prints. */
 class LocalServer

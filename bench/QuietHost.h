@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/DocumentCommands.h"
+
+/** A document host that shows nothing: the benchmarks time the commands, not the window. */
+class QuietHost : public DocumentHost
+{
+public:
+    void updateTitle(const QString &, bool) override {}
+    QString caption() const override { return QString(); }
+    void showModified() override {}
+    void updateLinePanel() override {}
+    void showStatus(const QString &) override {}
+    void showFolder(const QString &) override {}
+    void documentSavedAs() override {}
+    void showPicture(const QString &) override {}
+};
