@@ -88,7 +88,10 @@ void TstDocumentWindow::rewriteElsewhere(const QString &path, const QByteArray &
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
     file.flush();
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+    // Each rewrite a second later than the one before: two rewrites within one millisecond must
+    // still look like two changes.
+    static int rewrites = 0;
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10 + ++rewrites), QFileDevice::FileModificationTime));
 }
 
 void TstDocumentWindow::typedTextKeepsTheFileFormat_data()
