@@ -574,6 +574,8 @@ void TstEditing::backgroundWrappingRepaintsWhatChanged()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     auto *view = qobject_cast<QsciScintillaBase *>(editor.focusWidget());
     QVERIFY(view);
+    // A steady caret: a blink between the two screen grabs below would differ from the repaint.
+    view->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0);
     QSignalSpy painted(view, &QsciScintillaBase::SCN_PAINTED);
     QSignalSpy ranges(view->verticalScrollBar(), &QScrollBar::rangeChanged);
     QString line;
@@ -594,6 +596,14 @@ void TstEditing::backgroundWrappingRepaintsWhatChanged()
     QVERIFY2(painted.count() * 2 < ranges.count(),
              qPrintable(QStringLiteral("%1 paints for %2 range changes").arg(painted.count()).arg(ranges.count())));
 
+    // The end: the wrapping done (the count still for half a second), the held-back repaint caught
+    // up, and every other pending update (the scroll bar's) drawn.
+    for (int lines = -1; lines != editor.lineCount();) {
+        lines = editor.lineCount();
+        QTest::qWait(500);
+    }
+    QTest::qWait(400);
+    QCoreApplication::sendPostedEvents();
     const auto screen = [&] { return editor.screen()->grabWindow(editor.winId()).toImage(); };
     const QImage shown = screen();
     view->viewport()->repaint();
