@@ -11,6 +11,7 @@
 #include "spelling/SpellTestDictionary.h"
 #include "spelling/Speller.h"
 #include "support/ModalWatcher.h"
+#include "support/NamedChild.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
@@ -29,15 +30,6 @@
 #include <memory>
 
 namespace {
-
-template<class T>
-T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QPushButton *button(QWidget *window, const char *name)
 {

@@ -1,6 +1,7 @@
 // The colour translator window, the tracker and the colour tools' wiring into the main window, headless.
 #include "app/Main.h"
 #include "app/Settings.h"
+#include "support/NamedChild.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
@@ -27,15 +28,6 @@
 #include <memory>
 
 namespace {
-
-template<class T>
-T *child(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QLineEdit *box(QWidget *window, const char *name)
 {
