@@ -87,7 +87,8 @@ QStringList localPaths(const QMimeData *data)
 } // namespace
 
 TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), m_editor(new TzkRichEdit), m_docs(*m_editor, document(), *this), m_arguments(arguments)
+    : QMainWindow(parent), m_editor(new TzkRichEdit), m_docs(*m_editor, document(), *this),
+      m_commandLine(parseCommandLine(arguments))
 {
     setObjectName(QStringLiteral("QLMain"));
     setWindowIcon(quilloIcon());
@@ -139,9 +140,8 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     applySettings();
     // A window handed over to is placed before it is first shown, as the saved position is: once
     // shown, a move places the inside of the window there rather than its frame.
-    const CommandLineAction todo = parseCommandLine(m_arguments);
-    if (todo.kind == CommandLineAction::HandOver)
-        move(todo.left.value_or(x()), todo.top.value_or(y()));
+    if (m_commandLine.kind == CommandLineAction::HandOver)
+        move(m_commandLine.left.value_or(x()), m_commandLine.top.value_or(y()));
     m_settingsLoaded = true;
 
     installFeatures();
@@ -680,7 +680,7 @@ void TQLMain::showEvent(QShowEvent *event)
 
 void TQLMain::handleCommandLine()
 {
-    const CommandLineAction todo = parseCommandLine(m_arguments);
+    const CommandLineAction &todo = m_commandLine;
     bool modified = false;
     switch (todo.kind) {
     case CommandLineAction::OpenFile:

@@ -197,7 +197,7 @@ private:
     TzkRichEdit *m_editor = nullptr;
     DocumentCommands m_docs;
     EnterKeyTracker m_enterKey;
-    QStringList m_arguments;
+    CommandLineAction m_commandLine; // read once: the window is placed by it before it is shown
     QString m_handOverPath; // the hand-over file the starting window named, if any
     QList<QMenu *> m_menus;
     QMenu *m_popup = nullptr;
