@@ -13,10 +13,21 @@ QString wordsInLine(qint64 words, const QString &fileName)
     return line.remove(QLatin1Char('%'));
 }
 
+// Characters as a reader counts them: a surrogate pair (an emoji, say) is one character, as `wc -m` has it.
+qint64 codePoints(QStringView text)
+{
+    qint64 count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
 QString characterLine(const QString &text, const char *what)
 {
     const qint64 breaks = 2 * text.count(QLatin1Char('\r'));
-    return QString::number(text.size() - breaks) + QLatin1String(what) + QString::number(breaks)
+    return QString::number(codePoints(text) - breaks) + QLatin1String(what) + QString::number(breaks)
            + QLatin1String(" CR/LF characters.");
 }
 
@@ -68,7 +79,7 @@ QString characterCountMessage(const EditingInterface &editor)
 {
     QString message = characterLine(editor.text(), " character(s) in document + ");
     const QString selected = editor.selectedText();
-    if (selected.size() >= 2)
+    if (codePoints(selected) >= 2)
         message += QLatin1Char('\n') + characterLine(selected, " character(s) selected + ");
     return message;
 }

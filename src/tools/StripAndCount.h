@@ -29,7 +29,8 @@ QString wordCountMessage(const EditingInterface &editor, const QString &fileName
 QString htmlWordCountMessage(const EditingInterface &editor, const QString &fileName);
 
 /**
- * The Character Count message: the characters of the document apart from its line breaks, and two
- * per line break; a second line with the same figures for a selection of two or more characters.
+ * The Character Count message: the characters (code points, so an emoji is one) of the document apart
+ * from its line breaks, and two per line break; a second line with the same figures for a selection
+ * of two or more characters.
  */
 QString characterCountMessage(const EditingInterface &editor);

@@ -211,6 +211,15 @@ void TstTextTools::characterCount_data()
     QTest::newRow("selection without a break")
         << "ab\r\ncd" << 4 << 2
         << "4 character(s) in document + 2 CR/LF characters.\n2 character(s) selected + 0 CR/LF characters.";
+    QTest::newRow("an emoji is one character")
+        << QStringView(u"a\U0001F600b").toString() << 0 << 0 << "3 character(s) in document + 0 CR/LF characters.";
+    QTest::newRow("a selected emoji alone adds nothing")
+        << QStringView(u"a\U0001F600b").toString() << 1 << 2 << "3 character(s) in document + 0 CR/LF characters.";
+    QTest::newRow("two emoji selected")
+        << QStringView(u"\U0001F600\U0001F601\r\n").toString() << 0 << 4
+        << "2 character(s) in document + 2 CR/LF characters.\n2 character(s) selected + 0 CR/LF characters.";
+    QTest::newRow("a lone surrogate counts as one")
+        << (QString(QLatin1Char('a')) + QChar(0xD800) + QLatin1Char('b')) << 0 << 0 << "3 character(s) in document + 0 CR/LF characters.";
 }
 
 void TstTextTools::characterCount()
