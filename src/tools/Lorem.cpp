@@ -27,6 +27,9 @@ TLoremDlg::TLoremDlg(EditingInterface &editor, QWidget *window)
     edWord = new QSpinBox(this);
     edWord->setObjectName(QStringLiteral("edWord"));
     edWord->setRange(10, 9999);
+    // A value typed outside the range is brought into it, not dropped for the old value.
+    for (QSpinBox *box : {edPara, edWord})
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     Combo = new QComboBox(this);
     Combo->setObjectName(QStringLiteral("Combo"));
     Combo->addItems({QStringLiteral("words"), QStringLiteral("characters")});

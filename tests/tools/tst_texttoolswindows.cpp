@@ -42,6 +42,8 @@ private slots:
     void textsFitInAWideFont();
     void loremCreateRemembersAndInserts();
     void loremCloseInsertsNothing();
+    void loremValueBelowRangeIsClamped_data();
+    void loremValueBelowRangeIsClamped();
 
     void menusInMainWindow();
     void sortFromMenu();
@@ -191,6 +193,39 @@ void TstTextToolsWindows::loremCloseInsertsNothing()
     }
     QCOMPARE(editor.text(), QStringLiteral("ab"));
     QCOMPARE(loremOptions().paragraphs, 1);
+}
+
+void TstTextToolsWindows::loremValueBelowRangeIsClamped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<int>("size");
+    QTest::newRow("each containing 9 becomes 10") << "edWord" << "9" << 1 << 10;
+    QTest::newRow("a value in range stays") << "edWord" << "12" << 1 << 12;
+}
+
+void TstTextToolsWindows::loremValueBelowRangeIsClamped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, paragraphs);
+    QFETCH(int, size);
+    MemoryEditor editor;
+    TLoremDlg dialog(editor, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *spin = dialog.findChild<QSpinBox *>(box);
+    QVERIFY(spin);
+    spin->setFocus();
+    auto *line = spin->findChild<QLineEdit *>();
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(loremOptions().paragraphs, paragraphs);
+    QCOMPARE(loremOptions().size, size);
 }
 
 void TstTextToolsWindows::menusInMainWindow()
