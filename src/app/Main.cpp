@@ -22,7 +22,9 @@
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
 #include "html/TemplatesAndLinks.h"
+#include "platform/FolderOpener.h"
 #include "platform/OfflineState.h"
+#include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
 #include "recovery/Recovery.h"
 #include "spelling/Speller.h"
@@ -1148,8 +1150,13 @@ void TQLMain::Tools1Click()
 void TQLMain::GoToFolder1Click()
 {
     const QString folder = m_docs.documentFolder();
-    if (!folder.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (folder.isEmpty())
+        return;
+    // Without a registered program the desktop's opener fails where nobody sees it.
+    if (!folderOpenerRegistered() || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        prompts().message(caption(), QStringLiteral("No program is set to open folders, so \"") + folder
+                                         + QStringLiteral("\" cannot be shown."),
+                          MsgIcon::Warning, MsgOk);
 }
 
 void TQLMain::HelpTopics1Click()

@@ -8,6 +8,8 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
+#include <QAction>
+#include <QDesktopServices>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +18,17 @@
 #include <QtTest>
 
 #include <memory>
+
+class OpenRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url.toLocalFile(); }
+};
 
 class TstDocumentWindow : public QObject
 {
@@ -32,6 +45,8 @@ private slots:
     void fileChangedAskedWhenActivated();
     void droppedFileOpens_data();
     void droppedFileOpens();
+    void goToFolderNeedsAProgram_data();
+    void goToFolderNeedsAProgram();
 
 private:
     std::unique_ptr<TQLMain> makeWindow();
@@ -218,6 +233,63 @@ void TstDocumentWindow::droppedFileOpens()
     QTRY_COMPARE(window->doc().fileName, dropped);
     QCOMPARE(window->editor()->text(), QStringLiteral("from the file manager\r\n"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - dropped.txt"));
+}
+
+
+void TstDocumentWindow::goToFolderNeedsAProgram_data()
+{
+    // Files written below the temporary root before Go To Folder: (path, text).
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("opens");
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Files\nExec=files %U\n");
+    QTest::newRow("no program at all") << QStringList{} << false;
+    QTest::newRow("an entry for folders")
+        << QStringList{"data/applications/files.desktop", entry + "MimeType=text/plain;inode/directory;\n"} << true;
+    QTest::newRow("an entry for other types only")
+        << QStringList{"data/applications/files.desktop", entry + "MimeType=text/plain;\n"} << false;
+    QTest::newRow("a hidden entry for folders")
+        << QStringList{"data/applications/files.desktop", entry + "Hidden=true\nMimeType=inode/directory;\n"} << false;
+    QTest::newRow("mimeapps.list names an installed entry")
+        << QStringList{"config/mimeapps.list", "[Default Applications]\ninode/directory=files.desktop\n",
+                       "data/applications/files.desktop", entry}
+        << true;
+    QTest::newRow("mimeapps.list names a missing entry")
+        << QStringList{"config/mimeapps.list", "[Added Associations]\ninode/directory=gone.desktop;\n"} << false;
+}
+
+void TstDocumentWindow::goToFolderNeedsAProgram()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, opens);
+    // Only the temporary home counts: the system's own folders hold whatever this machine has.
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_DATA_DIRS", m_env->path(QStringLiteral("system-data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", m_env->path(QStringLiteral("system-config")).toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_DIRS", dataDirs);
+        qputenv("XDG_CONFIG_DIRS", configDirs);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    });
+    for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+        m_env->writeFile(files[i], files[i + 1].toUtf8());
+    OpenRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    const QString path = m_env->writeFile(QStringLiteral("site/page.htm"), "<p>");
+    auto window = makeWindow();
+    window->OpenDocument(path);
+    if (!opens)
+        m_prompts->answerMessage(MsgOk);
+    window->action(QStringLiteral("GoToFolder1"))->trigger();
+    if (opens) {
+        QCOMPARE(recorder.opened, QStringList{m_env->path(QStringLiteral("site"))});
+        QVERIFY(m_prompts->asked().isEmpty());
+    } else {
+        QVERIFY(recorder.opened.isEmpty());
+        QCOMPARE(m_prompts->asked().size(), 1);
+        QVERIFY2(m_prompts->asked().first().text.contains(QLatin1String("No program is set to open folders")),
+                 qPrintable(m_prompts->asked().first().text));
+    }
 }
 
 QTEST_MAIN(TstDocumentWindow)
