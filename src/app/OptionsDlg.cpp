@@ -5,7 +5,6 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/DialogSize.h"
-#include "controls/zkUtils.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
@@ -15,6 +14,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +359,19 @@ void TQLOptDlg::edHTempChange()
     edHTemp->setCursorPosition(cursor);
 }
 
+namespace {
+
+// Browsing starts beside the template the box names, else in the home folder.
+QString templateBrowseFolder(const QString &templateFile)
+{
+    const QFileInfo current(templateFile);
+    if (!templateFile.isEmpty() && current.isAbsolute() && current.absoluteDir().exists())
+        return current.absolutePath();
+    return QDir::homePath();
+}
+
+} // namespace
+
 void TQLOptDlg::edHTempButtonClick()
 {
     // The main window's open dialog is borrowed and left as it was found.
@@ -367,7 +381,7 @@ void TQLOptDlg::edHTempButtonClick()
     dialog.filterIndex = 2;
     dialog.fileName.clear();
     dialog.title = QStringLiteral("Select Template");
-    dialog.folder = appFolder();
+    dialog.folder = templateBrowseFolder(edHTemp->text());
     if (prompts().openFile(dialog) && !dialog.fileName.isEmpty())
         edHTemp->setText(dialog.fileName);
     dialog.filterIndex = filterIndex;

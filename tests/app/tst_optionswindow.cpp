@@ -56,6 +56,8 @@ private slots:
     void helpShowsThePageTopic_data();
     void helpShowsThePageTopic();
     void templateBox();
+    void templateBrowseStartsBesideTheTemplate_data();
+    void templateBrowseStartsBesideTheTemplate();
     void associationsActOnClickOnly();
     void tickedAssociationShownNextTime();
 
@@ -251,6 +253,40 @@ void TstOptionsWindow::templateBox()
     QVERIFY(!dialog.edHTemp->isEnabled());
     clickButton(dialog, "Button1");
     QCOMPARE(settings().templateFile, QString());
+}
+
+void TstOptionsWindow::templateBrowseStartsBesideTheTemplate_data()
+{
+    // "@" stands for the temporary root, which holds the folder "pages".
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the template's folder") << "@/pages/t.htm" << "@/pages";
+    QTest::newRow("a template not written yet") << "@/pages/new.htm" << "@/pages";
+    QTest::newRow("no template: home") << "" << "@/home";
+    QTest::newRow("a missing folder: home") << "@/gone/t.htm" << "@/home";
+    QTest::newRow("a bare name: home") << "t.htm" << "@/home";
+}
+
+void TstOptionsWindow::templateBrowseStartsBesideTheTemplate()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, folder);
+    m_env->writeFile(QStringLiteral("pages/t.htm"), "<p>");
+    QDir().mkpath(m_env->path(QStringLiteral("home")));
+    field.replace(QLatin1Char('@'), m_env->root());
+    folder.replace(QLatin1Char('@'), m_env->root());
+    TQLMain main;
+    FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
+    TQLOptDlg dialog(main, associations);
+    dialog.show();
+    dialog.PC->setCurrentIndex(4);
+    dialog.rbFile->click();
+    dialog.edHTemp->setText(field);
+    m_prompts->answerFile(QString());
+    QTest::keyClick(dialog.edHTempBrowse, Qt::Key_Space);
+    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_prompts->asked()[0].dialog.folder, folder);
+    QCOMPARE(dialog.edHTemp->text(), field);
 }
 
 void TstOptionsWindow::associationsActOnClickOnly()
