@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/AppIcon.h"
+#include "app/Version.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,7 +21,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     big.setPointSizeF(big.pointSizeF() * 1.5);
     product->setFont(big);
     layout->addWidget(product);
-    layout->addWidget(new QLabel(QStringLiteral("Version 2.61, February 2007"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Version %1, February 2007").arg(QLatin1String(kQuilloVersion)), this));
     auto *links = new QLabel(QStringLiteral("<a href=\"%1\">%1</a><br><a href=\"%2\">%3</a>")
                                  .arg(QLatin1String(VantorLinks::kWebsite), QLatin1String(VantorLinks::kMail),
                                       QLatin1String(VantorLinks::kMail).mid(7)),

@@ -26,3 +26,23 @@ struct CommandLineAction
  * position, either of which may be missing or no number. A folder is not a file.
  */
 CommandLineAction parseCommandLine(const QStringList &arguments);
+
+/** The program's own options, answered before any window is made. */
+enum class ProgramOption {
+    None,    // the arguments are the document's (parseCommandLine reads them)
+    Version, // "--version" or "-v"
+    Help,    // "--help" or "-h"
+};
+
+/**
+ * Looks for the program's own options. Only a command line that consists of options the program
+ * knows is taken as such; anything else (a file, "-n" with its positions) is left to
+ * parseCommandLine as it stands.
+ */
+ProgramOption programOption(const QStringList &arguments);
+
+/** "Quillo <version>" and a line break. */
+QString versionText();
+
+/** What --help prints. */
+QString usageText();

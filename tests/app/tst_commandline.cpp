@@ -5,6 +5,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLineAction::Kind)
+Q_DECLARE_METATYPE(ProgramOption)
 
 class TstCommandLine : public QObject
 {
@@ -15,6 +16,8 @@ private slots:
     void parse();
     void handOverPositions_data();
     void handOverPositions();
+    void programOptions_data();
+    void programOptions();
 
 private:
     TestEnv m_env;
@@ -76,3 +79,27 @@ void TstCommandLine::handOverPositions()
 
 QTEST_GUILESS_MAIN(TstCommandLine)
 #include "tst_commandline.moc"
+
+void TstCommandLine::programOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<ProgramOption>("option");
+    QTest::newRow("--version") << QStringList{"--version"} << ProgramOption::Version;
+    QTest::newRow("-v") << QStringList{"-v"} << ProgramOption::Version;
+    QTest::newRow("--help") << QStringList{"--help"} << ProgramOption::Help;
+    QTest::newRow("-h") << QStringList{"-h"} << ProgramOption::Help;
+    QTest::newRow("no arguments") << QStringList() << ProgramOption::None;
+    QTest::newRow("a file") << QStringList{"page.htm"} << ProgramOption::None;
+    QTest::newRow("hand-over") << QStringList{"-n", "120", "80"} << ProgramOption::None;
+    QTest::newRow("-n with no number") << QStringList{"-n", "120", "top"} << ProgramOption::None;
+    // After a path's first word the rest is the path's, even when it looks like an option.
+    QTest::newRow("path with a blank before --help") << QStringList{"My", "--help"} << ProgramOption::None;
+    QTest::newRow("an option and an unknown one") << QStringList{"--help", "-x"} << ProgramOption::None;
+}
+
+void TstCommandLine::programOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(ProgramOption, option);
+    QCOMPARE(programOption(arguments), option);
+}
