@@ -8,6 +8,7 @@ QUILLO_PACKAGES=(
   python3 python3-pyftpdlib python3-openssl openssl
   xvfb xauth xdotool openbox dbus-daemon
   adwaita-icon-theme libqt6svg6
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 quillo_install_packages() {
