@@ -29,13 +29,20 @@ QString claimPreviewFile(const QString &folder)
     return {};
 }
 
-QString previewBaseLine(const QString &documentName)
+QString previewFolder(const QString &documentName)
 {
     if (documentName.isEmpty() || documentName == QString::fromUtf16(kUntitledText)
         || documentName == QString::fromUtf16(kUntitledHtml) || documentName.contains(QString::fromUtf16(kWebPrefix))
         || !QDir::isAbsolutePath(documentName))
         return {};
-    QString folder = folderOf(documentName);
+    return folderOf(documentName);
+}
+
+QString previewBaseLine(const QString &documentName)
+{
+    QString folder = previewFolder(documentName);
+    if (folder.isEmpty())
+        return {};
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     // Fully encoded, so blanks, "#", "%" and quotes in folder names stay part of the path.

@@ -16,6 +16,9 @@
  */
 QString claimPreviewFile(const QString &folder);
 
+/** A saved document's folder, whose files the preview shows; empty for untitled and downloaded documents. */
+QString previewFolder(const QString &documentName);
+
 /**
  * The base element for a saved document's folder (`<base href="file:///...">`, the folder as an
  * encoded file URL with a trailing "/"); empty for untitled and downloaded documents.

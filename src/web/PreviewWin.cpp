@@ -301,7 +301,7 @@ void TWebPreview::showDocument(const QString &documentName, const QString &crlfT
     const PreviewWriteResult written = writePreviewFile(m_pageFile, documentName, crlfText, format);
     if (!written.ok)
         return;
-    m_page->setFromWeb(documentName.contains(QString::fromUtf16(kWebPrefix)));
+    m_page->setPageFolder(previewFolder(documentName));
     // A page without a charset of its own is read in the encoding the file was written in.
     m_page->settings()->setDefaultTextEncoding(browserEncodingName(written.encoding));
     m_page->load(QUrl::fromLocalFile(m_pageFile));

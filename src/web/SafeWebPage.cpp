@@ -1,5 +1,6 @@
 #include "web/SafeWebPage.h"
 
+#include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,29 @@ bool isNetworkScheme(const QString &scheme)
            || scheme == QLatin1String("wss");
 }
 
+LocalLoad localLoad(QWebEngineUrlRequestInfo::ResourceType type)
+{
+    switch (type) {
+    case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadMainFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadSubFrame:
+        return LocalLoad::Page;
+    case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        return LocalLoad::StyleSheet;
+    case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        return LocalLoad::Script;
+    case QWebEngineUrlRequestInfo::ResourceTypeImage:
+    case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+    case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+    case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+        return LocalLoad::Media;
+    default:
+        // XMLHttpRequest, fetch, workers, beacons, prefetches, ...
+        return LocalLoad::ScriptRequest;
+    }
+}
+
 /** Blocks the requests the page's rules forbid; runs for every request of its page. */
 class RequestGuard : public QWebEngineUrlRequestInterceptor
 {
@@ -34,7 +58,7 @@ public:
         const QUrl url = info.requestUrl();
         if (isNetworkScheme(url.scheme()) && OfflineState::isOffline())
             info.block(true);
-        else if (m_page->fromWeb() && url.isLocalFile() && url.toLocalFile() != m_page->pageFile())
+        else if (url.isLocalFile() && !m_page->mayLoad(url.toLocalFile(), localLoad(info.resourceType())))
             info.block(true);
     }
 
@@ -95,25 +119,22 @@ TSafeWebPage::TSafeWebPage(QObject *parent)
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    // A page file may load its remote images and style sheets, as a browser opening the file would;
-    // Work Offline and the local-file rule are kept by the request guard.
+    // The engine loads no other file for a local page without the first setting, and no remote
+    // picture or style sheet without the second; with them its scripts could read any file they
+    // can load, so the request guard decides which local file comes in, and as what.
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_reach.barred = {AppPaths::configFolder(), AppPaths::dataFolder(), AppPaths::tempFolder()};
 }
 
 void TSafeWebPage::setPageFile(const QString &path)
 {
-    m_pageFile = path;
-}
-
-void TSafeWebPage::setFromWeb(bool fromWeb)
-{
-    m_fromWeb = fromWeb;
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, !fromWeb);
+    m_reach.pageFile = path;
 }
 
 bool TSafeWebPage::isPageFile(const QUrl &url) const
 {
-    return url.isLocalFile() && !m_pageFile.isEmpty() && url.toLocalFile() == m_pageFile;
+    return url.isLocalFile() && !m_reach.pageFile.isEmpty() && url.toLocalFile() == m_reach.pageFile;
 }
 
 bool TSafeWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/LocalReach.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -17,7 +19,9 @@ QWebEngineProfile *quilloWebProfile();
  * A page of the program's own browser views (the preview, the form wizard's preview), set up once
  * for all of them:
  * - while Work Offline is on, no http, https, ws or wss request leaves it;
- * - a page that came from the web reads no local file other than its own page file;
+ * - it loads no local file but its page file and, for a saved document, the files of the
+ *   document's folder tree, never one inside the program's settings, data or temporary folders,
+ *   each only as what it is (see LocalReach), so its scripts read no local file;
  * - permission requests (camera, location, notifications, ...) and full screen are refused;
  * - with redirects blocked, the main frame stays on the page file unless the user holds Ctrl
  *   (a Ctrl-click on a link is followed here, in the same page); script pop-ups only open, in
@@ -31,12 +35,13 @@ class TSafeWebPage : public QWebEnginePage
 public:
     explicit TSafeWebPage(QObject *parent = nullptr);
 
-    /** The local file the page shows: always allowed, and the only local file a web page may read. */
+    /** The local file the page shows: always loaded. */
     void setPageFile(const QString &path);
-    QString pageFile() const { return m_pageFile; }
-    /** The page came from the web: local files other than the page file are not read. */
-    void setFromWeb(bool fromWeb);
-    bool fromWeb() const { return m_fromWeb; }
+    QString pageFile() const { return m_reach.pageFile; }
+    /** The folder whose files the page may load besides its page file; empty (untitled, from the web): none. */
+    void setPageFolder(const QString &folder) { m_reach.folder = folder; }
+    /** True when the page may load the local file as what it is asked for. */
+    bool mayLoad(const QString &path, LocalLoad load) const { return mayLoadLocalFile(m_reach, path, load); }
     /** Links, script redirects and pop-ups that leave the page file are refused unless Ctrl is held. */
     void setBlockRedirects(bool block) { m_blockRedirects = block; }
     bool blockRedirects() const { return m_blockRedirects; }
@@ -62,9 +67,8 @@ private:
     QWebEnginePage *followHere();
 
     QWebEngineUrlRequestInterceptor *m_interceptor = nullptr;
-    QString m_pageFile;
+    LocalReach m_reach;
     QUrl m_allowedOnce;
-    bool m_fromWeb = false;
     bool m_blockRedirects = false;
     bool m_holdPage = false;
 };

@@ -2,6 +2,7 @@
 #include "app/Document.h"
 #include "platform/AppPaths.h"
 #include "support/TestEnv.h"
+#include "web/LocalReach.h"
 #include "web/PreviewFile.h"
 
 #include <QtTest>
@@ -21,6 +22,8 @@ private slots:
     void caption_data();
     void caption();
     void bounds();
+    void localReach_data();
+    void localReach();
 };
 
 void TestPreviewFile::claimsSmallestFreeName()
@@ -147,4 +150,57 @@ void TestPreviewFile::bounds()
 }
 
 QTEST_GUILESS_MAIN(TestPreviewFile)
+void TestPreviewFile::localReach_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<LocalLoad>("load");
+    QTest::addColumn<bool>("allowed");
+    const LocalLoad media = LocalLoad::Media;
+    // The document lies at the top of the test folder, so the barred folders are in its tree.
+    QTest::newRow("page file") << QString() << "temp/qltemp1.htm" << LocalLoad::Page << true;
+    QTest::newRow("page file for a script") << QString() << "temp/qltemp1.htm" << LocalLoad::ScriptRequest << false;
+    QTest::newRow("untitled: page file only") << QString() << "site/pic.png" << media << false;
+    QTest::newRow("beside the document") << "site" << "site/pic.png" << media << true;
+    QTest::newRow("below the document") << "site" << "site/img/pic.png" << media << true;
+    QTest::newRow("up and out") << "site" << "site/../secret.txt" << media << false;
+    QTest::newRow("a sibling named alike") << "site" << "site2/pic.png" << media << false;
+    QTest::newRow("a link out of the tree") << "site" << "site/link.png" << media << false;
+    QTest::newRow("missing") << "site" << "site/none.png" << media << false;
+    QTest::newRow("settings folder") << "" << "config/settings.json" << media << false;
+    QTest::newRow("settings folder in the tree") << "." << "config/settings.json" << media << false;
+    QTest::newRow("data folder in the tree") << "." << "data/codetemp.dat" << media << false;
+    QTest::newRow("other temporary file in the tree") << "." << "temp/qltemp2.htm" << LocalLoad::Page << false;
+    QTest::newRow("a link into the settings") << "." << "site/config.png" << media << false;
+    QTest::newRow("elsewhere in the tree") << "." << "secret.txt" << media << true;
+    QTest::newRow("frame page") << "site" << "site/frame.htm" << LocalLoad::Page << true;
+    QTest::newRow("text as a frame") << "site" << "site/secret.txt" << LocalLoad::Page << false;
+    QTest::newRow("style sheet") << "site" << "site/look.css" << LocalLoad::StyleSheet << true;
+    QTest::newRow("text as a style sheet") << "site" << "site/secret.txt" << LocalLoad::StyleSheet << false;
+    QTest::newRow("script") << "site" << "site/code.js" << LocalLoad::Script << true;
+    QTest::newRow("text as a script") << "site" << "site/secret.txt" << LocalLoad::Script << false;
+    QTest::newRow("script request") << "site" << "site/secret.txt" << LocalLoad::ScriptRequest << false;
+    QTest::newRow("script request of a page") << "site" << "site/frame.htm" << LocalLoad::ScriptRequest << false;
+}
+
+void TestPreviewFile::localReach()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(LocalLoad, load);
+    QFETCH(bool, allowed);
+    const TestEnv env;
+    for (const char *name : {"temp/qltemp1.htm", "temp/qltemp2.htm", "site/pic.png", "site/img/pic.png", "site2/pic.png",
+                             "site/frame.htm", "site/look.css", "site/code.js", "site/secret.txt", "secret.txt",
+                             "config/settings.json", "data/codetemp.dat"})
+        env.writeFile(QString::fromLatin1(name), "x");
+    QVERIFY(QFile::link(env.path(QStringLiteral("secret.txt")), env.path(QStringLiteral("site/link.png"))));
+    QVERIFY(QFile::link(env.path(QStringLiteral("config/settings.json")), env.path(QStringLiteral("site/config.png"))));
+    LocalReach reach;
+    reach.pageFile = env.path(QStringLiteral("temp/qltemp1.htm"));
+    reach.folder = folder.isEmpty() ? QString() : QDir::cleanPath(env.path(folder));
+    reach.barred = {env.path(QStringLiteral("config")), env.path(QStringLiteral("data")), env.path(QStringLiteral("temp"))};
+    QCOMPARE(mayLoadLocalFile(reach, env.path(file), load), allowed);
+}
+
 #include "tst_previewfile.moc"
