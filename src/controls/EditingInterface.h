@@ -17,7 +17,7 @@ class EditingInterface
 public:
     virtual ~EditingInterface() = default;
 
-    /** The whole text, line breaks as CR LF. */
+    /** The whole text, line breaks as CR LF. Counted in wholeTextReads(). */
     virtual QString text() const = 0;
     /**
      * text() as UTF-8 in buffer, reusing the buffer's memory when it is not shared: the cheap
@@ -25,7 +25,13 @@ public:
      */
     virtual void copyUtf8(QByteArray &buffer) const { buffer = text().toUtf8(); }
     /** The text of [start, start + length), clamped to the text, without building the whole text. */
-    virtual QString textRange(int start, int length) const { return text().mid(start, length); }
+    virtual QString textRange(int start, int length) const = 0;
+    /** The character at pos; a null character outside the text. */
+    QChar charAt(int pos) const
+    {
+        const QString c = pos >= 0 ? textRange(pos, 1) : QString();
+        return c.isEmpty() ? QChar() : c.at(0);
+    }
     /** Length of text() without building it. */
     virtual int textLength() const = 0;
     /** Replaces the whole text as one undoable edit and puts the caret at 0. */
@@ -65,6 +71,18 @@ public:
 
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
+
+    /**
+     * How often the whole text was built (text(), copyUtf8()): what a command costs in a long
+     * document. Reading a range, a character or a line never counts.
+     */
+    int wholeTextReads() const { return m_wholeTextReads; }
+
+protected:
+    void countWholeTextRead() const { ++m_wholeTextReads; }
+
+private:
+    mutable int m_wholeTextReads = 0;
 };
 
 /** Suspends repainting for a scope; resumes also when the scope is left by an exception. */

@@ -14,7 +14,11 @@ public:
     MemoryEditor() = default;
     explicit MemoryEditor(const QString &text);
 
-    QString text() const override { return m_text; }
+    QString text() const override
+    {
+        countWholeTextRead();
+        return m_text;
+    }
     QString textRange(int start, int length) const override { return m_text.mid(start, length); }
     int textLength() const override { return int(m_text.size()); }
     void setText(const QString &text) override;

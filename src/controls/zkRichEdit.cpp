@@ -474,6 +474,7 @@ void TzkRichEdit::sendNotices()
 
 QString TzkRichEdit::text() const
 {
+    countWholeTextRead();
     const long length = d->byteLength();
     const auto *p = reinterpret_cast<const char *>(d->send(Sci::SCI_GETCHARACTERPOINTER));
     return QString::fromUtf8(p, length);
@@ -483,6 +484,7 @@ void TzkRichEdit::copyUtf8(QByteArray &buffer) const
 {
     // The control's text is UTF-8 with CR LF already. The two sides of its gap are copied as they
     // lie, so the text is not moved in memory first.
+    countWholeTextRead();
     const long length = d->byteLength();
     const long gap = std::clamp(long(d->send(Sci::SCI_GETGAPPOSITION)), 0L, length);
     buffer.resize(length);
@@ -492,6 +494,21 @@ void TzkRichEdit::copyUtf8(QByteArray &buffer) const
     if (length > gap)
         std::memcpy(out + gap, reinterpret_cast<const char *>(d->send(Sci::SCI_GETRANGEPOINTER, gap, length - gap)),
                     length - gap);
+}
+
+QString TzkRichEdit::textRange(int start, int length) const
+{
+    // Only the bytes of the range are converted, found through the line index.
+    // Clamped like QString::mid: a range that starts before the text keeps its end.
+    const int size = textLength();
+    const int end = int(std::clamp<qint64>(qint64(start) + std::max(length, 0), 0, size));
+    start = std::clamp(start, 0, end);
+    if (end == start)
+        return QString();
+    QString s = d->range(bytePosition(start), bytePosition(end));
+    // A range ending inside a surrogate pair reaches the end of its character.
+    s.truncate(end - start);
+    return s;
 }
 
 int TzkRichEdit::textLength() const

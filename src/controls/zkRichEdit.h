@@ -26,6 +26,7 @@ public:
     // EditingInterface
     QString text() const override;
     void copyUtf8(QByteArray &buffer) const override;
+    QString textRange(int start, int length) const override;
     int textLength() const override;
     void setText(const QString &text) override;
     void loadText(const QString &text) override;

@@ -15,6 +15,9 @@ namespace {
 
 // Lines longer than this are scanned only up to here.
 constexpr int kMaxLine = 4096;
+// Characters read on each side of the caret for the context; the style sheets alone need the whole
+// page.
+constexpr int kContext = 16384;
 
 bool isBlank(QStringView text)
 {
@@ -154,28 +157,32 @@ OfferedList valueList(const QString &element, const QString &attribute, const QS
 Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder)
 {
     Offer offer;
-    const QString text = editor.text();
-    const int size = int(text.size());
+    const int size = editor.textLength();
 
     bool valueMode = false;
     bool tagMode = false;
     int caret = editor.selStart();
+    const int selEnd = caret + editor.selLength();
+    // The text around the caret and selection: a tag or value is looked for only that far.
+    const int base = std::max(0, caret - kContext);
+    const QString text = editor.textRange(base, selEnd + kContext - base);
+    const int textEnd = base + int(text.size());
+    const auto at = [&](int pos) { return text[pos - base]; };
     if (size < 2) {
         tagMode = true;
     } else if (caret > 0) {
-        const QChar before = text[caret - 1];
+        const QChar before = at(caret - 1);
         valueMode = before == QLatin1Char('=') || before == QLatin1Char('#')
-                    || (before == QLatin1Char('"') && caret > 1 && text[caret - 2] == QLatin1Char('='));
+                    || (before == QLatin1Char('"') && caret > 1 && at(caret - 2) == QLatin1Char('='));
     }
 
-    const int selEnd = caret + editor.selLength();
     const int line = editor.lineFromPosition(selEnd);
     const int lineStart = editor.lineStart(line);
     QString scanned = lineAt(editor, line).left(std::max(0, selEnd - lineStart));
 
     // Inside a quoted value that is not closed before the caret: select the whole value.
     if (editor.selLength() == 0) {
-        const QStringView before = QStringView(text).left(caret);
+        const QStringView before = QStringView(text).left(caret - base);
         const qsizetype lt = before.lastIndexOf(QLatin1Char('<'));
         if (lt >= 0 && lt > before.lastIndexOf(QLatin1Char('>'))) {
             QStringView rest = before.mid(lt);
@@ -186,8 +193,8 @@ Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolde
                 RepaintSuspender suspend(editor);
                 const int start = caret - int(rest.size() - 1 - rest.indexOf(QLatin1Char('"')));
                 int end = start;
-                while (end < size && text[end] != QLatin1Char('"') && text[end] != QLatin1Char('>')
-                       && text[end] != QLatin1Char('\r'))
+                while (end < textEnd && at(end) != QLatin1Char('"') && at(end) != QLatin1Char('>')
+                       && at(end) != QLatin1Char('\r'))
                     ++end;
                 editor.setSelection(start, end - start);
                 scanned.truncate(std::clamp(editor.selStart() - lineStart, 0, int(scanned.size())));
@@ -208,7 +215,7 @@ Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolde
 
     // A tag opened on the line before may still be open at the caret.
     if (tagMode && line > 0) {
-        const QStringView ahead = QStringView(text).mid(std::max(0, caret - 1));
+        const QStringView ahead = QStringView(text).mid(std::max(0, caret - 1 - base));
         const qsizetype gt = ahead.indexOf(QLatin1Char('>'));
         const qsizetype lt = ahead.indexOf(QLatin1Char('<'));
         if ((gt < 0 && lt >= 0) || (gt >= 0 && (lt < 0 || gt < lt))) {
@@ -242,7 +249,7 @@ Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolde
     offer.element = element;
 
     if (valueMode) {
-        offer.attribute = attributeNameBefore(text, caret);
+        offer.attribute = attributeNameBefore(text, caret - base);
         const ValueSource source = valueRule(element, offer.attribute).source;
         if (source == ValueSource::Anchor) {
             offer.action = Offer::Action::AnchorUrl;
@@ -253,12 +260,12 @@ Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolde
             return offer;
         }
         const QStringList classes = source == ValueSource::Classes
-                                        ? classNames(documentSelectorWords(text, documentFolder), element)
+                                        ? classNames(documentSelectorWords(editor.text(), documentFolder), element)
                                         : QStringList();
         offer.list = valueList(element, offer.attribute, classes);
     } else if (tagMode) {
         offer.element.clear();
-        offer.list = tagList(extraElementTemplates(documentSelectorWords(text, documentFolder)));
+        offer.list = tagList(extraElementTemplates(documentSelectorWords(editor.text(), documentFolder)));
     } else {
         offer.list = attributeList(element);
     }

@@ -10,11 +10,6 @@ namespace autocomp {
 
 namespace {
 
-QChar charAt(const QString &text, int pos)
-{
-    return pos >= 0 && pos < text.size() ? text.at(pos) : QChar();
-}
-
 // Replaces the selection and leaves the caret at start + offset.
 void insertAt(EditingInterface &editor, const QString &text, int offset)
 {
@@ -47,9 +42,8 @@ void insertMarkedEntry(EditingInterface &editor, const QString &marked)
 
 void insertAttributeOrValue(EditingInterface &editor, const QString &entry, bool valueList, bool xmlClosing)
 {
-    const QString all = editor.text();
     const int start = editor.selStart();
-    const QChar at = charAt(all, start);
+    const QChar at = editor.charAt(start);
     QString text = entry;
     if (at == QLatin1Char('#') && !text.startsWith(QLatin1Char('#')))
         text.prepend(QLatin1Char('#'));
@@ -57,7 +51,7 @@ void insertAttributeOrValue(EditingInterface &editor, const QString &entry, bool
         insertAt(editor, text, int(text.size()) + 1);
         return;
     }
-    if (charAt(all, start - 1) != QLatin1Char(' '))
+    if (editor.charAt(start - 1) != QLatin1Char(' '))
         text.prepend(QLatin1Char(' '));
     const bool beforeSlash = xmlClosing && at == QLatin1Char('/');
     const bool betweenQuotes = text.endsWith(QLatin1String("=\"\"")) || text.endsWith(QLatin1String("=\"#\""));
@@ -72,7 +66,7 @@ bool askTarget(EditingInterface &editor, PromptService &prompts)
     if (!name)
         return false;
     // The character that will follow the name is the one after the selection now.
-    const bool quoteBehind = charAt(editor.text(), editor.selStart() + editor.selLength()) == QLatin1Char('"');
+    const bool quoteBehind = editor.charAt(editor.selStart() + editor.selLength()) == QLatin1Char('"');
     insertAt(editor, *name, int(name->size()) + (quoteBehind ? 1 : 0));
     if (!name->isEmpty())
         rememberedTargets().addFront(*name);

@@ -73,6 +73,8 @@ private slots:
     void toCrLfNormalizes();
     void wrappedLinesAreDisplayedLines();
     void textAroundPositions();
+    void rangeReadsCostTheirLength_data();
+    void rangeReadsCostTheirLength();
     void positionConversionsRoundTrip();
     void nulAndLongLinesSurvive();
     void typedTextIsSeen();
@@ -280,6 +282,46 @@ void TstEditing::textAroundPositions()
             }
         }
     }
+}
+
+void TstEditing::rangeReadsCostTheirLength_data()
+{
+    QTest::addColumn<QString>("impl");
+    for (const Impl &impl : implementations())
+        QTest::newRow(impl.name) << QString::fromLatin1(impl.name);
+}
+
+void TstEditing::rangeReadsCostTheirLength()
+{
+    // Reading a range, a character or a line of a long text gives what the whole text holds there
+    // and never builds the whole text: every caller that needs a piece asks for a piece, and the
+    // whole text of a 50 MB page is too long to convert for each key.
+    QFETCH(QString, impl);
+    auto editor = make(impl);
+    QString text;
+    for (int i = 0; text.size() < 300000; ++i)
+        text += QStringLiteral("<p>line %1 caf\u00e9 \U0001F600 \u4e2d\u6587</p>\r\n").arg(i);
+    editor->loadText(text);
+    const int before = editor->wholeTextReads();
+    const int size = int(text.size());
+    for (const int at : {0, 1, 17, size / 2, size / 2 + 1, size - 20, size - 1, size}) {
+        for (const int length : {0, 1, 2, 64, 16384}) {
+            const QString where = QStringLiteral("at %1, %2").arg(at).arg(length);
+            // A range never starts inside a surrogate pair here, so both ends agree with mid().
+            if (at > 0 && at < size && text.at(at).isLowSurrogate())
+                continue;
+            QVERIFY2(editor->textRange(at, length) == text.mid(at, length).left(std::max(0, length)), qPrintable(where));
+        }
+        QCOMPARE(editor->charAt(at), at < size ? text.at(at) : QChar());
+    }
+    QCOMPARE(editor->textRange(-5, 8), text.left(3));
+    QCOMPARE(editor->charAt(-1), QChar());
+    const int lines = editor->lineCount();
+    for (const int line : {0, 1, lines / 2, lines - 2})
+        QCOMPARE(editor->lineText(line), text.section(QStringLiteral("\r\n"), line, line));
+    QCOMPARE(editor->wholeTextReads(), before);
+    editor->text();
+    QCOMPARE(editor->wholeTextReads(), before + 1);
 }
 
 void TstEditing::toCrLfNormalizes_data()

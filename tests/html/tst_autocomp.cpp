@@ -263,8 +263,14 @@ void TstAutoComp::offer()
     applyFlags(flags);
     MemoryEditor editor;
     marked::load(editor, text);
+    const int reads = editor.wholeTextReads();
     const Offer result = analyseAutoComplete(editor, m_env->root());
     QCOMPARE(kindName(result), kind);
+    // The context is read around the caret; only the style sheets of the page (for the tag list
+    // and class values) need the whole text.
+    if (kind == QLatin1String("attributes") || (kind == QLatin1String("none") && !text.contains(QLatin1String("class="))))
+        QCOMPARE(editor.wholeTextReads(), reads);
+    const int readsToAccept = editor.wholeTextReads();
     QCOMPARE(result.list.rows.mid(0, firstRows.size()), firstRows);
     if (result.list.kind == ListKind::Tags && result.action == Offer::Action::Popup)
         QCOMPARE(result.list.marked.size(), result.list.rows.size());
@@ -274,6 +280,7 @@ void TstAutoComp::offer()
         ScriptedPrompts prompts;
         QCOMPARE(acceptRow(editor, result.list, row, prompts), FollowUp::None);
         QCOMPARE(prompts.asked().size(), 0);
+        QCOMPARE(editor.wholeTextReads(), readsToAccept);
     }
     QCOMPARE(marked::show(editor), expected);
     QCOMPARE(editor.repaintSuspended(), 0);

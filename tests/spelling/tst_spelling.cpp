@@ -538,6 +538,7 @@ void TstSpelling::liveCheckMarksRanges()
     const LiveCheck::Result result = live.check(from, to);
     QVERIFY(result.done);
     QVERIFY(result.start <= from && result.end >= to);
+    QCOMPARE(editor.wholeTextReads(), 0);
     QStringList words;
     for (const auto &[start, length] : result.marks)
         words << text.mid(start, length);
@@ -615,6 +616,7 @@ void TstSpelling::liveAutoCorrection()
     MemoryEditor editor(text);
     LiveCheck live(editor, *m_checker);
     const auto fix = live.autoCorrectionBefore(typedAt);
+    QCOMPARE(editor.wholeTextReads(), 0);
     QCOMPARE(fix ? text.mid(fix->start, fix->length) + QLatin1Char('>') + fix->replacement : QString(), corrected);
 }
 
