@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -51,6 +52,13 @@ void report(const QString &row, qint64 bytes, double seconds, const QString &not
                 bytes > 0 ? qPrintable(QString::number(mb, 'f', 1) + QStringLiteral(" MB")) : "-",
                 seconds * 1000.0, qPrintable(rate), peakKb() / 1024, qPrintable(note));
     std::fflush(stdout);
+}
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 double timeIt(const std::function<void()> &f)

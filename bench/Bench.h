@@ -21,6 +21,9 @@ int registerScenario(const char *name, std::function<void()> run);
 /** Prints one row. bytes may be 0 when MB/s means nothing for the row. */
 void report(const QString &row, qint64 bytes, double seconds, const QString &note = QString());
 
+/** CPU time the process has used, in seconds (all threads). */
+double cpuSeconds();
+
 /** Wall time of f in seconds. */
 double timeIt(const std::function<void()> &f);
 

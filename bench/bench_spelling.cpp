@@ -1,5 +1,6 @@
 // Spell checking: live checking while typing in a long page (only the lines edited and the part
-// shown are checked), and the F7 walk over the whole page.
+// shown are checked), the F7 walk over the whole page, and typing in a shown window with colouring
+// and live spelling on beside a bare QScintilla.
 #include "Bench.h"
 
 #include "app/Main.h"
@@ -9,6 +10,8 @@
 #include "spelling/LiveSpeller.h"
 #include "spelling/SpellSession.h"
 #include "spelling/Speller.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
 #include <QDir>
@@ -151,6 +154,166 @@ QUILLO_BENCH("spell-walk-10MB")
         if (peer >= 0)
             bench::report(QStringLiteral("peer: hunspell -H -l on the same page"), html.size(), peer,
                           QStringLiteral("walk is %1x the peer (goal 2x)").arg(walk / peer, 0, 'f', 2));
+        editor->setModified(false);
+    }
+    setPrompts(nullptr);
+}
+
+namespace {
+
+// Keys posted to a shown window at a typist's pace, each timed from when it was due (so a key that
+// waits behind background work counts its wait) until the control has painted after handling it.
+class KeyProbe : public QObject
+{
+public:
+    KeyProbe(QWidget *target, QsciScintillaBase *painter) : m_target(target)
+    {
+        connect(painter, &QsciScintillaBase::SCN_PAINTED, this, [this] {
+            if (m_handled && m_paintedAt < 0)
+                m_paintedAt = m_clock.nsecsElapsed();
+        });
+        m_target->installEventFilter(this);
+        m_clock.start();
+    }
+    // Posts the key when it is due and runs the events until it was painted; returns the ms from
+    // due to painted.
+    double press(qint64 dueNs, int key, Qt::KeyboardModifiers mods, const QString &text)
+    {
+        while (m_clock.nsecsElapsed() < dueNs)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        m_handled = false;
+        m_paintedAt = -1;
+        QApplication::postEvent(m_target, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+        QApplication::postEvent(m_target, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+        while (m_paintedAt < 0 && m_clock.nsecsElapsed() - dueNs < 120000000000LL)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return (m_paintedAt - dueNs) / 1e6;
+    }
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    // Runs the events for a while (the background work after the keys).
+    void idle(qint64 ns)
+    {
+        const qint64 until = now() + ns;
+        while (now() < until)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            m_handled = true;
+        return false;
+    }
+
+private:
+    QWidget *m_target;
+    QElapsedTimer m_clock;
+    bool m_handled = false;
+    qint64 m_paintedAt = -1;
+};
+
+struct KeyFigures
+{
+    QList<double> ms;
+    double cpuPerKey = 0;
+    double cpuAfter = 0;
+};
+
+// 120 keys, one every 60 ms, into the middle of the text; then 3 s of the events alone.
+KeyFigures typeInto(KeyProbe &probe)
+{
+    KeyFigures f;
+    const QString keys = QStringLiteral("teh quick brwn fox jumps ovr the lazy dgo ");
+    constexpr qint64 kPace = 60000000LL;
+    const qint64 start = probe.now() + kPace;
+    const double cpu0 = bench::cpuSeconds();
+    for (int i = 0; i < 120; ++i) {
+        const QChar c = keys[i % keys.size()];
+        f.ms << probe.press(start + i * kPace, c == u' ' ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, QString(c));
+    }
+    probe.idle(kPace);
+    const double cpu1 = bench::cpuSeconds();
+    f.cpuPerKey = (cpu1 - cpu0) * 1000 / 120;
+    probe.idle(3000000000LL);
+    f.cpuAfter = bench::cpuSeconds() - cpu1;
+    return f;
+}
+
+QString keyRow(const QString &who, KeyFigures f)
+{
+    std::sort(f.ms.begin(), f.ms.end());
+    return QStringLiteral("%1: key to paint median %2 ms, worst %3 ms; CPU %4 ms per key, %5 s in the 3 s after")
+        .arg(who)
+        .arg(f.ms[f.ms.size() / 2], 0, 'f', 2)
+        .arg(f.ms.last(), 0, 'f', 2)
+        .arg(f.cpuPerKey, 0, 'f', 2)
+        .arg(f.cpuAfter, 0, 'f', 2);
+}
+
+// A jump (Ctrl+End or Ctrl+Home), then arrow keys every 60 ms for 3 s: how long the jump took to be
+// painted and the worst wait of a key after it.
+QString jumpRow(const QString &who, KeyProbe &probe, int key)
+{
+    constexpr qint64 kPace = 60000000LL;
+    const qint64 start = probe.now() + kPace;
+    const double jump = probe.press(start, key, Qt::ControlModifier, QString());
+    double worst = 0;
+    for (int i = 1; i <= 50; ++i)
+        worst = std::max(worst, probe.press(start + i * kPace, i % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier, QString()));
+    return QStringLiteral("%1: %2 painted in %3 ms, the next keys answered within %4 ms (goal 100)")
+        .arg(who, key == Qt::Key_End ? QStringLiteral("Ctrl+End") : QStringLiteral("Ctrl+Home"))
+        .arg(jump, 0, 'f', 1)
+        .arg(worst, 0, 'f', 1);
+}
+
+} // namespace
+
+QUILLO_BENCH("editor-typing-50MB")
+{
+    // The 50 MB page in a shown 900x700 window, word wrap, colouring and live spelling on; typed in
+    // the middle, then Ctrl+End and Ctrl+Home. Beside a bare QScintilla with the same lexer.
+    privateFolders();
+    AnswerOk answers;
+    setPrompts(&answers);
+    const QString page = QString::fromUtf8(bench::sampleHtml(50LL * 1024 * 1024));
+    const qint64 bytes = page.size();
+    {
+        QsciScintilla bare;
+        bare.resize(900, 700);
+        bare.setUtf8(true);
+        bare.setWrapMode(QsciScintilla::WrapWord);
+        bare.SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, 0UL, "hypertext");
+        bare.setText(page);
+        bare.show();
+        bare.setFocus();
+        KeyProbe probe(&bare, &bare);
+        probe.idle(2000000000LL);
+        bare.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, bare.lines() / 2);
+        probe.idle(500000000LL);
+        bench::report(keyRow(QStringLiteral("peer: bare QScintilla"), typeInto(probe)), bytes, 0);
+        bench::report(jumpRow(QStringLiteral("peer: bare QScintilla"), probe, Qt::Key_End), bytes, 0);
+        bench::report(jumpRow(QStringLiteral("peer: bare QScintilla"), probe, Qt::Key_Home), bytes, 0);
+    }
+    {
+        TQLMain main;
+        main.resize(900, 700);
+        main.show();
+        main.UpdateTitle(QStringLiteral("bench.htm"), false);
+        TzkRichEdit *editor = main.editor();
+        Speller *speller = main.findChild<Speller *>();
+        if (!speller->hasDictionary())
+            bench::report(QStringLiteral("no Hunspell dictionary installed: live spelling is off"), 0, 0);
+        editor->loadText(page);
+        auto *sci = editor->findChild<QsciScintillaBase *>();
+        KeyProbe probe(editor->focusWidget(), sci);
+        probe.idle(2000000000LL);
+        editor->setSelection(editor->lineStart(editor->lineCount() / 2), 0);
+        editor->ensureCaretVisible();
+        probe.idle(500000000LL);
+        bench::report(keyRow(QStringLiteral("facade in the window"), typeInto(probe)), bytes, 0);
+        bench::report(jumpRow(QStringLiteral("facade in the window"), probe, Qt::Key_End), bytes, 0);
+        bench::report(jumpRow(QStringLiteral("facade in the window"), probe, Qt::Key_Home), bytes, 0);
         editor->setModified(false);
     }
     setPrompts(nullptr);

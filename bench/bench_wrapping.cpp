@@ -12,17 +12,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <ctime>
 #include <functional>
 
 namespace {
-
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 class PaintWatch : public QObject
 {
@@ -59,7 +51,7 @@ void measure(const QString &name, qint64 bytes, QWidget *window, QWidget *viewpo
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double firstPaint = clock.nsecsElapsed() / 1e9;
 
-    const double cpuStart = cpuSeconds();
+    const double cpuStart = bench::cpuSeconds();
     watch.paints = 0;
     double worstLate = 0;
     qint64 lastTick = clock.nsecsElapsed();
@@ -81,7 +73,7 @@ void measure(const QString &name, qint64 bytes, QWidget *window, QWidget *viewpo
         const qint64 now = clock.nsecsElapsed();
         if (now - sliceStart < 250000000LL)
             continue;
-        const double cpuNow = cpuSeconds();
+        const double cpuNow = bench::cpuSeconds();
         if (cpuNow - sliceCpu > 0.1 * (now - sliceStart) / 1e9) {
             busyUntil = now;
             busyCpu = cpuNow;
