@@ -6,6 +6,9 @@
 #include "recovery/RecoveryFolder.h"
 #include "recovery/RecoveryWriter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 
 // Short texts copy fast enough into new memory; a prepared buffer has this much room to grow.
@@ -127,6 +130,16 @@ void RecoverySession::writeNow()
     m_writing = true;
     m_fileExists = true;
     m_writer.write(filePath(), record, m_snapshot);
+}
+
+void RecoverySession::writeAndWait()
+{
+    writeNow();
+    // A write under way first reports (and starts the one of the current text, when it was older).
+    while (m_writing) {
+        m_writer.flush();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
 void RecoverySession::removeFile()

@@ -52,6 +52,8 @@ public slots:
     void settingChanged();
     /** Takes the text now (after the write in progress, when there is one). */
     void writeNow();
+    /** Brings the file up to date with the text now and returns once it is written. */
+    void writeAndWait();
 
 signals:
     /** A write failed, with the system's error text (once until a write succeeds again). */

@@ -9,6 +9,8 @@
 #include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
 #include "platform/AppPaths.h"
+#include "recovery/Recovery.h"
+#include "web/BrowserEngine.h"
 #include "web/PreviewFile.h"
 #include "web/SafeWebPage.h"
 
@@ -386,6 +388,15 @@ private:
 void installWebPreview(TQLMain &main)
 {
     auto *command = new PreviewCommand(main);
+    // Whatever page starts the browser engine: what was typed is kept first, should the start fail.
+    setBrowserEngineStartHook([window = QPointer<TQLMain>(&main)](const QString &notice) {
+        if (!window)
+            return;
+        if (TRecovery *kept = recovery(*window))
+            kept->session().writeAndWait();
+        if (!notice.isEmpty())
+            window->showStatus(notice);
+    });
     const QList<QAction *> items = addActionTable<PreviewCommand>(
         main.menu(TopMenu::View), command,
         {

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
+#include "web/BrowserEngine.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -99,7 +100,8 @@ private:
 QWebEngineProfile *quilloWebProfile()
 {
     static QWebEngineProfile *profile = [] {
-        auto *made = new QWebEngineProfile(qApp); // no storage name: off the record
+        QWebEngineProfile *made = nullptr;
+        startBrowserEngine([&made] { made = new QWebEngineProfile(qApp); }); // no storage name: off the record
         QObject::connect(made, &QWebEngineProfile::downloadRequested, made,
                          [](QWebEngineDownloadRequest *download) { download->cancel(); });
         return made;
