@@ -59,6 +59,9 @@ void startBrowserEngine(const std::function<void()> &start)
     // The engine reads its switches from the environment as it starts.
     const SavedVariable savedFlags(kFlagsVariable);
     const SavedVariable savedSandbox(kNoSandboxVariable);
+    // WebRTC takes its network rule only here, and Work Offline may come on at any time after: it
+    // never sends over UDP itself, only through a configured proxy.
+    qputenv(kFlagsVariable, (qgetenv(kFlagsVariable) + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp").trimmed());
     if (root)
         qputenv(kNoSandboxVariable, "1");
     start();

@@ -12,6 +12,8 @@
  * - run as root, the engine's sandbox cannot work (the engine would end the process), so the engine
  *   runs without it and the hook is told so, unless QTWEBENGINE_DISABLE_SANDBOX or --no-sandbox
  *   asked for that already;
+ * - WebRTC never sends over UDP itself (only through a configured proxy), since the engine takes
+ *   that rule only when it starts and Work Offline may come on at any time after.
  * The process environment is left as it was, so programs started later inherit none of it.
  */
 void startBrowserEngine(const std::function<void()> &start);

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QToolButton>
+#include <QUdpSocket>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -83,6 +84,7 @@ private slots:
     void browserSizes();
     void linksFollowOnlyWithCtrl();
     void offlineBlocksNetwork();
+    void offlineHoldsWebRtc();
     void pagesLoadOnlyTheirOwnFiles();
     void scriptsReadNoLocalFiles();
     void scriptErrorsShownOrHidden();
@@ -233,6 +235,29 @@ void TestPreview::offlineBlocksNetwork()
     QVERIFY(preview(page + QStringLiteral(" ")));
     QTRY_VERIFY2(runScript(window->page(), QStringLiteral("document.getElementById('i').naturalWidth")).toInt() == 1, qPrintable(server.log()));
     QVERIFY(server.log().contains(QStringLiteral("GET /pic.png")));
+}
+
+void TestPreview::offlineHoldsWebRtc()
+{
+    QUdpSocket stun;
+    QVERIFY(stun.bind(QHostAddress::LocalHost, 0));
+    // The engine is running already when Work Offline comes on.
+    QVERIFY(preview(QStringLiteral("<p>online</p>")));
+    QVERIFY(OfflineState::setOffline(true));
+    TWebPreview *window = preview(QStringLiteral(
+        "<script>window.gathering = 'new';"
+        "var pc = new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:%1'}]});"
+        "pc.createDataChannel('x');"
+        "pc.onicegatheringstatechange = function () { window.gathering = pc.iceGatheringState; };"
+        "pc.createOffer().then(function (offer) { return pc.setLocalDescription(offer); });</script>")
+                                      .arg(stun.localPort()));
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(stun.hasPendingDatagrams()
+                                 || runScript(window->page(), QStringLiteral("window.gathering")).toString() == QStringLiteral("complete"),
+                             30000);
+    QTest::qWait(500);
+    QVERIFY(!stun.hasPendingDatagrams());
+    QVERIFY(OfflineState::setOffline(false));
 }
 
 void TestPreview::pagesLoadOnlyTheirOwnFiles()
