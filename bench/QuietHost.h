@@ -14,4 +14,5 @@ public:
     void showFolder(const QString &) override {}
     void documentSavedAs() override {}
     void showPicture(const QString &) override {}
+    void showFileNotice(const QString &, bool) override {}
 };

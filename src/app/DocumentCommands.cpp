@@ -1,5 +1,6 @@
 #include "app/DocumentCommands.h"
 
+#include "app/FileNotice.h"
 #include "app/History.h"
 #include "app/Settings.h"
 #include "controls/EditPrimitives.h"
@@ -10,6 +11,8 @@
 #include "web/WebAddress.h"
 
 #include <QFileInfo>
+
+#include <new>
 
 namespace {
 
@@ -50,9 +53,12 @@ void DocumentCommands::openDocument(const QString &path)
     // The file is read before the editor is touched, so a failed load leaves the text as it was.
     const TextReadResult read = readTextFile(path);
     if (!read.ok) {
+        // A file refused for what it is says why; any other failure keeps the usual guess.
+        const QString reason = read.refusal == ReadRefusal::None ? QStringLiteral("The file may be in use by another process.")
+                                                                 : read.error;
         prompts().message(QStringLiteral("Vantor Quillo"),
                           QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".") + kSixBlanks
-                              + QStringLiteral("\r\nThe file may be in use by another process.") + kSixBlanks,
+                              + QStringLiteral("\r\n") + reason + kSixBlanks,
                           MsgIcon::Warning, MsgOk);
         newTextDocument();
         return;
@@ -62,6 +68,7 @@ void DocumentCommands::openDocument(const QString &path)
         m_editor.loadText(read.text);
     }
     m_doc.format = read.format;
+    m_host.showFileNotice(fileNoticeText(read.oddities, read.format), read.oddities.binary);
     const QFileInfo info(path);
     const bool readOnly = !info.isWritable();
     m_doc.fileName = longPathName(info.absoluteFilePath());
@@ -84,6 +91,7 @@ void DocumentCommands::startUntitled(const QString &name, const QString &text, i
     m_editor.setSelection(caret, 0);
     m_doc.fileName = name;
     m_doc.format = TextFormat{};
+    m_host.showFileNotice(QString(), false);
     m_editor.setModified(false);
     m_host.showModified();
     m_host.updateTitle(name, false);
@@ -117,7 +125,13 @@ bool DocumentCommands::newTextDocument(bool fromButton)
 void DocumentCommands::showWebDocument(const QString &address, const QByteArray &body)
 {
     const QString shown = addressWithoutLogin(address);
-    DecodedText decoded = decodeText(body);
+    DecodedText decoded;
+    try {
+        decoded = decodeText(body);
+    } catch (const std::bad_alloc &) {
+        webDocumentFailed(address, QStringLiteral("not enough memory"));
+        return;
+    }
     {
         RepaintSuspender suspend(m_editor);
         m_editor.loadText(decoded.text);
@@ -126,6 +140,7 @@ void DocumentCommands::showWebDocument(const QString &address, const QByteArray 
     const QString segment = webSegment(shown);
     m_doc.fileName = QString::fromUtf16(kWebPrefix) + segment;
     m_doc.format = decoded.format;
+    m_host.showFileNotice(fileNoticeText(decoded.oddities, decoded.format), decoded.oddities.binary);
     m_doc.fileTime = 0;
     m_host.updateTitle(segment, false);
     m_editor.setModified(false);
@@ -135,9 +150,9 @@ void DocumentCommands::showWebDocument(const QString &address, const QByteArray 
     m_doc.sourceUrl = QString(shown).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-void DocumentCommands::webDocumentFailed(const QString &address)
+void DocumentCommands::webDocumentFailed(const QString &address, const QString &reason)
 {
-    m_host.showStatus(QStringLiteral(" Download failed"));
+    m_host.showStatus(QStringLiteral(" Download failed") + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     m_doc.sourceUrl = addressWithoutLogin(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
@@ -188,6 +203,8 @@ void DocumentCommands::openAsTemplate()
     openDocument(path);
     m_doc.fileName = QString::fromUtf16(kUntitledHtml);
     m_doc.format = TextFormat{};
+    // A new page: it is written afresh, not given back to the file it came from.
+    m_host.showFileNotice(QString(), false);
     m_host.updateTitle(m_doc.fileName, false);
     m_host.updateLinePanel();
     m_doc.fileTime = 0;
@@ -292,7 +309,8 @@ void DocumentCommands::checkFileChanged()
 
 bool DocumentCommands::viewIfImage(const QString &path)
 {
-    if (!isImageFile(path))
+    // Only a regular file is a picture: anything else goes on to be refused as a document.
+    if (!isImageFile(path) || !QFileInfo(path).isFile())
         return false;
     m_host.showPicture(path);
     AddToHistory(path);
@@ -306,6 +324,7 @@ void DocumentCommands::restoreUnsaved(const QString &text, int caret, const Docu
         m_editor.loadText(text);
     }
     m_doc = model;
+    m_host.showFileNotice(QString(), false);
     m_editor.setSelection(caret, 0);
     m_editor.ensureCaretVisible();
     const bool readOnly = namesExistingFile(m_doc.fileName) && !QFileInfo(m_doc.fileName).isWritable();

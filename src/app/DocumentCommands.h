@@ -28,6 +28,11 @@ public:
     virtual void documentSavedAs() = 0;
     /** Shows the picture viewer modally for an image file. */
     virtual void showPicture(const QString &path) = 0;
+    /**
+     * The notice over the editor about the document's file (what saving will change); empty hides
+     * it. readOnly: the editor takes no typing until the user chooses to edit the file anyway.
+     */
+    virtual void showFileNotice(const QString &notice, bool readOnly) = 0;
 };
 
 /**
@@ -76,8 +81,11 @@ public:
      * clear, the address (without a login part) as the source URL.
      */
     void showWebDocument(const QString &address, const QByteArray &body);
-    /** A download that failed: " Download failed"; the document stays, the address becomes its source URL. */
-    void webDocumentFailed(const QString &address);
+    /**
+     * A download that failed: " Download failed", then ": " and the reason when there is one; the
+     * document stays, the address becomes its source URL.
+     */
+    void webDocumentFailed(const QString &address, const QString &reason = QString());
     /** Shows an image file in the picture viewer and records it in the history; false for other files. */
     bool viewIfImage(const QString &path);
     /**

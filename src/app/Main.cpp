@@ -4,6 +4,7 @@
 
 #include "app/AboutBox.h"
 #include "app/ActionTable.h"
+#include "app/FileNoticeBar.h"
 #include "app/FindDialogs.h"
 #include "app/HelpWindow.h"
 #include "app/HandOver.h"
@@ -107,6 +108,8 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     panelLayout->setContentsMargins(0, 0, 0, 0);
     m_editor->setParent(panel);
     m_editor->setObjectName(QStringLiteral("Editor"));
+    m_fileNotice = new TFileNoticeBar(m_editor, panel);
+    panelLayout->addWidget(m_fileNotice);
     panelLayout->addWidget(m_editor);
     setCentralWidget(panel);
 
@@ -800,8 +803,8 @@ void TQLMain::dropEvent(QDropEvent *event)
 
 void TQLMain::FilesDropped(const QStringList &paths)
 {
-    // While a transfer fills the editor, nothing else may replace the document.
-    if (m_editor->isReadOnly())
+    // While a transfer fills the editor, nothing else may replace the document (Open is off then).
+    if (QAction *open = action(QStringLiteral("Open1")); open && !open->isEnabled())
         return;
     // The program the files come from waits until the drop event returns: a save question asked
     // inside it would hold that program up, so the files are opened afterwards.
@@ -874,6 +877,11 @@ void TQLMain::showFolder(const QString &folder)
 void TQLMain::documentSavedAs()
 {
     emit savedUnderNewName();
+}
+
+void TQLMain::showFileNotice(const QString &notice, bool readOnly)
+{
+    m_fileNotice->showNotice(notice, readOnly);
 }
 
 void TQLMain::showPicture(const QString &path)

@@ -18,6 +18,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TGradientPanel;
+class TFileNoticeBar;
 class TzkRichEdit;
 
 /** The top-level menus, in menu-bar order. Hidden is never shown; its items only catch keys. */
@@ -165,6 +166,7 @@ private:
     void showFolder(const QString &folder) override;
     void documentSavedAs() override;
     void showPicture(const QString &path) override;
+    void showFileNotice(const QString &notice, bool readOnly) override;
 
     void buildMenus();
     void buildToolbar();
@@ -195,6 +197,7 @@ private:
     QAction *addSeparator(QMenu *menu, const char *name);
 
     TzkRichEdit *m_editor = nullptr;
+    TFileNoticeBar *m_fileNotice = nullptr;
     DocumentCommands m_docs;
     EnterKeyTracker m_enterKey;
     CommandLineAction m_commandLine; // read once: the window is placed by it before it is shown

@@ -6,12 +6,16 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,38 +56,53 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// A NUL in this many first bytes (or UTF-16 units) marks a file as binary.
+constexpr qsizetype kBinaryProbe = 8192;
+
 struct BreakScan
 {
     qsizetype lone = 0; // breaks that are a CR or an LF alone
     std::optional<LineBreak> first;
+    int kinds = 0; // one bit for each style met
+
+    void add(LineBreak style)
+    {
+        if (!first)
+            first = style;
+        kinds |= 1 << int(style);
+    }
+    bool mixed() const { return kinds & (kinds - 1); }
 };
 
-BreakScan scanBreaks(QByteArrayView bytes)
+/** Scans n units for line breaks; unit(i) gives the i-th as a character code. */
+template <typename Unit>
+BreakScan scanBreaks(qsizetype n, Unit unit)
 {
     BreakScan scan;
-    const char *p = bytes.data();
-    const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const char c = p[i];
-        if (c > '\r')
+        const char16_t c = unit(i);
+        if (c > u'\r')
             continue;
-        if (c == '\r') {
-            if (i + 1 < n && p[i + 1] == '\n') {
-                if (!scan.first)
-                    scan.first = LineBreak::CrLf;
+        if (c == u'\r') {
+            if (i + 1 < n && unit(i + 1) == u'\n') {
+                scan.add(LineBreak::CrLf);
                 ++i;
             } else {
-                if (!scan.first)
-                    scan.first = LineBreak::Cr;
+                scan.add(LineBreak::Cr);
                 ++scan.lone;
             }
-        } else if (c == '\n') {
-            if (!scan.first)
-                scan.first = LineBreak::Lf;
+        } else if (c == u'\n') {
+            scan.add(LineBreak::Lf);
             ++scan.lone;
         }
     }
     return scan;
+}
+
+BreakScan scanBreaks(QByteArrayView bytes)
+{
+    const char *p = bytes.data();
+    return scanBreaks(bytes.size(), [p](qsizetype i) { return char16_t(static_cast<unsigned char>(p[i])); });
 }
 
 /**
@@ -158,6 +177,89 @@ qsizetype decode1252(QByteArrayView bytes, char16_t *out)
     const char16_t *end = copyWithCrLf(bytes.data(), 0, bytes.size(), bytes.size(), out,
                                        [](char c) { return table[static_cast<unsigned char>(c)]; });
     return end - out;
+}
+
+constexpr char kBomLE[] = "\xFF\xFE";
+constexpr char kBomBE[] = "\xFE\xFF";
+
+/** The i-th UTF-16 unit of p in the byte order. */
+inline char16_t unitAt(const char *p, qsizetype i, bool bigEndian)
+{
+    const auto a = static_cast<unsigned char>(p[2 * i]);
+    const auto b = static_cast<unsigned char>(p[2 * i + 1]);
+    return bigEndian ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
+}
+
+/** Whether every surrogate of the units stands in a pair. */
+bool wellFormedUtf16(const char *p, qsizetype n, bool bigEndian)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = unitAt(p, i, bigEndian);
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 == n || !QChar::isLowSurrogate(unitAt(p, i + 1, bigEndian)))
+                return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/** UTF-16 behind its BOM, breaks made CR LF; nothing when the bytes are not well-formed UTF-16. */
+std::optional<DecodedText> decodeUtf16(QByteArrayView body, bool bigEndian)
+{
+    if (body.size() % 2 != 0)
+        return std::nullopt;
+    const char *p = body.data();
+    const qsizetype n = body.size() / 2;
+    if (!wellFormedUtf16(p, n, bigEndian))
+        return std::nullopt;
+    const BreakScan scan = scanBreaks(n, [p, bigEndian](qsizetype i) { return unitAt(p, i, bigEndian); });
+    DecodedText decoded;
+    decoded.format = {bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE, true, scan.first.value_or(LineBreak::Lf)};
+    decoded.oddities.mixedBreaks = scan.mixed();
+    decoded.text = QString(n + scan.lone, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(decoded.text.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = unitAt(p, i, bigEndian);
+        if (c == u'\0' && i < kBinaryProbe)
+            decoded.oddities.binary = true;
+        if (c != u'\r' && c != u'\n') {
+            *out++ = c;
+            continue;
+        }
+        *out++ = u'\r';
+        *out++ = u'\n';
+        if (c == u'\r' && i + 1 < n && unitAt(p, i + 1, bigEndian) == u'\n')
+            ++i;
+    }
+    decoded.text.truncate(out - reinterpret_cast<char16_t *>(decoded.text.data()));
+    return decoded;
+}
+
+QByteArray encodeUtf16(const QString &text, const TextFormat &format)
+{
+    const bool bigEndian = format.encoding == TextEncoding::Utf16BE;
+    const qsizetype prefix = format.bom ? 2 : 0;
+    QByteArray bytes(prefix + 2 * text.size(), Qt::Uninitialized);
+    if (format.bom)
+        std::memcpy(bytes.data(), bigEndian ? kBomBE : kBomLE, 2);
+    const char16_t single = format.lineBreak == LineBreak::Cr ? u'\r' : u'\n';
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = in + text.size();
+    char *o = bytes.data() + prefix;
+    while (in < end) {
+        char16_t c = *in++;
+        if (format.lineBreak != LineBreak::CrLf && c == u'\r' && in < end && *in == u'\n') {
+            c = single;
+            ++in;
+        }
+        *o++ = char(bigEndian ? c >> 8 : c & 0xFF);
+        *o++ = char(bigEndian ? c & 0xFF : c >> 8);
+    }
+    bytes.truncate(o - bytes.data());
+    return bytes;
 }
 
 /** Turns CR LF pairs into the style's single break, in place. */
@@ -252,11 +354,19 @@ QString writeObstacle(const QString &path)
 
 DecodedText decodeText(const QByteArray &bytes)
 {
+    for (const bool bigEndian : {false, true}) {
+        if (bytes.startsWith(bigEndian ? kBomBE : kBomLE)) {
+            if (std::optional<DecodedText> utf16 = decodeUtf16(QByteArrayView(bytes).sliced(2), bigEndian))
+                return std::move(*utf16);
+        }
+    }
     DecodedText decoded;
     const bool bom = bytes.startsWith(QByteArrayView(kBom, kBomSize));
     const BreakScan scan = scanBreaks(bytes);
     if (scan.first)
         decoded.format.lineBreak = *scan.first;
+    decoded.oddities.mixedBreaks = scan.mixed();
+    decoded.oddities.binary = std::memchr(bytes.constData(), 0, size_t(std::min(bytes.size(), kBinaryProbe))) != nullptr;
 
     // Each byte gives at most one UTF-16 unit, each lone break two.
     decoded.text = QString(bytes.size() + scan.lone, Qt::Uninitialized);
@@ -276,6 +386,8 @@ DecodedText decodeText(const QByteArray &bytes)
 
 EncodedText encodeText(const QString &crlfText, const TextFormat &format)
 {
+    if (format.encoding == TextEncoding::Utf16LE || format.encoding == TextEncoding::Utf16BE)
+        return {encodeUtf16(crlfText, format), format};
     if (format.encoding == TextEncoding::Windows1252) {
         if (std::optional<QByteArray> bytes = encode1252(crlfText, format.lineBreak))
             return {std::move(*bytes), format};
@@ -290,24 +402,63 @@ EncodedText encodeText(const QString &crlfText, const TextFormat &format)
 TextReadResult readTextFile(const QString &path)
 {
     TextReadResult result;
-    if (QFileInfo(path).isDir()) {
-        result.error = systemError(EISDIR);
+    const auto refuse = [&result](ReadRefusal refusal, const QString &error) {
+        result.refusal = refusal;
+        result.error = error;
         return result;
+    };
+    // Opened without waiting, so a FIFO or a device is looked at, never waited on.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(ReadRefusal::None, systemError(errno));
+    struct FdCloser
+    {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return refuse(ReadRefusal::None, systemError(errno));
+    if (S_ISDIR(st.st_mode))
+        return refuse(ReadRefusal::None, systemError(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return refuse(ReadRefusal::NotRegular, QStringLiteral("It is not a regular file."));
+    const auto tooLarge = [&] {
+        return refuse(ReadRefusal::TooLarge, QStringLiteral("It is larger than 1 GiB, the largest document Quillo takes."));
+    };
+    if (st.st_size > kLargestDocumentBytes)
+        return tooLarge();
+    try {
+        // Read to the end however the size changes meanwhile, but never past the limit.
+        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() > kLargestDocumentBytes)
+                    return tooLarge();
+                bytes.resize(std::min(2 * bytes.size(), kLargestDocumentBytes + 1));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return refuse(ReadRefusal::None, systemError(errno));
+            if (n == 0)
+                break;
+            got += n;
+        }
+        if (got > kLargestDocumentBytes)
+            return tooLarge();
+        bytes.truncate(got);
+        DecodedText decoded = decodeText(bytes);
+        result.ok = true;
+        result.text = std::move(decoded.text);
+        result.format = decoded.format;
+        result.oddities = decoded.oddities;
+    } catch (const std::bad_alloc &) {
+        result = TextReadResult{};
+        return refuse(ReadRefusal::OutOfMemory, QStringLiteral("There is not enough memory to read it."));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    DecodedText decoded = decodeText(bytes);
-    result.ok = true;
-    result.text = std::move(decoded.text);
-    result.format = decoded.format;
     return result;
 }
 

@@ -5,7 +5,10 @@
 
 #include <initializer_list>
 
-enum class TextEncoding { Utf8, Windows1252 };
+enum class TextEncoding { Utf8, Windows1252, Utf16LE, Utf16BE };
+
+/** The largest file or download the editor takes (1 GiB); anything larger is refused before it is read. */
+constexpr qint64 kLargestDocumentBytes = qint64(1) << 30;
 enum class LineBreak { CrLf, Lf, Cr };
 
 /** How a document's file is written: its encoding, BOM and line-break style. */
@@ -18,18 +21,33 @@ struct TextFormat
     bool operator==(const TextFormat &) const = default;
 };
 
+/** What saving a decoded file will change or may spoil: the user is told when it opens. */
+struct TextOddities
+{
+    /** The file breaks its lines in more than one way; saving makes them all the first kind. */
+    bool mixedBreaks = false;
+    /** NUL characters in the first block: a binary file rather than text. */
+    bool binary = false;
+
+    bool any() const { return mixedBreaks || binary; }
+    bool operator==(const TextOddities &) const = default;
+};
+
 /** Text decoded from bytes, every line break made CR LF, with the format to write it back. */
 struct DecodedText
 {
     QString text;
     TextFormat format;
+    TextOddities oddities;
 };
 
 /**
- * Decodes file bytes: valid UTF-8 (with or without a BOM) gives UTF-8, anything else Windows-1252
- * with the five unassigned bytes kept as U+0081, U+008D, U+008F, U+0090, U+009D, so every byte
- * comes back on saving (invalid UTF-8 behind a BOM too: the BOM then reads as three characters).
- * The line-break style is the first break in the bytes; without one it is the native LF.
+ * Decodes file bytes: a UTF-16 BOM (FF FE, FE FF) before an even number of bytes of well-formed
+ * UTF-16 gives UTF-16 in that byte order; valid UTF-8 (with or without a BOM) gives UTF-8, anything
+ * else Windows-1252 with the five unassigned bytes kept as U+0081, U+008D, U+008F, U+0090, U+009D,
+ * so every byte comes back on saving (invalid UTF-8 behind a BOM too: the BOM then reads as three
+ * characters). The line-break style is the first break in the text; without one it is the native LF.
+ * Throws std::bad_alloc when memory runs out.
  */
 DecodedText decodeText(const QByteArray &bytes);
 
@@ -45,13 +63,23 @@ struct EncodedText
  */
 EncodedText encodeText(const QString &crlfText, const TextFormat &format);
 
+/** Why a file was not read, beyond the system's own errors. */
+enum class ReadRefusal { None, NotRegular, TooLarge, OutOfMemory };
+
 struct TextReadResult
 {
     bool ok = false;
-    QString error; // the system's error text
+    QString error; // the system's error text, or what the refusal says
+    ReadRefusal refusal = ReadRefusal::None;
     QString text;  // CR LF line breaks
     TextFormat format;
+    TextOddities oddities;
 };
+/**
+ * Reads a regular file of at most kLargestDocumentBytes. Anything else (a device, a FIFO, a socket)
+ * is refused without waiting on it, a larger file before a byte is read, and a read or decoding
+ * that runs out of memory is a failure, not the end of the process.
+ */
 TextReadResult readTextFile(const QString &path);
 
 struct TextWriteResult

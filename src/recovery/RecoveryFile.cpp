@@ -20,7 +20,17 @@ QByteArray checksum(QByteArrayView bytes)
 
 QString encodingName(TextEncoding encoding)
 {
-    return encoding == TextEncoding::Windows1252 ? QStringLiteral("Windows-1252") : QStringLiteral("UTF-8");
+    switch (encoding) {
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case TextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE");
+    case TextEncoding::Utf8:
+        break;
+    }
+    return QStringLiteral("UTF-8");
 }
 
 QString lineBreakName(LineBreak lineBreak)
@@ -38,10 +48,10 @@ QString lineBreakName(LineBreak lineBreak)
 
 std::optional<TextEncoding> encodingFromName(const QString &name)
 {
-    if (name == QLatin1String("UTF-8"))
-        return TextEncoding::Utf8;
-    if (name == QLatin1String("Windows-1252"))
-        return TextEncoding::Windows1252;
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        if (name == encodingName(encoding))
+            return encoding;
+    }
     return std::nullopt;
 }
 

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class TstDocument : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,11 @@ private slots:
     void openDocument();
     void openReadOnly();
     void openFailureStartsTextDocument();
+    void openRefusesWhatIsNotAFile_data();
+    void openRefusesWhatIsNotAFile();
+    void openedFileNotice_data();
+    void openedFileNotice();
+    void webDocumentNotice();
     void openFolderGoesToFolderBar();
     void openFromBrowserCacheIsUnnamed();
     void fileComesBackByteForByte_data();
@@ -205,6 +212,98 @@ void TstDocument::openFailureStartsTextDocument()
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
 }
 
+void TstDocument::openRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << QStringLiteral("It is not a regular file.");
+    QTest::newRow("fifo") << QStringLiteral("fifo") << QStringLiteral("It is not a regular file.");
+    QTest::newRow("too large") << QStringLiteral("huge.txt")
+                               << QStringLiteral("It is larger than 1 GiB, the largest document Quillo takes.");
+}
+
+void TstDocument::openRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    if (path == QLatin1String("fifo")) {
+        path = m_env->path(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (path == QLatin1String("huge.txt")) {
+        path = m_env->path(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kLargestDocumentBytes + 1));
+    }
+    m_editor->loadText(QStringLiteral("kept"));
+    m_prompts->answerMessage(MsgOk);
+    m_docs->openDocument(path);
+    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_prompts->asked().at(0).text,
+             QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".      \r\n") + reason + QStringLiteral("      "));
+    QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
+
+    // Dropped (a picture's name does not make it one) and inserted at the cursor: nothing read.
+    m_prompts->answerMessage(MsgOk);
+    m_docs->openChosenFile(path);
+    QVERIFY(m_host->pictures.isEmpty());
+    QCOMPARE(m_prompts->asked().size(), 2);
+    m_editor->loadText(QStringLiteral("kept"));
+    m_prompts->answerFile(path);
+    m_docs->openAtCursor();
+    QCOMPARE(m_editor->text(), QStringLiteral("kept"));
+}
+
+void TstDocument::openedFileNotice_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("one kind of break") << QByteArray("a\r\nb\r\n") << QString() << false;
+    QTest::newRow("mixed breaks") << QByteArray("a\nb\r\nc\r")
+                                  << QStringLiteral("The file breaks its lines in more than one way. Saving it writes "
+                                                    "every line break as LF, the first kind in the file.")
+                                  << false;
+    QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\0\0\0", 8)
+                            << QStringLiteral("This file looks binary: it holds NUL characters. It is open read-only; "
+                                              "choose Edit Anyway to change it.")
+                            << true;
+    QTest::newRow("binary with mixed breaks")
+        << QByteArray("\0\r\n\n", 4)
+        << QStringLiteral("This file looks binary: it holds NUL characters. It is open read-only; choose Edit Anyway "
+                          "to change it. The file breaks its lines in more than one way. Saving it writes every line "
+                          "break as CR LF, the first kind in the file.")
+        << true;
+}
+
+void TstDocument::openedFileNotice()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, notice);
+    QFETCH(bool, readOnly);
+    m_host->notice = QStringLiteral("stale");
+    m_docs->openDocument(write(QStringLiteral("odd.txt"), bytes));
+    QCOMPARE(m_host->notice, notice);
+    QCOMPARE(m_host->noticeReadOnly, readOnly);
+    // The next document takes the notice away.
+    m_docs->newTextDocument();
+    QCOMPARE(m_host->notice, QString());
+    QCOMPARE(m_host->noticeReadOnly, false);
+}
+
+void TstDocument::webDocumentNotice()
+{
+    // A downloaded page whose breaks are mixed cannot be saved back byte for byte: it says so.
+    m_docs->showWebDocument(QStringLiteral("http://127.0.0.1/p.htm"), QByteArray("<p>\r\n</p>\n"));
+    QCOMPARE(m_host->notice, QStringLiteral("The file breaks its lines in more than one way. Saving it writes every "
+                                            "line break as CR LF, the first kind in the file."));
+    m_docs->showWebDocument(QStringLiteral("http://127.0.0.1/p.htm"), QByteArray("<p>\n</p>\n"));
+    QCOMPARE(m_host->notice, QString());
+    m_docs->webDocumentFailed(QStringLiteral("http://127.0.0.1/p.htm"), QStringLiteral("404 Not Found"));
+    QCOMPARE(m_host->status, QStringLiteral(" Download failed: 404 Not Found"));
+    m_docs->webDocumentFailed(QStringLiteral("http://127.0.0.1/p.htm"));
+    QCOMPARE(m_host->status, QStringLiteral(" Download failed"));
+}
+
 void TstDocument::openFolderGoesToFolderBar()
 {
     m_editor->loadText(QStringLiteral("kept"));
@@ -227,6 +326,8 @@ void TstDocument::fileComesBackByteForByte_data()
     QTest::newRow("Windows-1252, CR LF") << QByteArray("caf\xe9 \x80\r\nline \x81\x8d\r\n");
     QTest::newRow("UTF-8 with BOM, LF") << QByteArray("\xef\xbb\xbf" "caf\xc3\xa9\nline\n\n");
     QTest::newRow("UTF-8, CR") << QByteArray("a\rb");
+    QTest::newRow("UTF-16LE with BOM, CR LF") << QByteArray("\xFF\xFEH\0i\0\r\0\n\0\xE9\0\r\0\n\0", 16);
+    QTest::newRow("UTF-16BE with BOM, LF") << QByteArray("\xFE\xFF\0H\0\n\0\n", 8);
 }
 
 void TstDocument::fileComesBackByteForByte()

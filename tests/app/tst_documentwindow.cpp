@@ -8,6 +8,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDropEvent>
@@ -42,6 +43,7 @@ private slots:
     void typedTextKeepsTheFileFormat();
     void newDocumentSavedAsUtf8WithLf_data();
     void newDocumentSavedAsUtf8WithLf();
+    void binaryFileOpensReadOnlyUntilEdited();
     void fileChangedAskedWhenActivated();
     void droppedFileOpens_data();
     void droppedFileOpens();
@@ -120,6 +122,8 @@ void TstDocumentWindow::typedTextKeepsTheFileFormat_data()
     QTest::newRow("UTF-8, CR") << QByteArray("a\rb\r") << QByteArray("a\rb\rx\ry");
     QTest::newRow("Windows-1252, LF") << QByteArray("caf\xe9\n") << QByteArray("caf\xe9\nx\ny");
     QTest::newRow("no break yet") << QByteArray("\xef\xbb\xbfone line") << QByteArray("\xef\xbb\xbfone linex\ny");
+    QTest::newRow("UTF-16LE, CR LF") << QByteArray("\xFF\xFEH\0i\0\r\0\n\0", 10)
+                                     << QByteArray("\xFF\xFEH\0i\0\r\0\n\0x\0\r\0\n\0y\0", 18);
 }
 
 void TstDocumentWindow::typedTextKeepsTheFileFormat()
@@ -136,6 +140,40 @@ void TstDocumentWindow::typedTextKeepsTheFileFormat()
     QCOMPARE(TestEnv::readFile(path), saved);
     QVERIFY(!editor->isModified());
     QCOMPARE(m_prompts->asked().size(), 0);
+}
+
+void TstDocumentWindow::binaryFileOpensReadOnlyUntilEdited()
+{
+    const QByteArray bytes("\x7F" "ELF\0\0\n", 7);
+    const QString path = m_env->writeFile(QStringLiteral("prog"), bytes);
+    auto window = makeWindow();
+    window->OpenDocument(path);
+    auto *bar = window->findChild<QWidget *>(QStringLiteral("FileNotice"));
+    QVERIFY(bar && bar->isVisible());
+    auto *text = bar->findChild<QLabel *>(QStringLiteral("FileNoticeText"));
+    QVERIFY(text->text().startsWith(QStringLiteral("This file looks binary")));
+    QCOMPARE(text->toolTip(), text->text());
+    TzkRichEdit *editor = window->editor();
+    QVERIFY(editor->isReadOnly());
+    editor->setFocus();
+    type(*window, QStringLiteral("z"));
+    QVERIFY(!editor->isModified());
+
+    auto *editAnyway = bar->findChild<QAbstractButton *>(QStringLiteral("butEditAnyway"));
+    QVERIFY(editAnyway->isVisible());
+    editAnyway->click();
+    QVERIFY(!editor->isReadOnly());
+    QVERIFY(bar->isVisible());
+    editor->setSelection(0, 0);
+    type(*window, QStringLiteral("z"));
+    QVERIFY(editor->isModified());
+    QTest::keyClick(editor->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(TestEnv::readFile(path), QByteArray("z") + bytes);
+
+    // A document that is text has no bar and takes typing at once.
+    window->OpenDocument(m_env->writeFile(QStringLiteral("plain.txt"), "text\n"));
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!editor->isReadOnly());
 }
 
 void TstDocumentWindow::newDocumentSavedAsUtf8WithLf_data()

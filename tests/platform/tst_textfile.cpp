@@ -98,6 +98,11 @@ private slots:
     void symlinkLoopFails();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void oddities_data();
+    void oddities();
+    void refusesWhatIsNotARegularFile();
+    void refusesAFileLargerThanTheLimit();
+    void outOfMemoryIsAFailure();
     void readErrors_data();
     void readErrors();
 
@@ -147,6 +152,16 @@ void TstTextFile::decode_data()
     QTest::newRow("utf8-encoded surrogate") << bytes("\xED\xA0\x80") << u"í\u00A0€"_s << cp1252 << false << LineBreak::Lf;
     QTest::newRow("bom before invalid utf8 is kept as text")
         << bytes("\xEF\xBB\xBF" "caf\xE9\n") << u"ï»¿café\r\n"_s << cp1252 << false << LineBreak::Lf;
+    const auto le = TextEncoding::Utf16LE;
+    const auto be = TextEncoding::Utf16BE;
+    QTest::newRow("utf16le") << QByteArray("\xFF\xFEH\0i\0\r\0\n\0\xE9\0", 12) << u"Hi\r\né"_s << le << true << LineBreak::CrLf;
+    QTest::newRow("utf16be, lf") << QByteArray("\xFE\xFF\0H\0\n\x4E\x2D", 8) << u"H\r\n中"_s << be << true << LineBreak::Lf;
+    QTest::newRow("utf16le surrogate pair, cr") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE\r\0", 8) << u"😀\r\n"_s << le << true
+                                                << LineBreak::Cr;
+    QTest::newRow("utf16 bom only") << bytes("\xFF\xFE") << QString() << le << true << LineBreak::Lf;
+    QTest::newRow("odd length behind a utf16 bom is 1252") << bytes("\xFF\xFE" "a") << u"ÿþa"_s << cp1252 << false << LineBreak::Lf;
+    QTest::newRow("lone surrogate behind a utf16 bom is 1252")
+        << QByteArray("\xFF\xFE\x00\xD8", 4) << QString(u"ÿþ\0Ø"_s) << cp1252 << false << LineBreak::Lf;
 }
 
 void TstTextFile::largeInputMatchesPlainDecoding()
@@ -197,6 +212,10 @@ void TstTextFile::roundTripKeepsEveryByte_data()
     QTest::newRow("utf8, cr") << bytes("a\rb\r");
     QTest::newRow("nul") << QByteArray("a\0b\r\n\0", 6);
     QTest::newRow("bom before invalid utf8") << bytes("\xEF\xBB\xBF\xFF\r\n");
+    QTest::newRow("utf16le, crlf") << QByteArray("\xFF\xFEH\0i\0\r\0\n\0", 10);
+    QTest::newRow("utf16le, lf, 0A 00 stays") << QByteArray("\xFF\xFEH\0\n\0i\0\n\0", 10);
+    QTest::newRow("utf16le, cr, nul") << QByteArray("\xFF\xFE\0\0\r\0\x0A\x20", 8);
+    QTest::newRow("utf16be, crlf, pair") << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0\r\0\n", 10);
 }
 
 void TstTextFile::roundTripKeepsEveryByte()
@@ -389,6 +408,83 @@ void TstTextFile::failedWriteKeepsOldFile()
     QCOMPARE(TestEnv::readFile(path), bytes("old contents\n"));
     // No temporary file is left beside it.
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"page.htm"_s});
+}
+
+void TstTextFile::oddities_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<bool>("binary");
+    QTest::newRow("one style") << bytes("a\r\nb\r\n") << false << false;
+    QTest::newRow("lf and crlf") << bytes("a\nb\r\n") << true << false;
+    QTest::newRow("cr and lf") << bytes("a\rb\n") << true << false;
+    QTest::newRow("nul in the first block") << QByteArray("\x7F" "ELF\0\0\n", 7) << false << true;
+    QTest::newRow("nul far behind is text") << QByteArray(10000, 'a') + QByteArray(1, '\0') << false << false;
+    QTest::newRow("utf16: nul units, not nul bytes")
+        << QByteArray("\xFF\xFEH\0\n\0i\0\r\0\n\0", 12) << true << false;
+    QTest::newRow("utf16 with a nul unit") << QByteArray("\xFF\xFE\0\0", 4) << false << true;
+}
+
+void TstTextFile::oddities()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, mixed);
+    QFETCH(bool, binary);
+    const DecodedText decoded = decodeText(input);
+    QCOMPARE(decoded.oddities.mixedBreaks, mixed);
+    QCOMPARE(decoded.oddities.binary, binary);
+    const QString path = m_env->path(u"odd.bin"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(input);
+    file.close();
+    QCOMPARE(readTextFile(path).oddities, decoded.oddities);
+}
+
+void TstTextFile::refusesWhatIsNotARegularFile()
+{
+    // Neither is read: /dev/zero would fill the memory, a FIFO with no writer would block.
+    const QString fifo = m_env->path(u"fifo"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {u"/dev/zero"_s, fifo}) {
+        const TextReadResult read = readTextFile(path);
+        QVERIFY2(!read.ok, qPrintable(path));
+        QCOMPARE(read.refusal, ReadRefusal::NotRegular);
+        QCOMPARE(read.error, u"It is not a regular file."_s);
+    }
+}
+
+void TstTextFile::refusesAFileLargerThanTheLimit()
+{
+    // Sparse: the size is all that is looked at, before anything is read.
+    const QString path = m_env->path(u"huge.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(kLargestDocumentBytes + 1));
+    file.close();
+    const TextReadResult read = readTextFile(path);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.refusal, ReadRefusal::TooLarge);
+    QCOMPARE(read.error, u"It is larger than 1 GiB, the largest document Quillo takes."_s);
+}
+
+void TstTextFile::outOfMemoryIsAFailure()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps more address space than the limit allows");
+#endif
+    const QString path = m_env->path(u"large.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(600) << 20));
+    file.close();
+    const std::optional<QByteArray> report = runRestricted(Restriction::MemoryLimit, m_env->path(QString()), [&] {
+        const TextReadResult read = readTextFile(path);
+        return QByteArray::number(int(read.refusal)) + (read.ok ? "ok" : "failed");
+    });
+    if (!report)
+        QSKIP("no memory limit could be set");
+    QCOMPARE(*report, QByteArray::number(int(ReadRefusal::OutOfMemory)) + "failed");
 }
 
 void TstTextFile::readErrors_data()

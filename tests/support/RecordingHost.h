@@ -19,9 +19,16 @@ public:
     void showFolder(const QString &folder) override { folders << folder; }
     void documentSavedAs() override { ++savedAs; }
     void showPicture(const QString &path) override { pictures << path; }
+    void showFileNotice(const QString &text, bool readOnly) override
+    {
+        notice = text;
+        noticeReadOnly = readOnly;
+    }
 
     QString title;
     QString status;
+    QString notice;
+    bool noticeReadOnly = false;
     QStringList folders;
     QStringList pictures;
     int modifiedShown = 0;

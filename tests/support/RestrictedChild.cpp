@@ -22,6 +22,16 @@ bool restrict(Restriction restriction, const QString &folder)
         limit.rlim_cur = 4096;
         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
+    if (restriction == Restriction::MemoryLimit) {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return false;
+        const rlim_t pages = statm.readAll().split(' ').value(0).toULongLong();
+        rlimit limit {};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = pages * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+        return ::setrlimit(RLIMIT_AS, &limit) == 0;
+    }
     if (::geteuid() == 0) {
         const uid_t nobody = 65534;
         if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)

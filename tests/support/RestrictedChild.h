@@ -10,6 +10,7 @@
 enum class Restriction {
     Unprivileged,  // without root's rights, which ignore file permissions
     FileSizeLimit, // files limited to 4096 bytes: a full disk as a writer sees it
+    MemoryLimit,   // 256 MiB more address space than the child has: a large allocation fails
 };
 
 /**
