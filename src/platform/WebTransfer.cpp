@@ -8,7 +8,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <mutex>
+#include <new>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -47,11 +50,16 @@ struct WebTransfer::Job
 
 namespace {
 
-/** A page's bytes; the announced size is reserved at once, so a long page is not copied as it grows. */
+/** A page's bytes, kept below the limit; the buffer grows with what has arrived. */
 struct Receiver
 {
     CURL *curl = nullptr;
     QByteArray *bytes = nullptr;
+    qint64 limit = 0;
+    bool tooLarge = false;
+    bool outOfMemory = false;
+    /** The reason phrase of the last status line ("Not Found"). */
+    QByteArray statusText;
 };
 
 /**
@@ -72,20 +80,117 @@ void populate(char *data, qsizetype size)
 #endif
 }
 
+/**
+ * Makes room for needed bytes: twice what has arrived, so a long page is copied a few times only,
+ * but never more than has been shown to arrive. The announced size only caps the step, so that a
+ * truthful one ends with a buffer of exactly its size.
+ */
+void makeRoom(Receiver &receiver, qsizetype needed)
+{
+    QByteArray &bytes = *receiver.bytes;
+    if (needed <= bytes.capacity())
+        return;
+    qsizetype room = std::max<qsizetype>(2 * needed, 64 * 1024);
+    curl_off_t announced = -1;
+    curl_easy_getinfo(receiver.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced >= needed)
+        room = std::min<qsizetype>(room, qsizetype(announced));
+    room = std::min<qsizetype>(room, qsizetype(receiver.limit));
+    bytes.reserve(room);
+    populate(bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
+}
+
 size_t receiveBody(char *data, size_t size, size_t count, void *user)
 {
     auto *receiver = static_cast<Receiver *>(user);
     QByteArray &bytes = *receiver->bytes;
-    if (bytes.isEmpty()) {
-        curl_off_t announced = -1;
-        curl_easy_getinfo(receiver->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        if (announced > 0 && announced < (curl_off_t(1) << 31)) {
-            bytes.reserve(qsizetype(announced));
-            populate(bytes.data(), qsizetype(announced));
-        }
+    const qsizetype n = qsizetype(size * count);
+    if (qint64(bytes.size()) + n > receiver->limit) {
+        receiver->tooLarge = true;
+        return 0; // ends the transfer
     }
-    bytes.append(data, qsizetype(size * count));
+    try {
+        makeRoom(*receiver, bytes.size() + n);
+        bytes.append(data, n);
+    } catch (const std::bad_alloc &) {
+        receiver->outOfMemory = true;
+        return 0;
+    }
     return size * count;
+}
+
+size_t receiveHeader(char *data, size_t size, size_t count, void *user)
+{
+    auto *receiver = static_cast<Receiver *>(user);
+    const QByteArrayView line(data, qsizetype(size * count));
+    // "HTTP/1.1 404 Not Found": each response of a redirect chain replaces the last one's.
+    if (line.startsWith("HTTP/")) {
+        const QList<QByteArray> parts = line.toByteArray().trimmed().split(' ');
+        receiver->statusText = parts.mid(2).join(' ');
+    }
+    return size * count;
+}
+
+/** The usual reason phrase of a status, for servers (HTTP/2 and later) that send none. */
+QString standardStatusText(long status)
+{
+    switch (status) {
+    case 400: return QStringLiteral("Bad Request");
+    case 401: return QStringLiteral("Unauthorized");
+    case 403: return QStringLiteral("Forbidden");
+    case 404: return QStringLiteral("Not Found");
+    case 405: return QStringLiteral("Method Not Allowed");
+    case 408: return QStringLiteral("Request Timeout");
+    case 410: return QStringLiteral("Gone");
+    case 429: return QStringLiteral("Too Many Requests");
+    case 500: return QStringLiteral("Internal Server Error");
+    case 501: return QStringLiteral("Not Implemented");
+    case 502: return QStringLiteral("Bad Gateway");
+    case 503: return QStringLiteral("Service Unavailable");
+    case 504: return QStringLiteral("Gateway Timeout");
+    default: return QString();
+    }
+}
+
+/** The few words that say why a download failed. */
+QString failureReason(CURLcode code, long osError, const Receiver &receiver)
+{
+    if (receiver.tooLarge)
+        return QStringLiteral("too large");
+    if (receiver.outOfMemory)
+        return QStringLiteral("not enough memory");
+    switch (code) {
+    case CURLE_FILESIZE_EXCEEDED:
+        return QStringLiteral("too large");
+    case CURLE_OUT_OF_MEMORY:
+        return QStringLiteral("not enough memory");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return QStringLiteral("certificate not trusted");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("secure connection failed");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("host not found");
+    case CURLE_COULDNT_CONNECT:
+        return osError == ECONNREFUSED ? QStringLiteral("connection refused") : QStringLiteral("could not connect");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("timed out");
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("too many redirects");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QStringLiteral("redirect refused");
+    case CURLE_ABORTED_BY_CALLBACK:
+        return QStringLiteral("cancelled");
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_BAD_CONTENT_ENCODING:
+        return QStringLiteral("connection broken off");
+    default:
+        return QString::fromUtf8(curl_easy_strerror(code));
+    }
 }
 
 } // namespace
@@ -120,6 +225,7 @@ bool WebTransfer::start(const TransferRequest &request)
         TransferResult result;
         result.offline = true;
         result.error = QStringLiteral("Work Offline is on");
+        result.reason = result.error;
         QMetaObject::invokeMethod(this, [this, job, result] {
             if (job != m_job)
                 return;
@@ -161,7 +267,10 @@ void WebTransfer::run(std::shared_ptr<Job> job)
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
     const QByteArray caFile = certificateAuthorityFile();
-    Receiver receiver{curl, &job->received};
+    Receiver receiver;
+    receiver.curl = curl;
+    receiver.bytes = &job->received;
+    receiver.limit = request.maxBodyBytes;
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -207,6 +316,10 @@ void WebTransfer::run(std::shared_ptr<Job> job)
         curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 256L * 1024);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receiveBody);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &receiver);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &receiveHeader);
+        // An announced size past the limit fails before any of the body arrives.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBodyBytes));
     } else {
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
@@ -237,8 +350,12 @@ void WebTransfer::run(std::shared_ptr<Job> job)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     if (code == CURLE_OK && request.kind == TransferRequest::Kind::Download) {
         result.ok = result.status >= 200 && result.status < 300;
-        if (!result.ok)
+        if (!result.ok) {
             result.error = QStringLiteral("HTTP status %1").arg(result.status);
+            const QString text = receiver.statusText.isEmpty() ? standardStatusText(result.status)
+                                                               : QString::fromLatin1(receiver.statusText);
+            result.reason = QString::number(result.status) + (text.isEmpty() ? QString() : QLatin1Char(' ') + text);
+        }
     } else if (code == CURLE_OK) {
         curl_off_t uploaded = 0;
         curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
@@ -248,6 +365,9 @@ void WebTransfer::run(std::shared_ptr<Job> job)
     } else {
         result.cancelled = code == CURLE_ABORTED_BY_CALLBACK;
         result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+        long osError = 0;
+        curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
+        result.reason = failureReason(code, osError, receiver);
     }
     if (result.ok)
         result.body = std::move(job->received);

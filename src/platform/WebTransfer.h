@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -29,6 +31,8 @@ struct TransferRequest
     int connectTimeoutSeconds = 30;
     /** A transfer that moves no byte for this long fails. */
     int stallSeconds = 60;
+    /** A download whose body (after decompression) grows past this fails as "too large". */
+    qint64 maxBodyBytes = kLargestDocumentBytes;
 };
 
 struct TransferResult
@@ -39,6 +43,11 @@ struct TransferResult
     bool offline = false;
     /** What went wrong, for the developer (never holds the password). */
     QString error;
+    /**
+     * What went wrong in a few words for the status bar ("404 Not Found", "connection refused",
+     * "certificate not trusted", "too large"); empty when ok.
+     */
+    QString reason;
     /** The status of the last HTTP response; 0 for none. */
     long status = 0;
     /** A download's whole body, empty unless ok. */
@@ -49,8 +58,9 @@ struct TransferResult
  * The program's transfers, one at a time, each on a worker thread with its own libcurl easy
  * handle, so the windows never wait. progress() and finished() arrive as queued signals on the
  * thread that owns this object. A download succeeds only with a complete body and a 2xx status; a
- * cut body, a broken chunk, a stall, a refused redirect or a cancel is a failure and its bytes are
- * dropped. Certificates are checked against the system store (tests may name their own CA file).
+ * cut body, a broken chunk, a stall, a refused redirect, a body past maxBodyBytes, a full memory or
+ * a cancel is a failure and its bytes are dropped. The buffer grows with what has arrived, never
+ * with what the server announces. Certificates are checked against the system store (tests may name their own CA file).
  * While Work Offline is on nothing is sent. Destroying the object cancels and waits for the worker.
  */
 class WebTransfer : public QObject

@@ -88,7 +88,7 @@ void WebCommands::OpenWebDocument(const QString &address)
     const QString shown = addressWithoutLogin(address);
     m_main.showStatus(QStringLiteral(" Downloading ") + shown + QStringLiteral("..."));
     if (!isWebAddressAllowed(address)) {
-        m_main.documents().webDocumentFailed(address);
+        m_main.documents().webDocumentFailed(address, QStringLiteral("not a web address"));
         return;
     }
     startTransfer(webPageRequest(address), QStringLiteral("Open From Web"), QStringLiteral("Opening"), shown,
@@ -154,7 +154,7 @@ void WebCommands::downloadFinished(const QString &address, const TransferResult 
     if (result.ok)
         m_main.documents().showWebDocument(address, result.body);
     else
-        m_main.documents().webDocumentFailed(address);
+        m_main.documents().webDocumentFailed(address, result.reason);
 }
 
 void WebCommands::uploadFinished(const TransferResult &result)

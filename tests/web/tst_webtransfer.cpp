@@ -41,6 +41,11 @@ private slots:
     void httpsChecksTheCertificate();
     void httpsNeverFallsBackToHttp();
     void windows1252PageSavedBackByteExact();
+    void bodyPastTheLimitFails_data();
+    void bodyPastTheLimitFails();
+    void announcedSizeReservesNothing();
+    void failureReasons_data();
+    void failureReasons();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -86,6 +91,101 @@ void TstWebTransfer::downloads_data()
     QTest::newRow("Content-Length larger than the body") << "short" << false << QByteArray();
     QTest::newRow("broken chunked body") << "broken-chunk" << false << QByteArray();
     QTest::newRow("gzip inflated") << "gzip" << true << kPage;
+}
+
+void TstWebTransfer::bodyPastTheLimitFails_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("endless body") << "endless";
+    QTest::newRow("gzip bomb: 64 MiB from 64 KiB") << "bomb/64";
+    QTest::newRow("announced past the limit") << "announce";
+}
+
+void TstWebTransfer::bodyPastTheLimitFails()
+{
+    QFETCH(QString, path);
+    WebTransfer transfer;
+    TransferRequest request = webPageRequest(m_http->url(QStringLiteral("http"), path));
+    request.maxBodyBytes = 16 << 20;
+    const TransferResult result = runTransfer(transfer, request);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, QStringLiteral("too large"));
+    QVERIFY(result.body.isEmpty());
+    // The limit counts what the page inflates to: under it, the same bomb arrives whole.
+    if (path.startsWith(QLatin1String("bomb"))) {
+        request.maxBodyBytes = 64 << 20;
+        const TransferResult whole = runTransfer(transfer, request);
+        QVERIFY2(whole.ok, qPrintable(whole.error));
+        QCOMPARE(whole.body, QByteArray(64 << 20, '\0'));
+    }
+}
+
+namespace {
+
+/** The memory this process holds in RAM (VmRSS), in bytes. */
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+void TstWebTransfer::announcedSizeReservesNothing()
+{
+    // 900 MiB announced, 1 MiB sent: the buffer follows the megabyte, not the announcement.
+    WebTransfer transfer;
+    qint64 peak = 0;
+    connect(&transfer, &WebTransfer::progress, &transfer, [&](qint64, qint64) { peak = std::max(peak, residentBytes()); });
+    const qint64 before = residentBytes();
+    const TransferResult result = runTransfer(
+        transfer, webPageRequest(m_http->url(QStringLiteral("http"), QStringLiteral("announce?%1").arg(900 << 20))));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, QStringLiteral("connection broken off"));
+    peak = std::max(peak, residentBytes());
+    QVERIFY2(peak - before < qint64(64) << 20, qPrintable(QString::number(peak - before)));
+}
+
+void TstWebTransfer::failureReasons_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("404") << "status/404" << "404 Not Found";
+    QTest::newRow("500") << "status/500" << "500 Internal Server Error";
+    QTest::newRow("redirect to file:") << "to-file" << "redirect refused";
+    QTest::newRow("eleven redirects") << "hops/11" << "too many redirects";
+    QTest::newRow("cut short") << "short" << "connection broken off";
+    QTest::newRow("nobody listening") << "refused" << "connection refused";
+    QTest::newRow("unknown certificate") << "https" << "certificate not trusted";
+}
+
+void TstWebTransfer::failureReasons()
+{
+    QFETCH(QString, path);
+    std::unique_ptr<WebPeer> https;
+    QString address = m_http->url(QStringLiteral("http"), path);
+    if (path == QLatin1String("refused")) {
+        // The peer's port once it is gone: nothing listens there any more.
+        address = m_http->url(QStringLiteral("http"), QStringLiteral("page.html"));
+        m_http.reset();
+    } else if (path == QLatin1String("https")) {
+        const QDir folder(m_certificates.path());
+        https = std::make_unique<WebPeer>(QStringLiteral("webpeer.py"),
+                                          QStringList{QStringLiteral("--cert"), folder.filePath(QStringLiteral("server.pem")),
+                                                      QStringLiteral("--key"), folder.filePath(QStringLiteral("server.key"))});
+        QVERIFY(https->port());
+        address = https->url(QStringLiteral("https"), QStringLiteral("page.html"));
+    }
+    WebTransfer transfer;
+    const TransferResult result = runTransfer(transfer, webPageRequest(address));
+    QVERIFY(!result.ok);
+    QTEST(result.reason, "reason");
 }
 
 void TstWebTransfer::downloads()

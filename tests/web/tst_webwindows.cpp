@@ -169,7 +169,7 @@ void TstWebWindows::failedDownloadReported()
     const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("status/404"));
     typeAddress(address);
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
-    QTRY_COMPARE(panel0(), QStringLiteral(" Download failed"));
+    QTRY_COMPARE(panel0(), QStringLiteral(" Download failed: 404 Not Found"));
     QCOMPARE(m_main->editor()->text(), QString());
     QCOMPARE(document().fileName, QStringLiteral("Untitled.txt"));
     QCOMPARE(document().sourceUrl, address);

@@ -102,6 +102,33 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif path == "/gzip":
             body = gzip.compress(PAGE)
             self.reply(200, body, [("Content-Encoding", "gzip")])
+        elif path == "/endless":
+            # A body that never ends, as fast as the connection takes it.
+            self.send_response(200)
+            self.send_header("Content-Type", "text/plain")
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            block = b"x" * 65536
+            try:
+                while True:
+                    self.wfile.write(b"%x\r\n%s\r\n" % (len(block), block))
+            except OSError:
+                self.close_connection = True
+        elif parts[0] == "bomb":
+            # A small gzip body that inflates to the given number of megabytes of zeros.
+            body = gzip.compress(b"\0" * (int(parts[1]) << 20), 9)
+            self.reply(200, body, [("Content-Encoding", "gzip")])
+        elif path == "/announce":
+            # An announced size the body never reaches.
+            self.send_response(200)
+            self.send_header("Content-Length", query or "2147483000")
+            self.end_headers()
+            try:
+                self.wfile.write(b"y" * (1 << 20))
+                self.wfile.flush()
+            except OSError:
+                pass
+            self.close_connection = True
         elif parts[0] == "big":
             size = int(parts[1]) * 1024 * 1024
             line = b"<p>" + b"x" * 60 + b"</p>\r\n"
