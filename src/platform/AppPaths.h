@@ -12,8 +12,13 @@ namespace AppPaths {
 QString configFolder();
 /** Data folder (.../Vantor/Quillo under XDG_DATA_HOME), mode 0700: files the program writes. */
 QString dataFolder();
-/** Private temporary folder below the system temp folder, mode 0700. */
-QString tempFolder();
+/**
+ * The private temporary folder: $XDG_RUNTIME_DIR/quillo when that variable is set, else a folder of
+ * its own that this process made (mkdtemp) below the system temp folder. Before it is returned it
+ * is checked to be a folder (not a link), owned by us, of mode 0700; otherwise the result is empty
+ * and problem (when given) says why, so that nothing goes into a folder another user can reach.
+ */
+QString tempFolder(QString *problem = nullptr);
 /** The user's home folder: the default folder of the file dialogs. */
 QString homeFolder();
 /**

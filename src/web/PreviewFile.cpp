@@ -17,10 +17,12 @@ const QRect kFirstBounds(0, 0, 425, 446);
 
 QString claimPreviewFile(const QString &folder)
 {
+    if (folder.isEmpty())
+        return {};
     for (int n = 1; n < 100000; ++n) {
         const QString path = QDir(folder).filePath(QStringLiteral("qltemp%1.htm").arg(n));
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return path;
         // Only a name that is taken moves on; any other failure will not go away with the next N.
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())

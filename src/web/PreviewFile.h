@@ -11,8 +11,8 @@
  */
 
 /**
- * Creates qltempN.htm in folder exclusively, N the smallest positive number whose file does not
- * exist yet, and returns its path; empty when no file could be created.
+ * Creates qltempN.htm in folder exclusively and 0600, N the smallest positive number whose file does
+ * not exist yet, and returns its path; empty when no file could be created or folder is empty.
  */
 QString claimPreviewFile(const QString &folder);
 

@@ -9,6 +9,7 @@
 #include "controls/ThemeIcon.h"
 #include "controls/zkRichEdit.h"
 #include "platform/AppPaths.h"
+#include "platform/PromptService.h"
 #include "recovery/Recovery.h"
 #include "web/BrowserEngine.h"
 #include "web/PreviewFile.h"
@@ -165,7 +166,7 @@ TWebPreview::TWebPreview(QAction *workOffline, QWidget *editorWindow)
     connect(m_page->action(QWebEnginePage::Back), &QAction::changed, this, followHistory);
     connect(m_page->action(QWebEnginePage::Forward), &QAction::changed, this, followHistory);
 
-    m_pageFile = claimPreviewFile(AppPaths::tempFolder());
+    m_pageFile = claimPreviewFile(AppPaths::tempFolder(&m_pageFileProblem));
     m_page->setPageFile(m_pageFile);
     m_preventRedirects->setChecked(settings().previewRedirect);
     m_hideErrors->setChecked(settings().previewErrors);
@@ -298,8 +299,15 @@ void TWebPreview::setBrowserSize(QSize fixed)
 
 void TWebPreview::showDocument(const QString &documentName, const QString &crlfText, const TextFormat &format)
 {
-    if (m_pageFile.isEmpty())
+    if (m_pageFile.isEmpty()) {
+        // Without a private folder nothing is written where another user could read or replace it.
+        prompts().message(QStringLiteral("Vantor Quillo"),
+                          (m_pageFileProblem.isEmpty() ? QStringLiteral("The preview page could not be created.")
+                                                       : m_pageFileProblem)
+                              + QStringLiteral("      \r\nThe preview is not shown.      "),
+                          MsgIcon::Warning, MsgOk);
         return;
+    }
     const PreviewWriteResult written = writePreviewFile(m_pageFile, documentName, crlfText, format);
     if (!written.ok)
         return;

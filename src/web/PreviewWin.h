@@ -66,6 +66,7 @@ private:
     QAction *m_hideErrors = nullptr;
     QMessageBox *m_note = nullptr;
     QString m_pageFile;
+    QString m_pageFileProblem; // why there is no page file
 };
 
 /** The preview window while one is open; nullptr otherwise. */

@@ -34,6 +34,8 @@ void TestPreviewFile::claimsSmallestFreeName()
     const QString first = claimPreviewFile(folder);
     QCOMPARE(first, folder + QStringLiteral("/qltemp1.htm"));
     QVERIFY(QFileInfo::exists(first));
+    QCOMPARE(QFileInfo(first).permissions(),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     QCOMPARE(claimPreviewFile(folder), folder + QStringLiteral("/qltemp2.htm"));
     // A freed name is taken again; a dangling link counts as taken and is not followed.
     QVERIFY(QFile::remove(first));
@@ -46,6 +48,9 @@ void TestPreviewFile::claimFailsInMissingFolder()
 {
     TestEnv env;
     QCOMPARE(claimPreviewFile(env.path(QStringLiteral("missing"))), QString());
+    // No folder (a temporary folder refused): nothing is made in the current folder either.
+    QCOMPARE(claimPreviewFile(QString()), QString());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("qltemp1.htm")));
 }
 
 void TestPreviewFile::baseLine_data()
