@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -42,6 +43,7 @@ private slots:
     void everyTopicHasItsPage_data();
     void everyTopicHasItsPage();
     void linksLeadToPages();
+    void noDoubledAmpersands();
     void contentsLinkEveryTopic();
     void backForwardAndContents();
 
@@ -100,6 +102,22 @@ void TstHelp::linksLeadToPages()
         }
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+}
+
+void TstHelp::noDoubledAmpersands()
+{
+    // A menu caption's "&&" is one ampersand on the menu; a page quoting the caption shows it once too.
+    const QDir folder(helpFolder());
+    QStringList doubled;
+    for (const QString &page : folder.entryList({QStringLiteral("*.htm")}, QDir::Files)) {
+        QFile file(folder.filePath(page));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument shown;
+        shown.setHtml(QString::fromUtf8(file.readAll()));
+        if (shown.toPlainText().contains(QStringLiteral("&&")))
+            doubled << page;
+    }
+    QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join(QStringLiteral(", "))));
 }
 
 void TstHelp::contentsLinkEveryTopic()
