@@ -206,7 +206,7 @@ void TQLMain::buildMenus()
 {
     const std::pair<const char *, const char *> tops[] = {
         {"File1", "&File"},         {"Edit1", "&Edit"},   {"View1", "&View"},   {"Format1", "Fo&rmat"},
-        {"Search1", "&Search"},     {"Insert1", "&Insert"}, {"Tags1", "Tag&s"}, {"Characters1", "&Characters"},
+        {"Search1", "&Search"},     {"Insert1", "&Insert"}, {"Tags1", "T&ags"}, {"Characters1", "&Characters"},
         {"Tools1", "&Tools"},       {"Window1", "&Window"}, {"Help1", "&Help"}, {"Hidden1", "Hidden"},
     };
     for (const auto &[name, caption] : tops) {

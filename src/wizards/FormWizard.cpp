@@ -166,7 +166,7 @@ QWidget *TFrmWizard::buildPage1()
     row("Form I&D:", EdID);
     row("&Action URL:", EdAction);
     row("Action &target:", ComboTarget);
-    row("Action &method:", ComboMethod);
+    row("Action m&ethod:", ComboMethod);
     row("MIME t&ype:", ComboType);
     row("On su&bmit:", EdSubmit);
     form->addRow(QString(), cbTable);

@@ -258,7 +258,7 @@ QWidget *TFrameWizard::buildPage1()
     auto *colLabel = named(new QLabel(QStringLiteral("Nu&mber of columns:"), page), "Edit1");
     colLabel->setBuddy(cnum);
     cbBorder = named(new QCheckBox(QStringLiteral("Create bor&derless frames"), page), "cbBorder");
-    cbNoFrames = named(new QCheckBox(QStringLiteral("Include &NOFRAMES tag"), page), "cbNoFrames");
+    cbNoFrames = named(new QCheckBox(QStringLiteral("Include NO&FRAMES tag"), page), "cbNoFrames");
     rbRow->setChecked(true);
     connect(rbRow, &QRadioButton::clicked, this, &TFrameWizard::rbRowClick);
     connect(rbCol, &QRadioButton::clicked, this, &TFrameWizard::rbColClick);
@@ -344,7 +344,7 @@ QWidget *TFrameWizard::buildLayoutPage(bool columns)
     grid->addWidget(e.noResize, 2, 2, 1, 2);
     grid->addWidget(label("Margin wid&th:", e.marginWidth), 3, 0);
     grid->addWidget(e.marginWidth, 3, 1);
-    grid->addWidget(label("Margin &height:", e.marginHeight), 3, 2);
+    grid->addWidget(label("Margin h&eight:", e.marginHeight), 3, 2);
     grid->addWidget(e.marginHeight, 3, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -396,6 +396,15 @@ void TFrameWizard::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && page() >= 4) {
         SP2Click();
+        return;
+    }
+    // Enter on the first page is Next, so that the wizard can be finished from the keyboard; a
+    // button with the focus is pressed by it.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && page() == 1) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        else
+            bNextClick();
         return;
     }
     QDialog::keyPressEvent(event);

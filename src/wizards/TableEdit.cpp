@@ -92,7 +92,7 @@ QWidget *TTableWizard::buildPage1()
     grid->addWidget(label("&Width:", cbWidth, layoutGroup), 0, 0);
     grid->addWidget(cbWidth, 0, 1);
     grid->addWidget(cbP1, 0, 2);
-    grid->addWidget(label("&Height:", cbHeight, layoutGroup), 1, 0);
+    grid->addWidget(label("He&ight:", cbHeight, layoutGroup), 1, 0);
     grid->addWidget(cbHeight, 1, 1);
     grid->addWidget(cbP2, 1, 2);
     grid->addWidget(label("Cell pa&dding:", cbPad, layoutGroup), 2, 0);
@@ -115,7 +115,7 @@ QWidget *TTableWizard::buildPage1()
     DCol = named(new TColorBox(design), "DCol");
     LCol = named(new TColorBox(design), "LCol");
     auto *form = new QFormLayout(design);
-    form->addRow(label("Backgro&und:", BgCol, design), BgCol);
+    form->addRow(label("Back&ground:", BgCol, design), BgCol);
     form->addRow(label("Bo&rder:", BCol, design), BCol);
     form->addRow(label("Border dar&k:", DCol, design), DCol);
     form->addRow(label("Border &light:", LCol, design), LCol);

@@ -187,7 +187,7 @@ void TstMainWindow::menusAndButtons()
         if (top->isVisible())
             shown << top->text();
     }
-    QCOMPARE(shown, (QStringList{"&File", "&Edit", "&View", "Fo&rmat", "&Search", "&Insert", "Tag&s", "&Characters",
+    QCOMPARE(shown, (QStringList{"&File", "&Edit", "&View", "Fo&rmat", "&Search", "&Insert", "T&ags", "&Characters",
                                  "&Tools", "&Window", "&Help"}));
     QVERIFY(!window->menu(TopMenu::Hidden)->menuAction()->isVisible());
     QVERIFY(!window->menu(TopMenu::Window)->menuAction()->isEnabled());

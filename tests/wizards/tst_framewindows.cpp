@@ -41,6 +41,8 @@ private slots:
     void cancelInsertsNothing();
     void barsTakeDigitsAndArrows();
     void pagesForwardAndBack();
+    void enterOnPageOneIsNext_data();
+    void enterOnPageOneIsNext();
     void frameCellsKeepWhatWasTyped();
     void browseAsksForABaseFolderOnce();
     void browseBesideASavedDocument();
@@ -191,6 +193,31 @@ void TstFrameWindows::pagesForwardAndBack()
     QCOMPARE(wizard.page(), 1);
     QVERIFY(!wizard.bPrev->isEnabled());
     QVERIFY(wizard.layout().columns);
+}
+
+void TstFrameWindows::enterOnPageOneIsNext_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("count") << "rnum";
+    QTest::newRow("direction") << "rbRow";
+    QTest::newRow("check box") << "cbNoFrames";
+}
+
+void TstFrameWindows::enterOnPageOneIsNext()
+{
+    QFETCH(QString, focused);
+    QWidget owner;
+    TFrameWizard wizard(QString(), &owner);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QWidget *box = wizard.findChild<QWidget *>(focused);
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(wizard.page(), 2);
+    // Further on, Enter is no Next: a typed count is confirmed by it on the bars page.
+    QTest::keyClick(wizard.RowBars, Qt::Key_Return);
+    QCOMPARE(wizard.page(), 2);
 }
 
 void TstFrameWindows::frameCellsKeepWhatWasTyped()
