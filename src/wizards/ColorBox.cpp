@@ -4,6 +4,7 @@
 #include "platform/PromptService.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -26,8 +27,8 @@ TColorBox::TColorBox(QWidget *parent) : QWidget(parent)
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("button"));
     m_button->setText(QStringLiteral("..."));
-    m_button->setToolTip(QStringLiteral("Choose a colour"));
-    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setToolTip(QStringLiteral("Choose a colour (Alt+Down)"));
+    m_button->setFocusPolicy(Qt::TabFocus);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -39,6 +40,21 @@ TColorBox::TColorBox(QWidget *parent) : QWidget(parent)
     // Room for the six digits and a "#" in any font.
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWW")) + 8);
     connect(m_button, &QToolButton::clicked, this, &TColorBox::ButtonClick);
+    m_edit->installEventFilter(this);
+}
+
+bool TColorBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // Alt+Down and F4 open a list box's list; here they open the colour dialog.
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier)
+            || (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier)) {
+            ButtonClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString TColorBox::text() const

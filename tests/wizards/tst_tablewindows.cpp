@@ -59,6 +59,7 @@ private slots:
     void wizardCancelInsertsNothing();
     void wizardPage1Boxes();
     void wizardColourBox();
+    void colourBoxFromTheKeyboard();
     void wizardGridAndSpans();
     void wizardHelpFollowsPage();
     void textsFitInAWideFont();
@@ -288,6 +289,36 @@ void TstTableWindows::wizardColourBox()
     QCOMPARE(wizard.BgCol->text(), QStringLiteral("FF8000"));
     QCOMPARE(m_prompts->asked().size(), 2);
     QCOMPARE(m_prompts->asked()[0].kind, QStringLiteral("color"));
+}
+
+void TstTableWindows::colourBoxFromTheKeyboard()
+{
+    QWidget owner;
+    TTableWizard wizard(&owner);
+    wizard.show();
+    wizard.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    // Tab goes from each colour's text to its button, and Space there opens the dialog.
+    for (TColorBox *box : {wizard.BgCol, wizard.BCol, wizard.DCol, wizard.LCol}) {
+        box->edit()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box->button()));
+    }
+    m_prompts->answerColor(0x0000FF);
+    QTest::keyClick(wizard.LCol->button(), Qt::Key_Space);
+    QCOMPARE(wizard.LCol->text(), QStringLiteral("FF0000"));
+    // Alt+Down and F4 in the text open it too.
+    m_prompts->answerColor(0x00FF00);
+    m_prompts->answerColor(0xFF0000);
+    QTest::keyClick(wizard.BgCol->edit(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(wizard.BgCol->text(), QStringLiteral("00FF00"));
+    QTest::keyClick(wizard.BgCol->edit(), Qt::Key_F4);
+    QCOMPARE(wizard.BgCol->text(), QStringLiteral("0000FF"));
+    QCOMPARE(m_prompts->asked().size(), 3);
+    // A plain Down is no colour dialog.
+    QTest::keyClick(wizard.BgCol->edit(), Qt::Key_Down);
+    QCOMPARE(m_prompts->asked().size(), 3);
+    QVERIFY(wizard.LCol->button()->toolTip().contains(QStringLiteral("Alt+Down")));
 }
 
 void TstTableWindows::wizardGridAndSpans()
