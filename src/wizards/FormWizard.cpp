@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -61,6 +62,12 @@ QIcon kindIcon(FormFieldKind kind)
         return themeIcon({"mail-send", "document-send", "go-next"});
     }
     return {};
+}
+
+/** A tooltip that names the control's key: "Move Up (Ctrl+Up)". */
+QString withKey(const QString &tip, const QKeySequence &key)
+{
+    return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
 }
 
 /** The field list's rows: button face, the kind's icon at the left, the caption bold when focused. */
@@ -117,6 +124,8 @@ TFrmWizard::TFrmWizard(QWidget *parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &TFrmWizard::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(butNext, &QPushButton::clicked, this, &TFrmWizard::butNextClick);
+    // The preview comes last in the tab order: it keeps Tab for the fields of its page.
+    setTabOrder(butNext, Browser);
 
     layOutWizard(this, m_pages, Button1, {Button2, butNext});
     resize(640, 460);
@@ -188,24 +197,31 @@ QWidget *TFrmWizard::buildPage2()
     auto *page = named(new QWidget, "TabSheet2");
     ControlBar1 = named(new QToolBar(page), "ControlBar1");
     ControlBar1->setIconSize(QSize(16, 16));
-    const auto tool = [this](const char *name, const char *tip, FormFieldKind kind, void (TFrmWizard::*slot)()) {
-        QAction *a = ControlBar1->addAction(kindIcon(kind), QString::fromUtf8(tip), this, slot);
+    // The glyph buttons take the focus and have keys, named in their tooltips: Ctrl with the
+    // field's place on the bar, F5 for the refresh.
+    const auto tool = [this](const char *name, const char *tip, const QIcon &icon, const QKeySequence &key,
+                             void (TFrmWizard::*slot)()) {
+        QAction *a = ControlBar1->addAction(icon, QString::fromUtf8(tip), this, slot);
         a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        a->setToolTip(withKey(a->text(), key));
+        ControlBar1->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);
         return a;
     };
-    tool("Hidden", "Hidden Field", FormFieldKind::Hidden, &TFrmWizard::HiddenClick);
-    tool("Field", "Text Field", FormFieldKind::Text, &TFrmWizard::TextField1Click);
-    tool("Area", "Multiline Text Area", FormFieldKind::Area, &TFrmWizard::AreaClick);
-    tool("Cbox", "Checkbox", FormFieldKind::Checkbox, &TFrmWizard::CboxClick);
-    tool("Radio", "Radio Button Group", FormFieldKind::RadioGroup, &TFrmWizard::RadioClick);
-    tool("Select", "Select List", FormFieldKind::Select, &TFrmWizard::SelectClick);
-    tool("Button", "Button", FormFieldKind::Button, &TFrmWizard::ButtonClick);
-    tool("Submit", "Submit/Reset Buttons", FormFieldKind::SubmitReset, &TFrmWizard::SubmitClick);
+    const auto field = [&tool](const char *name, const char *tip, FormFieldKind kind, void (TFrmWizard::*slot)()) {
+        tool(name, tip, kindIcon(kind), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(kind))), slot);
+    };
+    field("Hidden", "Hidden Field", FormFieldKind::Hidden, &TFrmWizard::HiddenClick);
+    field("Field", "Text Field", FormFieldKind::Text, &TFrmWizard::TextField1Click);
+    field("Area", "Multiline Text Area", FormFieldKind::Area, &TFrmWizard::AreaClick);
+    field("Cbox", "Checkbox", FormFieldKind::Checkbox, &TFrmWizard::CboxClick);
+    field("Radio", "Radio Button Group", FormFieldKind::RadioGroup, &TFrmWizard::RadioClick);
+    field("Select", "Select List", FormFieldKind::Select, &TFrmWizard::SelectClick);
+    field("Button", "Button", FormFieldKind::Button, &TFrmWizard::ButtonClick);
+    field("Submit", "Submit/Reset Buttons", FormFieldKind::SubmitReset, &TFrmWizard::SubmitClick);
     ControlBar1->addSeparator();
-    QAction *refresh = ControlBar1->addAction(themeIcon("view-refresh", QStyle::SP_BrowserReload),
-                                              QStringLiteral("Refresh Browser"), this,
-                                              &TFrmWizard::RefreshBrowser1Click);
-    refresh->setObjectName(QStringLiteral("butRefresh"));
+    tool("butRefresh", "Refresh Browser", themeIcon("view-refresh", QStyle::SP_BrowserReload), QKeySequence(Qt::Key_F5),
+         &TFrmWizard::RefreshBrowser1Click);
 
     m_page = new TSafeWebPage(this);
     m_page->setHoldPage(true);
@@ -216,19 +232,30 @@ QWidget *TFrmWizard::buildPage2()
     Browser->setMinimumSize(240, 200);
 
     auto *listPanel = named(new QWidget(page), "Panel3");
-    // Glyph buttons with their names as tooltips: the list is narrow.
-    const auto listButton = [listPanel](const char *caption, const char *name, QIcon icon) {
+    // Glyph buttons with their names and keys as tooltips: the list is narrow. The keys work in
+    // the list, so that typing in the preview's fields moves or deletes nothing.
+    Tree = named(new QListWidget(listPanel), "Tree");
+    const auto listButton = [this, listPanel](const char *caption, const char *name, QIcon icon,
+                                              const QKeySequence &key, void (TFrmWizard::*slot)()) {
         auto *b = named(new QToolButton(listPanel), name);
         b->setText(QString::fromUtf8(caption));
-        b->setToolTip(b->text());
+        b->setToolTip(withKey(b->text(), key));
         b->setIcon(icon);
         b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::TabFocus);
+        connect(b, &QToolButton::clicked, this, slot);
+        connect(new QShortcut(key, Tree, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, b,
+                &QToolButton::click);
         return b;
     };
-    butUp = listButton("Move Up", "butUp", themeIcon("go-up", QStyle::SP_ArrowUp));
-    butDown = listButton("Move Down", "butDown", themeIcon("go-down", QStyle::SP_ArrowDown));
-    butDelete = listButton("Delete", "butDelete", themeIcon("edit-delete", QStyle::SP_TrashIcon));
-    Tree = named(new QListWidget(listPanel), "Tree");
+    butUp = listButton("Move Up", "butUp", themeIcon("go-up", QStyle::SP_ArrowUp), QKeySequence(Qt::CTRL | Qt::Key_Up),
+                       &TFrmWizard::butUpClick);
+    butDown = listButton("Move Down", "butDown", themeIcon("go-down", QStyle::SP_ArrowDown),
+                         QKeySequence(Qt::CTRL | Qt::Key_Down), &TFrmWizard::butDownClick);
+    butDelete = listButton("Delete", "butDelete", themeIcon("edit-delete", QStyle::SP_TrashIcon),
+                           QKeySequence(Qt::Key_Delete), &TFrmWizard::butDeleteClick);
+    // The buttons stand above the list and come before it in the tab order.
+    setTabOrder(butDelete, Tree);
     Tree->setItemDelegate(new FieldRowDelegate(Tree));
     Tree->setDragDropMode(QAbstractItemView::NoDragDrop);
     Tree->setUniformItemSizes(true);
@@ -236,9 +263,6 @@ QWidget *TFrmWizard::buildPage2()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     Tree->setPalette(face);
     connect(Tree, &QListWidget::currentRowChanged, this, &TFrmWizard::TreeFocusChanging);
-    connect(butUp, &QToolButton::clicked, this, &TFrmWizard::butUpClick);
-    connect(butDown, &QToolButton::clicked, this, &TFrmWizard::butDownClick);
-    connect(butDelete, &QToolButton::clicked, this, &TFrmWizard::butDeleteClick);
     // Down in the middle, Up on its left and Delete on its right, 4 pixels apart, centred.
     auto *listButtons = new QHBoxLayout;
     listButtons->setSpacing(4);

@@ -79,6 +79,7 @@ private slots:
     void cancelInsertsNothing();
     void pageOneStartValues();
     void listButtonsFollowTheFocusedRow();
+    void pageTwoFromTheKeyboard();
     void previewShowsTheFormAndStaysOnIt();
     void radioGroupDialogs();
     void selectListDialogs();
@@ -233,6 +234,67 @@ void TstFormWindows::listButtonsFollowTheFocusedRow()
     wizard.butDelete->click();
     QCOMPARE(wizard.Tree->count(), 0);
     QVERIFY(!wizard.butUp->isEnabled() && !wizard.butDown->isEnabled() && !wizard.butDelete->isEnabled());
+}
+
+void TstFormWindows::pageTwoFromTheKeyboard()
+{
+    QWidget owner;
+    TFrmWizard wizard(&owner);
+    wizard.show();
+    wizard.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    wizard.butNextClick();
+    for (const char *name : {"a", "b", "c"}) {
+        FormField f;
+        f.name = QString::fromLatin1(name);
+        wizard.addField(f);
+    }
+    wizard.Tree->setCurrentRow(1);
+
+    // Every button of the page is in the tab order.
+    QList<QWidget *> wanted;
+    for (const char *name : {"Hidden", "Field", "Area", "Cbox", "Radio", "Select", "Button", "Submit", "butRefresh"})
+        wanted << wizard.ControlBar1->widgetForAction(tool(wizard, name));
+    wanted << wizard.butUp << wizard.butDown << wizard.butDelete << wizard.Tree << wizard.Button1;
+    // From the first field button on, the preview last: it keeps Tab for its own fields.
+    QList<QWidget *> reached;
+    wanted.first()->setFocus();
+    for (int i = 0; i < 30 && !reached.contains(QApplication::focusWidget()); ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget *w : wanted)
+        QVERIFY2(reached.contains(w), qPrintable([&] { QStringList n; for (QWidget *r : reached) n << QString::fromLatin1(r->metaObject()->className()) + r->objectName() + r->toolTip(); return n.join(", "); }()));
+
+    // Each has a key, named in its tooltip.
+    for (const char *name : {"Hidden", "Field", "Area", "Cbox", "Radio", "Select", "Button", "Submit", "butRefresh"}) {
+        const QAction *a = tool(wizard, name);
+        QVERIFY2(!a->shortcut().isEmpty(), name);
+        QVERIFY(a->toolTip().startsWith(a->text()));
+        QVERIFY(a->toolTip().contains(a->shortcut().toString(QKeySequence::NativeText)));
+    }
+    for (QToolButton *b : {wizard.butUp, wizard.butDown, wizard.butDelete})
+        QVERIFY2(b->toolTip().startsWith(b->text() + QStringLiteral(" (")), qPrintable(b->toolTip()));
+    QCOMPARE(tool(wizard, "Hidden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+    QCOMPARE(tool(wizard, "Submit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+8")));
+
+    // The keys do what the buttons do.
+    wizard.Tree->setFocus();
+    wizard.Tree->setCurrentRow(1);
+    QTest::keyClick(wizard.Tree, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(wizard.fields().first().name, QStringLiteral("b"));
+    QTest::keyClick(wizard.Tree, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(wizard.fields().at(1).name, QStringLiteral("b"));
+    QTest::keyClick(wizard.Tree, Qt::Key_Delete);
+    QCOMPARE(wizard.fields().size(), 2);
+    QCOMPARE(wizard.fields().at(1).name, QStringLiteral("c"));
+    bool asked = false;
+    whenModal<TFrmHidden>([&asked](TFrmHidden &dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    QTest::keyClick(wizard.Tree, Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(asked);
 }
 
 void TstFormWindows::previewShowsTheFormAndStaysOnIt()
