@@ -261,8 +261,8 @@ void TFrmRBGroup::accept()
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         values << ListView1->topLevelItem(i)->text(0);
     TFrmChooseEntry chooser("FrmRBChecked", QStringLiteral("Select Checked Button"),
-                            QStringLiteral("Select the radio button that should be shown as 'checked' or leave "
-                                           "blank if none should be checked."),
+                            QStringLiteral("Select the radio button that should be shown as \n"
+                                           "'checked' or leave blank if none should be checked."),
                             values, this);
     chooser.exec();
     m_checked = chooser.chosen();
@@ -341,8 +341,8 @@ void TFrmSelect::accept()
     for (int i = 0; i < Box->count(); ++i)
         items << Box->item(i)->text();
     TFrmChooseEntry chooser("FrmSelectChecked", QStringLiteral("Choose Selected Item"),
-                            QStringLiteral("Select the list item that should be shown as 'selected' or leave blank "
-                                           "if none should be selected."),
+                            QStringLiteral("Select the list item that should be shown as 'selected'\n"
+                                           "or leave blank if none should be selected."),
                             items, this);
     chooser.exec();
     m_selected = chooser.chosen();
@@ -455,8 +455,8 @@ TFrmChooseEntry::TFrmChooseEntry(const char *objectName, const QString &caption,
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
+    // The message keeps its own two lines: the dialog is as wide as the longer.
     Label1 = named(new QLabel(message, this), "Label1");
-    Label1->setWordWrap(true);
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
     ComboBox1->addItem(QString());
     ComboBox1->addItems(entries);

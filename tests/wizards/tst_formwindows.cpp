@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -83,6 +84,8 @@ private slots:
     void previewShowsTheFormAndStaysOnIt();
     void radioGroupDialogs();
     void selectListDialogs();
+    void chooserMessageInTwoLines_data();
+    void chooserMessageInTwoLines();
     void spanBoxesOnlyInTableLayout();
     void submitBoxesFollowTheirCheckBoxes();
     void helpFollowsPage();
@@ -432,6 +435,46 @@ void TstFormWindows::selectListDialogs()
     QCOMPARE(formFieldMarkup(f, false, MarkupStyle{}).count(QStringLiteral("<OPTION")), 2);
 }
 
+void TstFormWindows::chooserMessageInTwoLines_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Select Checked Button") << true
+        << QStringList{"Select the radio button that should be shown as", "'checked' or leave blank if none should be checked."};
+    QTest::newRow("Choose Selected Item") << false
+        << QStringList{"Select the list item that should be shown as 'selected'", "or leave blank if none should be selected."};
+}
+
+void TstFormWindows::chooserMessageInTwoLines()
+{
+    QFETCH(bool, radio);
+    QFETCH(QStringList, lines);
+    WideApplicationFont wide;
+    QWidget owner;
+    QStringList shown;
+    whenModal<TFrmChooseEntry>([&shown](TFrmChooseEntry &chooser) {
+        QCoreApplication::processEvents();
+        const QLabel *label = chooser.Label1;
+        const QRect room = label->contentsRect();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
+        // As many lines as the text has, each whole.
+        QCOMPARE(needed.height() / label->fontMetrics().lineSpacing(), 2);
+        QVERIFY(needed.width() <= room.width());
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            shown << line.trimmed();
+        chooser.accept();
+    });
+    if (radio) {
+        TFrmRBGroup group(true, &owner);
+        group.accept();
+    } else {
+        TFrmSelect select(&owner);
+        select.accept();
+    }
+    QCOMPARE(shown, lines);
+}
+
 void TstFormWindows::spanBoxesOnlyInTableLayout()
 {
     QWidget owner;
@@ -499,8 +542,8 @@ void TstFormWindows::textsFitInAWideFont()
     TFrmSubmit submit(&owner);
     TFrmAddRB add(&owner);
     TFrmChooseEntry chooser("FrmRBChecked", QStringLiteral("Select Checked Button"),
-                            QStringLiteral("Select the radio button that should be shown as 'checked' or leave "
-                                           "blank if none should be checked."),
+                            QStringLiteral("Select the radio button that should be shown as \n"
+                                           "'checked' or leave blank if none should be checked."),
                             {QStringLiteral("a")}, &owner);
     for (QWidget *w : std::initializer_list<QWidget *>{&hidden, &text, &area, &box, &group, &select, &button, &submit,
                                                        &add, &chooser})
