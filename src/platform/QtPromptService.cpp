@@ -64,11 +64,20 @@ QStringList QtPromptService::nameFilters(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // A caption that already lists its patterns ("All files (*.*)") lists them once.
+        QString caption = parts[i];
+        for (const QString &separator : {QStringLiteral(";"), QStringLiteral(" "), QStringLiteral(", ")}) {
+            const QString listed = QStringLiteral(" (") + patterns.join(separator) + QLatin1Char(')');
+            if (caption.endsWith(listed)) {
+                caption.chop(listed.size());
+                break;
+            }
+        }
         for (QString &pattern : patterns) {
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        result << caption + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return result;
 }

@@ -18,7 +18,8 @@ public:
 
     /**
      * "Text Files|*.txt|Web Pages|*.htm;*.html|All Files|*.*" as Qt name filters:
-     * "Text Files (*.txt)", "Web Pages (*.htm *.html)", "All Files (*)".
+     * "Text Files (*.txt)", "Web Pages (*.htm *.html)", "All Files (*)". A caption that names its
+     * patterns already ("All files (*.*)|*.*") names them once: "All files (*)".
      */
     static QStringList nameFilters(const QString &filter);
 };

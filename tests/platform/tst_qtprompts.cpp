@@ -30,6 +30,11 @@ void TstQtPrompts::nameFilters_data()
         << "Text Files|*.txt|Web Pages|*.htm;*.html;*.shtm|All Files|*.*"
         << QStringList{"Text Files (*.txt)", "Web Pages (*.htm *.html *.shtm)", "All Files (*)"};
     QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("caption naming its pattern") << "All files (*.*)|*.*" << QStringList{"All files (*)"};
+    QTest::newRow("caption naming its patterns")
+        << "Web Pages (*.htm;*.html)|*.htm;*.html|Pictures (*.png *.gif)|*.png;*.gif"
+        << QStringList{"Web Pages (*.htm *.html)", "Pictures (*.png *.gif)"};
+    QTest::newRow("caption with other brackets") << "Pictures (web)|*.png" << QStringList{"Pictures (web) (*.png)"};
     QTest::newRow("caption without pattern dropped") << "Text Files|*.txt|Odd" << QStringList{"Text Files (*.txt)"};
 }
 
