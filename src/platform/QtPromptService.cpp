@@ -5,7 +5,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -122,8 +124,26 @@ bool QtPromptService::saveFile(FileDialogState &state)
 
 std::optional<QString> QtPromptService::folder(const QString &caption, const QString &start)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(dialogOwner(), caption, start);
-    return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    // The caption can be a sentence, which a title bar cuts: it stands whole above the folder view.
+    QDialog box(dialogOwner());
+    box.setObjectName(QStringLiteral("FolderDialog"));
+    box.setWindowTitle(caption);
+    auto *text = new QLabel(caption, &box);
+    text->setObjectName(QStringLiteral("FolderPrompt"));
+    text->setWordWrap(true);
+    auto *view = new QFileDialog(&box, caption, start);
+    view->setWindowFlags(Qt::Widget);
+    view->setOption(QFileDialog::DontUseNativeDialog);
+    view->setOption(QFileDialog::ShowDirsOnly);
+    view->setFileMode(QFileDialog::Directory);
+    QObject::connect(view, &QDialog::finished, &box, &QDialog::done);
+    auto *layout = new QVBoxLayout(&box);
+    layout->addWidget(text);
+    layout->addWidget(view, 1);
+    box.resize(box.sizeHint().expandedTo(QSize(560, 400)));
+    if (box.exec() != QDialog::Accepted || view->selectedFiles().isEmpty())
+        return std::nullopt;
+    return view->selectedFiles().first();
 }
 
 std::optional<quint32> QtPromptService::color(quint32 initial)

@@ -6,8 +6,12 @@
 #include "support/TextFit.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,6 +24,7 @@ private slots:
     void nameFilters();
     void dialogsBelongToTheMainWindow();
     void textsFitInAWideFont();
+    void folderPromptShownWhole();
 };
 
 void TstQtPrompts::nameFilters_data()
@@ -113,6 +118,41 @@ void TstQtPrompts::textsFitInAWideFont()
     QCOMPARE(watcher.seen().size(), 2);
     QCOMPARE(watcher.forced(), 0);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TstQtPrompts::folderPromptShownWhole()
+{
+    // A long question stands whole in the dialog, not only in its title bar.
+    WideApplicationFont wide;
+    QtPromptService dialogs;
+    setPrompts(&dialogs);
+    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("site")));
+    const QString question = QStringLiteral("The current document hasn't been saved. Select the base folder from which "
+                                            "relative links will be derived.");
+    QMainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QStringList shown;
+    QStringList cut;
+    ModalWatcher watcher([&](QWidget *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                shown << label->text();
+        }
+        cut << cutOffTexts(dialog);
+        // The folder the view is in when Choose is pressed is the answer.
+        auto *view = dialog->findChild<QFileDialog *>();
+        view->setDirectory(QDir(folder.path()).filePath(QStringLiteral("site")));
+        static_cast<QDialog *>(view)->accept();
+    });
+    const std::optional<QString> chosen = prompts().folder(question, folder.path());
+    QCOMPARE(watcher.forced(), 0);
+    QVERIFY(shown.contains(question));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QCOMPARE(chosen.value_or(QStringLiteral("cancelled")), QDir(folder.path()).filePath(QStringLiteral("site")));
 }
 
 QTEST_MAIN(TstQtPrompts)
