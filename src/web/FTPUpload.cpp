@@ -7,6 +7,7 @@
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
 #include "web/FtpAccounts.h"
+#include "web/FtpUploadTarget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,6 +174,7 @@ QWidget *TFTPUpDlg::buildPage2()
     connect(cbRem, &QCheckBox::clicked, this, [this](bool checked) {
         edNewPass->setEnabled(checked);
         m_newPassLabel->setEnabled(checked);
+        updatePage2Next();
     });
     return page;
 }
@@ -355,6 +357,13 @@ void TFTPUpDlg::butNextClick()
         toPage3(edNewAc->text());
         break;
     default:
+        if (const FtpTarget refused = target(); !refused.error.isEmpty()) {
+            // The wizard stays open with what was typed, so only the path needs mending.
+            prompts().message(QStringLiteral("Save To Web"), refused.error, MsgIcon::Warning, MsgOk);
+            edUp->setFocus();
+            edUp->selectAll();
+            return;
+        }
         accept();
         break;
     }
@@ -421,6 +430,12 @@ UploadRequest TFTPUpDlg::request() const
     if (request.path.startsWith(QLatin1Char('/')))
         request.path.remove(0, 1);
     return request;
+}
+
+FtpTarget TFTPUpDlg::target() const
+{
+    const UploadRequest upload = request();
+    return ftpUploadTarget(upload.host, upload.port, upload.user, upload.password, upload.path);
 }
 
 void TFTPUpDlg::keyPressEvent(QKeyEvent *event)

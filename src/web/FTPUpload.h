@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/FtpUploadTarget.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -39,6 +41,8 @@ public:
 
     /** The request as the dialog stands. */
     UploadRequest request() const;
+    /** Where the request uploads to; "Fi&nish" keeps the wizard open while it is refused. */
+    FtpTarget target() const;
 
     QStackedWidget *PC = nullptr;
     QPushButton *butHelp = nullptr;

@@ -101,19 +101,15 @@ void WebCommands::SaveToWeb1Click()
         return;
     const DocumentModel &doc = m_main.doc();
     UploadRequest upload;
+    FtpTarget target;
     {
         TFTPUpDlg dialog(proposedUploadPath(doc.sourceUrl, doc.fileName), dialogOwner());
         if (dialog.exec() != QDialog::Accepted)
             return;
         upload = dialog.request();
+        target = dialog.target();
     }
-    const FtpTarget target = ftpUploadTarget(upload.host, upload.port, upload.user, upload.password, upload.path);
     m_main.showStatus(QStringLiteral(" Saving ") + target.shown + QStringLiteral("..."));
-    if (!target.error.isEmpty()) {
-        prompts().message(QStringLiteral("Save To Web"), target.error, MsgIcon::Warning, MsgOk);
-        m_main.showStatus(QStringLiteral(" Upload failed"));
-        return;
-    }
     // The bytes Save would write: the document's own encoding, BOM and line breaks.
     const TransferRequest request = uploadTransferRequest(target, upload, encodeText(m_main.editor()->text(), doc.format).bytes);
     startTransfer(request, QStringLiteral("Save To Web"), QStringLiteral("Saving"), target.shown,

@@ -20,6 +20,7 @@
 #include "web/WebCommands.h"
 #include "WebPeer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -49,6 +50,8 @@ private slots:
     void saveToWebWithNewAccount();
     void saveToWebWithStoredAccount();
     void wrongPasswordKeepsTheAccount();
+    void refusedPathKeepsTheWizard();
+    void nextFollowsRememberPassword();
     void dialogsShowWholeTexts();
 
 private:
@@ -304,6 +307,54 @@ void TstWebWindows::wrongPasswordKeepsTheAccount()
     QVERIFY(!commands()->progressWindow());
     QVERIFY(FtpAccounts::exists(QStringLiteral("Peer"), SettingsStore::instance()));
     QVERIFY(!QFile::exists(QDir(m_ftpRoot).filePath(QStringLiteral("page.htm"))));
+}
+
+void TstWebWindows::refusedPathKeepsTheWizard()
+{
+    startFtp();
+    // Stored without its password: page 3 asks for it.
+    FtpAccounts::write({QStringLiteral("Peer"), QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()),
+                        QStringLiteral("ann"), QString()},
+                       SettingsStore::instance());
+    m_main->editor()->setText(QStringLiteral("page"));
+    m_prompts->answerMessage(MsgOk);
+    whenModal<TFTPUpDlg>([this](TFTPUpDlg &dialog) {
+        dialog.butNext->click();
+        QVERIFY(dialog.edPW->isEnabled());
+        dialog.edPW->setText(QStringLiteral("s3cret pass"));
+        dialog.edUp->setText(QStringLiteral("site/"));
+        dialog.butNext->click();
+        QCOMPARE(m_prompts->asked().size(), 1);
+        QCOMPARE(m_prompts->asked()[0].text, QStringLiteral("The upload path must end with a file name.      "));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.PC->currentIndex(), 2);
+        QCOMPARE(dialog.edUp->selectedText(), QStringLiteral("site/"));
+        QCOMPARE(dialog.focusWidget(), dialog.edUp);
+        QCOMPARE(dialog.edPW->text(), QStringLiteral("s3cret pass"));
+        dialog.edUp->setText(QStringLiteral("site/page.htm"));
+        dialog.butNext->click();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+    QTRY_COMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("site/page.htm"))), QByteArray("page"));
+    QTRY_COMPARE(panel0(), QString());
+}
+
+void TstWebWindows::nextFollowsRememberPassword()
+{
+    whenModal<TFTPUpDlg>([](TFTPUpDlg &dialog) {
+        dialog.butNew->click();
+        dialog.edNewAc->setText(QStringLiteral("Peer"));
+        dialog.edNewHost->setText(QStringLiteral("127.0.0.1"));
+        dialog.edNewUser->setText(QStringLiteral("ann"));
+        QVERIFY(!dialog.butNext->isEnabled()); // the password to remember is missing
+        QTest::mouseClick(dialog.cbRem, Qt::LeftButton, {}, QPoint(4, dialog.cbRem->height() / 2));
+        QVERIFY(!dialog.cbRem->isChecked());
+        QVERIFY(dialog.butNext->isEnabled());
+        dialog.cbRem->click();
+        QVERIFY(!dialog.butNext->isEnabled());
+        dialog.reject();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
 }
 
 void TstWebWindows::dialogsShowWholeTexts()
