@@ -10,6 +10,7 @@
 #include "web/DownloadHistory.h"
 #include "web/WebAddress.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -64,6 +65,11 @@ TURLDlg::TURLDlg(QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, &TURLDlg::Button3Click);
     connect(Edit1, &QComboBox::editTextChanged, this, &TURLDlg::updateOk);
+    // Enter opens the text as the box shows it: the box itself would first only take an inline
+    // completion, and would put a history entry's spelling in place of the typed letters (server
+    // paths are case-sensitive). A typed "/" offers no completion, so that a folder address can
+    // be typed as it stands.
+    Edit1->lineEdit()->installEventFilter(this);
 
     auto *top = new QHBoxLayout;
     top->addWidget(icon);
@@ -118,6 +124,23 @@ void TURLDlg::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool TURLDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1->lineEdit() && event->type() == QEvent::KeyPress && !Edit1->view()->isVisible()) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
+            if (Button1->isEnabled())
+                accept();
+            return true;
+        }
+        if (press->text() == u"/") {
+            Edit1->lineEdit()->insert(press->text());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TURLDlg::updateOk()

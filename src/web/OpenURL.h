@@ -22,7 +22,7 @@ public:
      * added to the download history (without a login part), unless it is there in any letter case.
      */
     bool execute(const QString &initial);
-    /** The entry text as typed. */
+    /** The entry text as the box shows it (Enter and OK leave it unchanged). */
     QString entry() const;
 
     QComboBox *Edit1 = nullptr;
@@ -35,6 +35,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateOk();

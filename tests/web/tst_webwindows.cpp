@@ -44,6 +44,8 @@ private slots:
     void cleanup();
     void openFromWebMenuDownloads();
     void trailingSlashAsksOnce();
+    void enterOpensTheBoxText_data();
+    void enterOpensTheBoxText();
     void failedDownloadReported();
     void historyEntryDownloadsAgain();
     void closingTheWindowStopsTheTransfer();
@@ -163,6 +165,47 @@ void TstWebWindows::trailingSlashAsksOnce()
     QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("Document Name Required"));
     QCOMPARE(m_prompts->asked()[0].text, QStringLiteral("Please enter a valid document name after the directory path.      "));
     QTRY_COMPARE(document().fileName, QStringLiteral("%web%/page.html"));
+}
+
+void TstWebWindows::enterOpensTheBoxText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // The history holds 127.0.0.1:{port}/other.html and 127.0.0.1:{port}/dir/page.html.
+    QTest::newRow("other letter case") << "127.0.0.1:{port}/dir/PAGE.html" << "127.0.0.1:{port}/dir/PAGE.html";
+    QTest::newRow("inline completion showing") << "127.0.0.1:{port}/dir/pa" << "127.0.0.1:{port}/dir/page.html";
+    QTest::newRow("other letter case, completion showing") << "127.0.0.1:{port}/dir/PAGE.htm" << "127.0.0.1:{port}/dir/PAGE.html";
+    QTest::newRow("no completion after a /") << "127.0.0.1:{port}/dir/" << "127.0.0.1:{port}/dir/";
+}
+
+void TstWebWindows::enterOpensTheBoxText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const QString port = QString::number(m_http->port());
+    typed.replace(QStringLiteral("{port}"), port);
+    shown.replace(QStringLiteral("{port}"), port);
+    for (const char *path : {"dir/page.html", "other.html"})
+        QVERIFY(DownloadHistory::remember(QStringLiteral("127.0.0.1:%1/%2").arg(port, QLatin1String(path)), SettingsStore::instance()).isEmpty());
+    const bool folder = shown.endsWith(u'/');
+    if (folder)
+        m_prompts->answerMessage(MsgOk);
+    whenModal<TURLDlg>([typed, shown, folder](TURLDlg &dialog) {
+        QTest::keyClicks(dialog.Edit1->lineEdit(), typed);
+        QCOMPARE(dialog.entry(), shown);
+        if (folder) // the warning, then the dialog again: cancelled
+            whenModal<TURLDlg>([](TURLDlg &second) { second.reject(); });
+        QTest::keyClick(dialog.Edit1->lineEdit(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+    });
+    m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
+    if (folder) {
+        QCOMPARE(m_prompts->asked().size(), 1);
+        QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("Document Name Required"));
+        return;
+    }
+    QTRY_VERIFY(!commands()->transfer().isBusy());
+    QVERIFY(m_http->log().contains(QStringLiteral("GET ") + shown.mid(shown.indexOf(u'/')) + u' '));
 }
 
 void TstWebWindows::failedDownloadReported()
