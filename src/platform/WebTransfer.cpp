@@ -357,11 +357,11 @@ void WebTransfer::run(std::shared_ptr<Job> job)
             result.reason = QString::number(result.status) + (text.isEmpty() ? QString() : QLatin1Char(' ') + text);
         }
     } else if (code == CURLE_OK) {
-        curl_off_t uploaded = 0;
-        curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
-        result.ok = uploaded == curl_off_t(request.body.size());
+        // Every byte of the body was handed over (the count sent differs in ASCII mode, where
+        // each LF goes out as CR LF) and the server confirmed the transfer.
+        result.ok = job->sent == request.body.size();
         if (!result.ok)
-            result.error = QStringLiteral("the upload stopped after %1 bytes").arg(qint64(uploaded));
+            result.error = QStringLiteral("the upload stopped after %1 bytes").arg(qint64(job->sent));
     } else {
         result.cancelled = code == CURLE_ABORTED_BY_CALLBACK;
         result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));

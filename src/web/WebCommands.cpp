@@ -35,6 +35,14 @@ TransferRequest webPageRequest(const QString &address)
     return request;
 }
 
+QByteArray uploadBytes(const QString &crlfText, const TextFormat &format, bool ascii)
+{
+    TextFormat sent = format;
+    if (ascii)
+        sent.lineBreak = LineBreak::Lf;
+    return encodeText(crlfText, sent).bytes;
+}
+
 TransferRequest uploadTransferRequest(const FtpTarget &target, const UploadRequest &upload, const QByteArray &body)
 {
     TransferRequest request;
@@ -110,8 +118,8 @@ void WebCommands::SaveToWeb1Click()
         target = dialog.target();
     }
     m_main.showStatus(QStringLiteral(" Saving ") + target.shown + QStringLiteral("..."));
-    // The bytes Save would write: the document's own encoding, BOM and line breaks.
-    const TransferRequest request = uploadTransferRequest(target, upload, encodeText(m_main.editor()->text(), doc.format).bytes);
+    const TransferRequest request =
+        uploadTransferRequest(target, upload, uploadBytes(m_main.editor()->text(), doc.format, upload.mode != u"b"));
     startTransfer(request, QStringLiteral("Save To Web"), QStringLiteral("Saving"), target.shown,
                   [this](const TransferResult &result) { uploadFinished(result); });
 }

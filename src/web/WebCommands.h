@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/TextFile.h"
 #include "platform/WebTransfer.h"
 
 class TQLMain;
@@ -53,6 +54,13 @@ private:
 
 /** The request for a web page: a GET with the program's Accept and User-Agent headers. */
 TransferRequest webPageRequest(const QString &address);
+
+/**
+ * The bytes Save To Web sends: those Save would write (the document's encoding and BOM), with the
+ * document's line breaks in binary mode and bare LF breaks in ASCII mode, where the FTP client
+ * sends each LF as CR LF.
+ */
+QByteArray uploadBytes(const QString &crlfText, const TextFormat &format, bool ascii);
 
 struct FtpTarget;
 struct UploadRequest;

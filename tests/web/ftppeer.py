@@ -2,17 +2,28 @@
 """FTP peer for the upload tests: pyftpdlib on 127.0.0.1 (a free port, printed as "port N") serving
 one folder to the user "ann" (may write) and "reader" (may only read), both with the password
 "s3cret pass"; with --cert and --key it offers TLS (AUTH TLS) without requiring it. Every command
-the server receives is logged on stderr."""
+the server receives is logged on stderr, and so is every piece of an upload as it came over the
+wire, before the ASCII mode's conversion ("DATA <hex>")."""
 
 import argparse
 import logging
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 PASSWORD = "s3cret pass"
+
+
+class WireLog:
+    """Logs the bytes of the data connection as received."""
+
+    def recv(self, size):
+        chunk = super().recv(size)
+        if chunk:
+            logging.debug("DATA %s", chunk.hex())
+        return chunk
 
 
 def main():
@@ -26,11 +37,16 @@ def main():
     authorizer.add_user("ann", PASSWORD, args.root, perm="elradfmwMT")
     authorizer.add_user("reader", PASSWORD, args.root, perm="elr")
     handler = FTPHandler
+
+    class PlainDataHandler(WireLog, DTPHandler):
+        pass
+
+    handler.dtp_handler = PlainDataHandler
     if args.cert:
         from OpenSSL import SSL
         from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 
-        class DataHandler(TLS_DTPHandler):
+        class DataHandler(WireLog, TLS_DTPHandler):
             # Clients such as curl start the data connection's TLS handshake before sending STOR;
             # the stock handler takes that early read for a hang-up and closes the connection.
             def readable(self):

@@ -36,6 +36,8 @@ private slots:
     void uploads_data();
     void uploads();
     void binaryIsByteExact();
+    void lineBreaksOnTheWire_data();
+    void lineBreaksOnTheWire();
     void refusedUploadFails_data();
     void refusedUploadFails();
     void offlineSendsNothing();
@@ -124,6 +126,41 @@ void TstFtpUpload::binaryIsByteExact()
     const TransferResult result = upload(QStringLiteral("all.bin"), bytes);
     QVERIFY(result.ok);
     QCOMPARE(TestEnv::readFile(QDir(m_root).filePath(QStringLiteral("all.bin"))), bytes);
+}
+
+void TstFtpUpload::lineBreaksOnTheWire_data()
+{
+    QTest::addColumn<int>("lineBreak");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QByteArray>("stored");
+    // ASCII mode sends every break as CR LF, whatever the document's; the peer stores LF for it.
+    QTest::newRow("ascii, CR LF document") << int(LineBreak::CrLf) << "a" << QByteArray("a\r\nb\r\n\r\nc") << QByteArray("a\nb\n\nc");
+    QTest::newRow("ascii, LF document") << int(LineBreak::Lf) << "a" << QByteArray("a\r\nb\r\n\r\nc") << QByteArray("a\nb\n\nc");
+    QTest::newRow("ascii, CR document") << int(LineBreak::Cr) << "a" << QByteArray("a\r\nb\r\n\r\nc") << QByteArray("a\nb\n\nc");
+    // Binary mode sends and stores the document's own breaks.
+    QTest::newRow("binary, CR LF document") << int(LineBreak::CrLf) << "b" << QByteArray("a\r\nb\r\n\r\nc") << QByteArray("a\r\nb\r\n\r\nc");
+    QTest::newRow("binary, LF document") << int(LineBreak::Lf) << "b" << QByteArray("a\nb\n\nc") << QByteArray("a\nb\n\nc");
+    QTest::newRow("binary, CR document") << int(LineBreak::Cr) << "b" << QByteArray("a\rb\r\rc") << QByteArray("a\rb\r\rc");
+}
+
+void TstFtpUpload::lineBreaksOnTheWire()
+{
+    QFETCH(int, lineBreak);
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, wire);
+    QFETCH(QByteArray, stored);
+    const TextFormat format{TextEncoding::Utf8, false, LineBreak(lineBreak)};
+    const TransferResult result = upload(QStringLiteral("page.htm"),
+                                         uploadBytes(QStringLiteral("a\r\nb\r\n\r\nc"), format, mode == u"a"),
+                                         QStringLiteral("ann"), kPassword, mode);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestEnv::readFile(QDir(m_root).filePath(QStringLiteral("page.htm"))), stored);
+    QByteArray sent;
+    static const QRegularExpression data(QStringLiteral("^DATA ([0-9a-f]+)$"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &piece : data.globalMatch(m_ftp->log()))
+        sent += QByteArray::fromHex(piece.captured(1).toLatin1());
+    QCOMPARE(sent, wire);
 }
 
 void TstFtpUpload::refusedUploadFails_data()
