@@ -106,6 +106,8 @@ TFileView::TFileView(QWidget *parent) : QFrame(parent), m_tree(new FolderTreeMod
             [this](const QModelIndex &current) { treeFocusChanged(current); });
     connect(DirTree, &QWidget::customContextMenuRequested, this, &TFileView::treeMenuRequested);
     connect(FileList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFileView::fileSelectionChanged);
+    // A reloaded list has no selection, and the selection model says so without a signal.
+    connect(FileList->fileModel(), &QAbstractItemModel::modelReset, this, [this] { emit statusText(QString()); });
     connect(FileList, &TzkFileListView::doubleClick, this, &TFileView::fileListDoubleClick);
 }
 
@@ -198,19 +200,47 @@ void TFileView::setTreeRoot(const QString &path, bool expand)
 void TFileView::locateFolder(const QString &path)
 {
     const QModelIndex reached = m_tree->locate(path);
-    if (!reached.isValid())
-        return;
-    DirTree->scrollTo(reached);
-    DirTree->setCurrentIndex(reached);
-    DirTree->expand(reached);
+    if (reached.isValid())
+        selectNode(reached);
+}
+
+void TFileView::selectNode(const QModelIndex &node)
+{
+    DirTree->scrollTo(node);
+    DirTree->setCurrentIndex(node);
+    DirTree->expand(node);
+}
+
+void TFileView::enterFolder(const QString &path)
+{
+    // A link the tree cannot follow by its name (one to a folder above it has no subfolders
+    // there) is entered at the folder it leads to, so that tree and list show the same folder.
+    QString folder = folderWithSlash(path);
+    if (m_tree->pathOf(m_tree->locate(folder)) != folder) {
+        const QString target = QFileInfo(path).canonicalFilePath();
+        if (!target.isEmpty())
+            folder = folderWithSlash(target);
+    }
+    const QModelIndex reached = m_tree->locate(folder);
+    if (m_tree->pathOf(reached) == folder) {
+        selectNode(reached);
+    } else {
+        // Outside the tree's root: no folder of the tree is the one listed.
+        DirTree->selectionModel()->clear();
+    }
+    FileList->setFolder(folder);
 }
 
 void TFileView::refresh()
 {
     const QString selected = m_tree->pathOf(DirTree->currentIndex());
+    const QString listed = FileList->folder();
     setTreeRoot(m_tree->root(), true);
     if (!selected.isEmpty())
         locateFolder(selected);
+    // Not read again if the located folder was just listed in its place.
+    if (FileList->folder() == listed)
+        FileList->refresh();
 }
 
 bool TFileView::locateFile(const QString &path)
@@ -292,8 +322,7 @@ void TFileView::fileListDoubleClick()
         return;
     const QString path = FileList->fileModel()->fullPath(row);
     if (FileList->fileModel()->entry(row).folder) {
-        locateFolder(path);
-        FileList->setFolder(folderWithSlash(path));
+        enterFolder(path);
         return;
     }
     emit openRequested(path);

@@ -38,7 +38,7 @@ public:
     void setTreeRoot(const QString &path, bool expand);
     /** Walks the tree to an existing folder, selects the node reached and lists its files. */
     void locateFolder(const QString &path);
-    /** Reads the tree again and locates the selected folder; the list is re-read only when that folder changed. */
+    /** Reads the tree again, locates the selected folder and re-reads the file list. */
     void refresh();
     /** Locates the file's folder and selects the file; false when it names no existing file. */
     bool locateFile(const QString &path);
@@ -77,6 +77,9 @@ protected:
 
 private:
     void buildHeader();
+    void selectNode(const QModelIndex &node);
+    /** Lists a folder of the file list (through a link: where it leads) and selects it in the tree. */
+    void enterFolder(const QString &path);
     void treeFocusChanged(const QModelIndex &current);
     void treeMenuRequested(const QPoint &pos);
     void fileSelectionChanged();

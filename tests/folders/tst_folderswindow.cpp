@@ -16,6 +16,7 @@
 #include "support/TextFit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +47,10 @@ private slots:
     void onlyRegularFilesOpen();
     void cancelledSaveQuestionKeepsTheDocument();
     void statusLineShowsTheSelection();
+    void statusGoesWithTheListedItems();
+    void folderLinksKeepTreeAndListTogether_data();
+    void folderLinksKeepTreeAndListTogether();
+    void refreshReloadsTreeAndList();
     void locateCurrentFile();
     void folderOpenedAsDocument();
     void saveAsRefreshesTheList();
@@ -300,6 +305,89 @@ void TstFoldersWindow::statusLineShowsTheSelection()
     QCOMPARE(panel0(*main), QStringLiteral(" pages, File Folder []"));
     main->editor()->setFocus();
     QCOMPARE(panel0(*main), QString());
+}
+
+void TstFoldersWindow::statusGoesWithTheListedItems()
+{
+    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
+    auto main = makeWindow();
+    TFileView *view = pane(*main);
+    TzkFileListView *list = view->FileList;
+    list->setFocus();
+    // Entering a folder lists other items: the details of the one left are gone.
+    doubleClickRow(list, rowOf(list, m_env->path(QStringLiteral("site/pages"))));
+    QCOMPARE(list->folder(), m_env->path(QStringLiteral("site/pages/")));
+    QCOMPARE(panel0(*main), QString());
+    // So does choosing another folder in the tree, and a refresh.
+    list->setCurrentIndex(list->model()->index(rowOf(list, m_env->path(QStringLiteral("site/pages/p.htm"))), 0));
+    QVERIFY(!panel0(*main).isEmpty());
+    view->locateFolder(m_env->path(QStringLiteral("site")));
+    QCOMPARE(list->folder(), m_env->path(QStringLiteral("site/")));
+    QCOMPARE(panel0(*main), QString());
+    list->setCurrentIndex(list->model()->index(rowOf(list, m_env->path(QStringLiteral("site/a.txt"))), 0));
+    QVERIFY(!panel0(*main).isEmpty());
+    view->butRefresh->click();
+    QCOMPARE(panel0(*main), QString());
+}
+
+void TstFoldersWindow::folderLinksKeepTreeAndListTogether_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::newRow("drive tree") << QString();
+    QTest::newRow("folder root") << "site";
+    QTest::newRow("root at the links") << "site/pages";
+}
+
+void TstFoldersWindow::folderLinksKeepTreeAndListTogether()
+{
+    QFETCH(QString, root);
+    const QString site = m_env->path(QStringLiteral("site"));
+    const QString pages = m_env->path(QStringLiteral("site/pages"));
+    QVERIFY(QFile::link(pages, pages + QStringLiteral("/self")));
+    QVERIFY(QFile::link(site, pages + QStringLiteral("/up")));
+    storeBarSettings(pages, root.isEmpty() ? root : m_env->path(root), 1);
+    auto main = makeWindow();
+    TFileView *view = pane(*main);
+    TzkFileListView *list = view->FileList;
+    auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
+    const auto sameFolder = [&] {
+        // The tree shows the listed folder, or none when the folder lies outside its root.
+        const QModelIndex current = view->DirTree->currentIndex();
+        return current.isValid() ? tree->pathOf(current) == list->folder() : !list->folder().startsWith(tree->root());
+    };
+    const auto follow = [&](const QString &name) {
+        const int row = rowOf(list, list->folder() + name);
+        QVERIFY(row >= 0);
+        doubleClickRow(list, row);
+    };
+    follow(QStringLiteral("self"));
+    QVERIFY(sameFolder());
+    QCOMPARE(QFileInfo(list->folder()).canonicalFilePath(), QFileInfo(pages).canonicalFilePath());
+    follow(QStringLiteral("up"));
+    QVERIFY2(sameFolder(), qPrintable(list->folder()));
+    QCOMPARE(QFileInfo(list->folder()).canonicalFilePath(), QFileInfo(site).canonicalFilePath());
+    follow(QStringLiteral("pages"));
+    QVERIFY2(sameFolder(), qPrintable(list->folder()));
+}
+
+void TstFoldersWindow::refreshReloadsTreeAndList()
+{
+    storeBarSettings(m_env->path(QStringLiteral("site")), m_env->path(QStringLiteral("site")), 1);
+    auto main = makeWindow();
+    TFileView *view = pane(*main);
+    TzkFileListView *list = view->FileList;
+    auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
+    m_env->writeFile(QStringLiteral("site/added.htm"), "<p>new</p>");
+    QVERIFY(QDir().mkpath(m_env->path(QStringLiteral("site/later"))));
+    QCOMPARE(rowOf(list, m_env->path(QStringLiteral("site/added.htm"))), -1);
+    main->action(QStringLiteral("RefreshFolders1"))->trigger();
+    QVERIFY(rowOf(list, m_env->path(QStringLiteral("site/added.htm"))) >= 0);
+    QVERIFY(rowOf(list, m_env->path(QStringLiteral("site/later"))) >= 0);
+    QCOMPARE(tree->pathOf(tree->locate(m_env->path(QStringLiteral("site/later")))), m_env->path(QStringLiteral("site/later/")));
+    QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), m_env->path(QStringLiteral("site/")));
+    QFile::remove(m_env->path(QStringLiteral("site/added.htm")));
+    view->butRefresh->click();
+    QCOMPARE(rowOf(list, m_env->path(QStringLiteral("site/added.htm"))), -1);
 }
 
 void TstFoldersWindow::locateCurrentFile()
