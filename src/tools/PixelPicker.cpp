@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 /** An eye-dropper, its tip (the hot spot) at the bottom left. */
@@ -62,8 +64,16 @@ PixelPicker::Way PixelPicker::availableWay()
     return Way::None;
 }
 
+namespace {
+// Long enough for the windows below to repaint what the tracker uncovered.
+constexpr int kSettleMs = 150;
+} // namespace
+
 PixelPicker::PixelPicker(QObject *parent) : QObject(parent)
 {
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &PixelPicker::settled);
 }
 
 PixelPicker::~PixelPicker()
@@ -122,9 +132,49 @@ void PixelPicker::startX11(const QFont &font)
 
 void PixelPicker::track(const QPoint &global)
 {
+    // Without a compositor the uncovered area shows the tracker's picture until its owner repaints it.
+    if (m_tracker->isVisible()) {
+        m_vacated = (m_settle.isActive() ? m_vacated : QRect()) | m_tracker->frameGeometry();
+        m_settle.start();
+    }
+    m_tracker->followPointer(global);
+    m_pointer = global;
+    if (m_vacated.contains(global))
+        return;
     if (const std::optional<quint32> colour = screenPixel(global))
         m_tracker->showColor(*colour);
-    m_tracker->followPointer(global);
+}
+
+void PixelPicker::pick(const QPoint &global)
+{
+    if (m_vacated.contains(global)) {
+        m_pickAt = global;
+        return;
+    }
+    m_picked = screenPixel(global);
+    if (!m_picked) {
+        endGrab();
+        emit failed(QStringLiteral("The Pixel Picker could not read the screen. No color was copied."));
+        return;
+    }
+    m_tracker->showColor(*m_picked);
+}
+
+void PixelPicker::settled()
+{
+    m_vacated = QRect();
+    if (!m_tracker)
+        return;
+    if (!m_pickAt) {
+        if (const std::optional<quint32> colour = screenPixel(m_pointer))
+            m_tracker->showColor(*colour);
+        return;
+    }
+    pick(*std::exchange(m_pickAt, std::nullopt));
+    if (m_picked && m_released) {
+        endGrab();
+        emit picked(*m_picked);
+    }
 }
 
 void PixelPicker::endGrab()
@@ -136,6 +186,7 @@ void PixelPicker::endGrab()
     m_tracker->releaseMouse();
     m_tracker->close();
     m_tracker = nullptr;
+    m_settle.stop();
 }
 
 bool PixelPicker::eventFilter(QObject *watched, QEvent *event)
@@ -144,33 +195,34 @@ bool PixelPicker::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (!m_picked)
+        if (!m_picked && !m_pickAt)
             track(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && !m_picked) {
+        if (mouse->button() == Qt::LeftButton && !m_picked && !m_pickAt) {
             const QPoint global = mouse->globalPosition().toPoint();
             track(global);
-            m_picked = screenPixel(global);
-            if (!m_picked) {
-                endGrab();
-                emit failed(QStringLiteral("The Pixel Picker could not read the screen. No color was copied."));
-            }
+            pick(global);
         }
         return true;
     }
     case QEvent::MouseButtonRelease:
         // The release of the picking click ends the pick, so it reaches no other window either.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_picked) {
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return true;
+        if (m_picked) {
             endGrab();
             emit picked(*m_picked);
+        } else if (m_pickAt) {
+            m_released = true;
         }
         return true;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             m_picked.reset();
+            m_pickAt.reset();
             endGrab();
             emit cancelled();
         }

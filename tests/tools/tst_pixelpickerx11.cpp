@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -20,7 +21,7 @@
 
 namespace {
 
-/** A window of one known colour that counts the clicks it receives. */
+/** A window of two known colours (left half, right half) that counts the clicks it receives. */
 class Target : public QWidget
 {
 public:
@@ -38,6 +39,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(width() / 2, 0, width() - width() / 2, height()), QColor(0xE0, 0x40, 0x20));
+    }
 };
 
 bool xdotool(const QStringList &arguments)
@@ -63,6 +69,7 @@ private slots:
 
     void picksKnownPixel();
     void escapeCancels();
+    void neverReadsItsOwnPicture();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -151,6 +158,34 @@ void TstPixelPickerX11::escapeCancels()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     QTRY_COMPARE(m_target->presses, 1);
+}
+
+void TstPixelPickerX11::neverReadsItsOwnPicture()
+{
+    m_main->action(QStringLiteral("PixelPicker1"))->trigger();
+    QVERIFY(tools()->picker());
+    TCGTracker *tracker = tools()->picker()->tracker();
+    QVERIFY(tracker);
+    // The pointer on the left half puts the tracker over the right half.
+    const QPoint left = m_target->mapToGlobal(QPoint(m_target->width() / 2 - 15, 100));
+    QVERIFY(movePointer(left));
+    QTRY_COMPARE(tracker->caption(), QStringLiteral("12C0DE"));
+    QTRY_COMPARE(tracker->pos(), left + QPoint(20, -20));
+    QVERIFY(m_target->geometry().contains(tracker->frameGeometry()));
+    // Onto the tracker's frame: the tracker moves on and shows the right half, not its own frame.
+    const QPoint frame = tracker->frameGeometry().topLeft() + QPoint(1, 1);
+    QVERIFY(movePointer(frame));
+    QTRY_COMPARE(tracker->pos(), frame + QPoint(20, -20));
+    QTRY_COMPARE(tracker->caption(), QStringLiteral("E04020"));
+    QTest::qWait(400);
+    QCOMPARE(tracker->caption(), QStringLiteral("E04020"));
+    // A click as soon as the pointer lands where the tracker was picks the screen's colour as well.
+    const QPoint again = tracker->frameGeometry().topLeft() + QPoint(2, 2);
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(again.x()), QString::number(again.y()),
+                     QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#E04020"));
+    QVERIFY(!tools()->picker());
+    QCOMPARE(m_target->presses, 0);
 }
 
 QTEST_MAIN(TstPixelPickerX11)
