@@ -923,8 +923,8 @@ void TQLMain::applyEditorFont(const QFont &font)
 
 void TQLMain::printDocument(QPrinter &printer, bool selectionOnly)
 {
-    // The page keeps 200 printer units free on every side.
-    const double margin = 200.0 * 72.0 / printer.resolution();
+    // A third of an inch free on every side (200 units of a 600 dpi printer), at any resolution.
+    constexpr double margin = 72.0 / 3;
     printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
     printer.setDocName(QString());
     QTextDocument page;

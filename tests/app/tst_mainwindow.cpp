@@ -76,6 +76,28 @@ QString pdfText(const QString &path)
     return text;
 }
 
+// The first page's content stream that shows text, uncompressed.
+QString pdfPageContent(const QString &path)
+{
+    const QByteArray pdf = TestEnv::readFile(path);
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
+        at += 7;
+        const qsizetype end = pdf.indexOf("endstream", at);
+        if (end < 0)
+            break;
+        QByteArray body = pdf.mid(at, end - at);
+        const quint32 guess = quint32(body.size()) * 20;
+        QByteArray sized(4, 0);
+        for (int i = 0; i < 4; ++i)
+            sized[i] = char(guess >> (24 - 8 * i));
+        const QByteArray plain = qUncompress(sized + body);
+        if (plain.contains(" Tj"))
+            return QString::fromLatin1(plain);
+        at = end;
+    }
+    return {};
+}
+
 // Types a key script into the widget as a user does, each key's events (painting included) handled
 // before the next key: "{Ctrl+A}" is one key with its modifiers, other text is typed.
 void typeScript(QWidget *widget, const QString &script)
@@ -125,6 +147,8 @@ private slots:
     void commandLineOpensFile();
     void workOffline();
     void printSelectionOnly();
+    void printMarginsAreAThirdOfAnInch_data();
+    void printMarginsAreAThirdOfAnInch();
     void idleWhateverTheDocument();
     void indicatorsFollowEditing_data();
     void indicatorsFollowEditing();
@@ -529,6 +553,50 @@ void TstMainWindow::printSelectionOnly()
     window->printDocument(printer, true);
     const QString text = pdfText(pdf);
     QCOMPARE(text, QStringLiteral("Bravoselectedwords"));
+}
+
+void TstMainWindow::printMarginsAreAThirdOfAnInch_data()
+{
+    QTest::addColumn<int>("resolution");
+    for (int dpi : {72, 96, 300, 600, 1200})
+        QTest::addRow("%d dpi", dpi) << dpi;
+}
+
+void TstMainWindow::printMarginsAreAThirdOfAnInch()
+{
+    QFETCH(int, resolution);
+    auto window = makeWindow();
+    window->editor()->loadText(QStringLiteral("Alpha one line\r\nBravo"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(resolution);
+    const QString path = m_env->path(QStringLiteral("out.pdf"));
+    printer.setOutputFileName(path);
+    window->printDocument(printer, false);
+    QCOMPARE(pdfText(path), QStringLiteral("AlphaonelineBravo"));
+
+    // Where the page's text goes, in points from the page's top left corner: the text area's origin
+    // and size (the transformation from printer units and the clip that follows it), and the offset
+    // of the first glyph in it.
+    const QString page = pdfPageContent(path);
+    static const QRegularExpression placed(QStringLiteral("([-\\d.]+) 0 0 ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) cm"));
+    static const QRegularExpression clip(QStringLiteral("0 0 m\\s+([\\d.]+) 0 l\\s+[\\d.]+ ([\\d.]+) l"));
+    static const QRegularExpression glyph(QStringLiteral("Tm\\s+([-\\d.]+) ([-\\d.]+) Td"));
+    const auto transform = placed.match(page);
+    const auto area = clip.match(page);
+    const auto first = glyph.match(page);
+    QVERIFY2(transform.hasMatch() && area.hasMatch() && first.hasMatch(), qPrintable(page.left(400)));
+    const double scale = transform.captured(1).toDouble();
+    const double pageWidth = 595;
+    const double pageHeight = 842;
+    const double left = transform.captured(3).toDouble() + scale * first.captured(1).toDouble();
+    const double top = pageHeight - transform.captured(4).toDouble();
+    const double right = pageWidth - transform.captured(3).toDouble() - scale * area.captured(1).toDouble();
+    const double bottom = pageHeight - top - scale * area.captured(2).toDouble();
+    const double third = 72.0 / 3;
+    for (const double margin : {left, top, right, bottom})
+        QVERIFY2(std::abs(margin - third) < 0.5, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
 }
 
 void TstMainWindow::idleWhateverTheDocument()
