@@ -47,7 +47,8 @@ FileDialogState &imageDialog()
 
 } // namespace
 
-TAnchorDlg::TAnchorDlg(QWidget *parent) : QDialog(parent)
+TAnchorDlg::TAnchorDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AnchorDlg"));
     setWindowTitle(QStringLiteral("Insert URL"));

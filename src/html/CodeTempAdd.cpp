@@ -20,7 +20,8 @@ constexpr HelpTopic kHelpTopic = HelpTopic::AddCodeTemp;
 
 } // namespace
 
-TCodeTempDlg::TCodeTempDlg(QWidget *parent) : QDialog(parent)
+TCodeTempDlg::TCodeTempDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("CodeTempDlg"));
     setWindowTitle(QStringLiteral("Code Template"));

@@ -22,11 +22,12 @@ constexpr int kCodeRole = Qt::UserRole;
 } // namespace
 
 TCTemp::TCTemp(CodeTemplateStore &store, TemplateEditor edit, QWidget *parent)
-    : QDialog(parent), m_store(store), m_edit(std::move(edit))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_store(store), m_edit(std::move(edit))
 {
     setObjectName(QStringLiteral("CTemp"));
     setWindowTitle(QStringLiteral("Code Templates"));
-    setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint) & ~Qt::WindowContextHelpButtonHint);
     if (parent) {
         QFont face = font();
         face.setFamily(parent->font().family());

@@ -87,7 +87,7 @@ QStringList QtPromptService::nameFilters(const QString &filter)
 int QtPromptService::message(const QString &caption, const QString &text, MsgIcon icon, int buttons)
 {
     QMessageBox box(boxIcon(icon), caption, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                    QMessageBox::NoButton, dialogOwner());
+                    QMessageBox::NoButton, dialogOwner(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const std::pair<int, QMessageBox::StandardButton> map[] = {
         {MsgOk, QMessageBox::Ok}, {MsgYes, QMessageBox::Yes}, {MsgNo, QMessageBox::No}, {MsgCancel, QMessageBox::Cancel}};
     for (const auto &[ours, qt] : map) {

@@ -12,7 +12,7 @@ constexpr int kClientHeight = 84;
 constexpr int kButtonWidth = 75;
 } // namespace
 
-TWordCntDlg::TWordCntDlg(QWidget *window) : QDialog(window, Qt::Tool)
+TWordCntDlg::TWordCntDlg(QWidget *window) : QDialog(window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Word Count"));
     if (window) {

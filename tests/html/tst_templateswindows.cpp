@@ -12,6 +12,7 @@
 #include "html/TemplatesAndLinks.h"
 #include "html/UnsavedWarning.h"
 #include "platform/SettingsStore.h"
+#include "support/FixedBorder.h"
 #include "support/ModalDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -103,6 +104,7 @@ private slots:
     void editorDialogReservedCharacter();
     void editorDialogCtrlEnter();
     void managerListsSorted();
+    void fixedBordersAskForNoMoreButtons();
     void managerAddRefusesDuplicate();
     void managerEditMovesSection();
     void managerDeleteAsks();
@@ -255,6 +257,22 @@ void TstTemplatesWindows::managerListsSorted()
     QCOMPARE(empty.Codelist->columnWidth(0), 80);
     QCOMPARE(empty.Codelist->columnWidth(1), 350);
     QVERIFY(!empty.butEdit->isEnabled());
+}
+
+void TstTemplatesWindows::fixedBordersAskForNoMoreButtons()
+{
+    QWidget mainWindow;
+    CodeTemplateStore store(m_env->path(QStringLiteral("none.dat")));
+    ScriptedEditor editor;
+    TCTemp manager(store, editor.editor(), &mainWindow);
+    TCodeTempDlg one(&mainWindow);
+    TAnchorDlg anchor(&mainWindow);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&manager, &one, &anchor}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(fixedBorderFault(dialog, Qt::Dialog), QString());
+        dialog->hide();
+    }
 }
 
 void TstTemplatesWindows::managerAddRefusesDuplicate()

@@ -2,6 +2,7 @@
 // lists into Qt name filters.
 #include "platform/DialogOwner.h"
 #include "platform/QtPromptService.h"
+#include "support/FixedBorder.h"
 #include "support/ModalWatcher.h"
 #include "support/TextFit.h"
 
@@ -23,6 +24,7 @@ private slots:
     void nameFilters_data();
     void nameFilters();
     void dialogsBelongToTheMainWindow();
+    void messageBoxAsksForNoMoreButtons();
     void textsFitInAWideFont();
     void folderPromptShownWhole();
 };
@@ -48,6 +50,25 @@ void TstQtPrompts::nameFilters()
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
     QCOMPARE(QtPromptService::nameFilters(filter), expected);
+}
+
+void TstQtPrompts::messageBoxAsksForNoMoreButtons()
+{
+    QtPromptService dialogs;
+    setPrompts(&dialogs);
+    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    QMainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QString fault = QStringLiteral("no box");
+    {
+        ModalWatcher watcher([&fault](QWidget *box) {
+            fault = fixedBorderFault(box, Qt::Dialog);
+            box->close();
+        });
+        prompts().message(QStringLiteral("Caption"), QStringLiteral("Text"), MsgIcon::Warning, MsgOk);
+    }
+    QCOMPARE(fault, QString());
 }
 
 void TstQtPrompts::dialogsBelongToTheMainWindow()

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "controls/MemoryEditor.h"
 #include "controls/zkRichEdit.h"
+#include "support/FixedBorder.h"
 #include "support/ModalDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -44,6 +45,7 @@ private slots:
     void loremCloseInsertsNothing();
     void loremValueBelowRangeIsClamped_data();
     void loremValueBelowRangeIsClamped();
+    void fixedBordersAskForNoMoreButtons();
 
     void menusInMainWindow();
     void sortFromMenu();
@@ -226,6 +228,21 @@ void TstTextToolsWindows::loremValueBelowRangeIsClamped()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(loremOptions().paragraphs, paragraphs);
     QCOMPARE(loremOptions().size, size);
+}
+
+void TstTextToolsWindows::fixedBordersAskForNoMoreButtons()
+{
+    QWidget mainWindow;
+    MemoryEditor editor;
+    TWordCntDlg count(&mainWindow);
+    count.setMessage(QStringLiteral("2 words in a.txt"));
+    TLoremDlg lorem(editor, &mainWindow);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&count, &lorem}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    }
+    QCOMPARE(fixedBorderFault(&count, Qt::Tool), QString());
+    QCOMPARE(fixedBorderFault(&lorem, Qt::Dialog), QString());
 }
 
 void TstTextToolsWindows::menusInMainWindow()
