@@ -3,12 +3,16 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
+#include "platform/TerminationSignals.h"
 #include "recovery/RecoverDialog.h"
+#include "web/PreviewFile.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProcess>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +70,16 @@ TRecovery::TRecovery(TQLMain &main)
     m_actions.openInNewWindow = startRecoveryWindow;
 
     main.installEventFilter(this);
+    connect(&TerminationSignals::instance(), &TerminationSignals::received, this, &TRecovery::terminated);
+}
+
+void TRecovery::terminated(int signal)
+{
+    m_session.writeAndWait();
+    releaseAllPreviewFiles();
+    // No window closes and no destructor runs: a dialog may be open, and the program must not go
+    // on from it (nor ask anything) once the session is ending.
+    ::_exit(128 + signal);
 }
 
 bool TRecovery::eventFilter(QObject *watched, QEvent *event)

@@ -14,6 +14,9 @@ class TQLMain;
  * while it runs, and once the window is first shown the files of windows that are gone are
  * offered ("Recover unsaved text"). A window that Recover starts for a further document is told
  * the file's id in the environment variable QUILLO_RECOVER and shows that document instead.
+ * On SIGTERM or SIGHUP (the session ends) the text is written, the preview page files are deleted
+ * and the program ends at once (exit status 128 + the signal), asking nothing: the next start offers
+ * the text.
  */
 class TRecovery : public QObject
 {
@@ -33,6 +36,7 @@ protected:
 
 private:
     void atStart();
+    void terminated(int signal);
 
     TQLMain &m_main;
     // Destroyed in reverse order: the session, then the writer (finishing its requests), then the

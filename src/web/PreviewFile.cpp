@@ -10,6 +10,12 @@
 
 namespace {
 
+QStringList &claimedFiles()
+{
+    static QStringList files;
+    return files;
+}
+
 constexpr int kNeverPlaced = -500;
 const QRect kFirstBounds(0, 0, 425, 446);
 
@@ -22,13 +28,28 @@ QString claimPreviewFile(const QString &folder)
     for (int n = 1; n < 100000; ++n) {
         const QString path = QDir(folder).filePath(QStringLiteral("qltemp%1.htm").arg(n));
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            claimedFiles().append(path);
             return path;
+        }
         // Only a name that is taken moves on; any other failure will not go away with the next N.
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             return {};
     }
     return {};
+}
+
+void releasePreviewFile(const QString &path)
+{
+    if (claimedFiles().removeAll(path) > 0)
+        QFile::remove(path);
+}
+
+void releaseAllPreviewFiles()
+{
+    for (const QString &path : std::as_const(claimedFiles()))
+        QFile::remove(path);
+    claimedFiles().clear();
 }
 
 QString previewFolder(const QString &documentName)

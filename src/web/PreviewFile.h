@@ -16,6 +16,12 @@
  */
 QString claimPreviewFile(const QString &folder);
 
+/** Deletes a page file claimPreviewFile made. */
+void releasePreviewFile(const QString &path);
+
+/** Deletes every page file claimPreviewFile made and no one released: the program ends at once. */
+void releaseAllPreviewFiles();
+
 /** A saved document's folder, whose files the preview shows; empty for untitled and downloaded documents. */
 QString previewFolder(const QString &documentName);
 

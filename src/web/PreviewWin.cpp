@@ -17,7 +17,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -177,8 +176,7 @@ TWebPreview::TWebPreview(QAction *workOffline, QWidget *editorWindow)
 
 TWebPreview::~TWebPreview()
 {
-    if (!m_pageFile.isEmpty())
-        QFile::remove(m_pageFile);
+    releasePreviewFile(m_pageFile);
     // The page goes before the view that shows it.
     delete m_page;
     m_page = nullptr;
@@ -357,8 +355,7 @@ void TWebPreview::closeEvent(QCloseEvent *event)
 {
     if (!isMaximized())
         settings().previewWindow = storedPreviewBounds(QRect(pos(), size()));
-    if (!m_pageFile.isEmpty())
-        QFile::remove(m_pageFile);
+    releasePreviewFile(m_pageFile);
     event->accept();
 }
 

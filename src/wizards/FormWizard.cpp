@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -136,8 +135,7 @@ TFrmWizard::~TFrmWizard()
     // The view goes before its page, and the page file with the wizard.
     delete Browser;
     Browser = nullptr;
-    if (!m_previewFile.isEmpty())
-        QFile::remove(m_previewFile);
+    releasePreviewFile(m_previewFile);
 }
 
 QWidget *TFrmWizard::buildPage1()
