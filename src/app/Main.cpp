@@ -13,6 +13,7 @@
 #include "app/OptionsDlg.h"
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
+#include "controls/AltLetterGuard.h"
 #include "controls/EditPrimitives.h"
 #include "controls/GradientPanel.h"
 #include "controls/PictureViewer.h"
@@ -95,6 +96,7 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
 {
     setObjectName(QStringLiteral("QLMain"));
     setWindowIcon(quilloIcon());
+    installAltLetterGuard();
     // Read once and cleared, so that no window this one starts sees another window's hand-over.
     m_handOverPath = qEnvironmentVariable(HandOver::kHandOverVariable);
     qunsetenv(HandOver::kHandOverVariable);
@@ -254,7 +256,10 @@ void TQLMain::buildMenus()
     QMenu *edit = menu(TopMenu::Edit);
     addActionTable<TQLMain>(edit, this, {
         Row{{"Undo1", "&Undo", ctrl(Qt::Key_Z), "Undo|Undo the last change"}, &TQLMain::Undo1Click},
+        Row{{"Redo1", "&Redo", ctrl(Qt::Key_Y), "Redo|Redo the last change undone"}, &TQLMain::Redo1Click},
     });
+    // The other key editors use for it.
+    action(QStringLiteral("Redo1"))->setShortcuts({ctrl(Qt::Key_Y), ctrlShift(Qt::Key_Z)});
     addSeparator(edit, "EditSepClipboard");
     addActionTable<TQLMain>(edit, this, {
         Row{{"Cut1", "Cu&t", ctrl(Qt::Key_X), "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
@@ -338,6 +343,7 @@ void TQLMain::buildMenus()
         {"SaveAs1", themeIcon("document-save-as")},
         {"Print1", themeIcon("document-print")},
         {"Undo1", themeIcon("edit-undo", QStyle::SP_ArrowBack)},
+        {"Redo1", themeIcon("edit-redo", QStyle::SP_ArrowForward)},
         {"Cut1", themeIcon("edit-cut")},
         {"Copy1", themeIcon("edit-copy")},
         {"Paste1", themeIcon("edit-paste")},
@@ -409,7 +415,7 @@ void TQLMain::buildToolbar()
     separator();
     addButton("butPrint", a("Print1"), {a("Print1"), a("PrintSelection1")});
     separator();
-    addButton("butUndo", a("Undo1"));
+    addButton("butUndo", a("Undo1"), {a("Undo1"), a("Redo1")});
     addButton("butCut", a("Cut1"), {a("Cut1")});
     addButton("butCopy", a("Copy1"), {a("Copy1")});
     addButton("butPaste", a("Paste1"));
@@ -467,6 +473,11 @@ void TQLMain::buildContextMenu()
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
     addSeparator(m_popup, "PopupSepEdit");
+    addActionTable<TQLMain>(m_popup, this, {
+        Row{{"Undo2", "Undo", {}, "Undo|Undo the last change"}, &TQLMain::Undo1Click},
+        Row{{"Redo2", "Redo", {}, "Redo|Redo the last change undone"}, &TQLMain::Redo1Click},
+    });
+    addSeparator(m_popup, "PopupSepClipboard");
     addActionTable<TQLMain>(m_popup, this, {
         Row{{"Cut2", "Cut", {}, "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
         Row{{"Copy2", "Copy", {}, "Copy|Copy the selection to the clipboard"}, &TQLMain::Copy1Click},
@@ -707,7 +718,7 @@ void TQLMain::handleCommandLine()
     ShowModified(modified);
     m_selectionEmpty = m_editor->selLength() != 0;
     EditorSelectionChange();
-    action(QStringLiteral("Undo1"))->setEnabled(false);
+    updateUndoState();
     m_editor->setFocus();
 }
 
@@ -774,6 +785,14 @@ bool TQLMain::eventFilter(QObject *watched, QEvent *event)
         const bool ctrlOnly = (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier);
         if (ctrlOnly && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
             return true;
+        if (key->key() == Qt::Key_CapsLock) {
+            // The key switches the lock: on X11 the event carries the state from before the press
+            // (bit 1, the lock modifier); elsewhere the panel toggles.
+            const bool was = QGuiApplication::platformName() == QLatin1String("xcb") ? (key->nativeModifiers() & 0x2) != 0
+                                                                                        : !m_panels[3]->text().isEmpty();
+            m_panels[3]->setText(was ? QString() : QStringLiteral(" CAPS "));
+            break;
+        }
         // Caps Lock shows in the case of a typed letter against the Shift key.
         const QString typed = key->text();
         if (typed.size() == 1 && typed[0].isLetter() && typed[0].toUpper() != typed[0].toLower()) {
@@ -942,10 +961,20 @@ void TQLMain::printDocument(QPrinter &printer, bool selectionOnly)
 void TQLMain::EditorChange()
 {
     ShowModified(m_editor->isModified());
-    action(QStringLiteral("Undo1"))->setEnabled(m_editor->canUndo());
+    updateUndoState();
     // An edit changes the line count; a selection it empties moves the anchor, so the items
     // that need a selection follow selectionChanged, after the command that made the edit.
     UpdateLinePanel();
+}
+
+void TQLMain::updateUndoState()
+{
+    const bool undo = m_editor->canUndo();
+    const bool redo = m_editor->canRedo();
+    for (const char *name : {"Undo1", "Undo2"})
+        action(QLatin1String(name))->setEnabled(undo);
+    for (const char *name : {"Redo1", "Redo2"})
+        action(QLatin1String(name))->setEnabled(redo);
 }
 
 void TQLMain::EditorSelectionChange()
@@ -1071,6 +1100,11 @@ void TQLMain::Exit1Click()
 void TQLMain::Undo1Click()
 {
     m_editor->undo();
+}
+
+void TQLMain::Redo1Click()
+{
+    m_editor->redo();
 }
 
 void TQLMain::Cut1Click()

@@ -42,7 +42,8 @@ enum class TopMenu { File, Edit, View, Format, Search, Insert, Tags, Characters,
  * - Format: the block and case items before "FormatSepWrap".
  * - Search: Find, Find Next, Replace before "SearchSepGoTo".
  * - Tools: "GoToFolder1" is there from the start.
- * - contextMenu(): Spell Check, Find, Replace before "PopupSepEdit"; Cut and Copy To New Window
+ * - contextMenu(): Spell Check, Find, Replace before "PopupSepEdit"; Undo, Redo, then "PopupSepClipboard"
+ *   before Cut; Cut and Copy To New Window
  *   ("CutNew2", "CopyNew2") are appended.
  * Toolbar buttons of features not built yet ("butHistory", "butFind", "butReplace", "butIndent",
  * "butUnindent", "butSpell", "butPreview") are hidden until their installer shows them; a drop-down
@@ -133,6 +134,7 @@ public slots:
     void WorkOffline1Click();
     void Exit1Click();
     void Undo1Click();
+    void Redo1Click();
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();
@@ -186,6 +188,8 @@ private:
     void updateOfflineState();
     void setOfflineTick(bool offline);
     void EditorChange();
+    /** Undo and Redo (menu, context menu, butUndo) are enabled while there is something to take. */
+    void updateUndoState();
     void EditorSelectionChange();
     void EditorKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void EditorContextPopup(const QPoint &globalPos);

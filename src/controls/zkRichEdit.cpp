@@ -688,6 +688,17 @@ void TzkRichEdit::undo()
     d->send(Sci::SCI_UNDO);
 }
 
+bool TzkRichEdit::canRedo() const
+{
+    return d->send(Sci::SCI_CANREDO) != 0;
+}
+
+void TzkRichEdit::redo()
+{
+    FacadeEdit edit(this, d->editDepth, d->changedInEdit);
+    d->send(Sci::SCI_REDO);
+}
+
 void TzkRichEdit::setReadOnly(bool on)
 {
     d->send(Sci::SCI_SETREADONLY, on ? 1 : 0);

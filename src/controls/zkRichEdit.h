@@ -46,6 +46,8 @@ public:
     void setModified(bool modified) override;
     bool canUndo() const override;
     void undo() override;
+    bool canRedo() const;
+    void redo();
 
     /** Read-only: typing, pasting and every edit through the interface do nothing (a transfer runs). */
     void setReadOnly(bool on);

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -148,6 +149,16 @@ TAutoCompWin::TAutoCompWin(EditingInterface &editor, autocomp::OfferedList list,
     setFocusProxy(Box);
 }
 
+QPoint TAutoCompWin::placeOnScreen(QPoint below, int lineTop, QSize size, const QRect &screen)
+{
+    QPoint place = below;
+    if (place.y() + size.height() > screen.bottom() + 1 && lineTop - size.height() >= screen.top())
+        place.setY(lineTop - size.height());
+    place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+    return place;
+}
+
 void TAutoCompWin::popup(const QPoint &topLeft, const QString &fontFamily)
 {
     move(topLeft);
@@ -170,13 +181,45 @@ void TAutoCompWin::FormShow(const QString &fontFamily)
 
 bool TAutoCompWin::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Box && event->type() == QEvent::ShortcutOverride)
+        FormShortcutKey(static_cast<QKeyEvent *>(event));
     if (watched == Box && event->type() == QEvent::KeyPress)
         return FormKeyDown(static_cast<QKeyEvent *>(event));
     return QWidget::eventFilter(watched, event);
 }
 
+void TAutoCompWin::FormShortcutKey(QKeyEvent *event)
+{
+    // The main window's shortcuts reach a tool window's keys too. Keys without Ctrl or Alt and
+    // F1 are the popup's own; any other key closes the popup before its command acts, so no command
+    // works on a selection the popup was about to replace (Ctrl+Space, the popup's own command, is
+    // only swallowed).
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int key = event->key();
+    const bool functionKey = key >= Qt::Key_F2 && key <= Qt::Key_F35;
+    if ((mods == Qt::NoModifier && !functionKey) || key == Qt::Key_F1) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Space && mods == Qt::ControlModifier) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr)
+        return;
+    // The owner takes the keyboard at once (the window manager follows): the command is matched
+    // against the active window, which must not be the closed popup.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    close();
+    if (owner)
+        QApplication::setActiveWindow(owner);
+}
+
 bool TAutoCompWin::FormKeyDown(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::ControlModifier))
+        return true; // the AutoComplete command's key: the popup is open already
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -311,9 +354,13 @@ void TAutoCompCommands::AutoComp1Click()
     const QString selected = m_editor.selectedText();
     if (!selected.contains(QLatin1Char('\r')) && !selected.contains(QLatin1Char('\n')))
         x -= metrics.horizontalAdvance(selected);
-    const QPoint topLeft = m_editor.mapToGlobal(QPoint(x, caret.top() + metrics.height()));
+    const QPoint below = m_editor.mapToGlobal(QPoint(x, caret.top() + metrics.height()));
+    const int lineTop = m_editor.mapToGlobal(caret.topLeft()).y();
 
     m_popup = new TAutoCompWin(m_editor, offer.list, settings().autoItems, m_editor.window());
+    const QScreen *screen = m_editor.screen();
+    const QPoint topLeft = screen ? TAutoCompWin::placeOnScreen(below, lineTop, m_popup->size(), screen->availableGeometry())
+                                  : below;
     connect(m_popup, &TAutoCompWin::hexColorRequested, this, &TAutoCompCommands::hexColorRequested);
     connect(m_popup, &TAutoCompWin::helpRequested, this, &TAutoCompCommands::helpRequested);
     connect(m_popup, &TAutoCompWin::closed, this, [this] { m_popup = nullptr; });

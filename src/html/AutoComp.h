@@ -39,6 +39,13 @@ public:
      */
     void popup(const QPoint &topLeft, const QString &fontFamily);
 
+    /**
+     * Where a popup of the given size goes so that it is wholly on the screen: at `below` (under the
+     * caret line) when it fits, else flipped above the caret line (whose top is lineTop) when that
+     * fits, else as far down as the screen allows; moved left as far as the right edge needs.
+     */
+    static QPoint placeOnScreen(QPoint below, int lineTop, QSize size, const QRect &screen);
+
     QListWidget *box() const { return Box; }
     const autocomp::OfferedList &list() const { return m_list; }
 
@@ -60,6 +67,7 @@ private:
     friend class AutoCompBox;
 
     bool FormKeyDown(QKeyEvent *event);
+    void FormShortcutKey(QKeyEvent *event);
     void BoxMouseDown();
     void BoxDrawItem(QPainter *painter, const QRect &rect, int row, bool selected) const;
     void FormShow(const QString &fontFamily);

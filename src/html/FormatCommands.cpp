@@ -66,6 +66,14 @@ void runBlockOperation(EditingInterface &editor, BlockOperation operation)
         replaceSelection(editor, changed);
 }
 
+bool selectionSpansLines(const EditingInterface &editor)
+{
+    if (editor.selLength() == 0)
+        return false;
+    const QString selected = editor.selectedText();
+    return selected.contains(QLatin1Char('\r')) || selected.contains(QLatin1Char('\n'));
+}
+
 void changeSelectionCase(EditingInterface &editor, bool upper, const QLocale &locale)
 {
     if (editor.selLength() == 0)

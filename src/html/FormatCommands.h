@@ -26,6 +26,9 @@ QString transformBlockLines(const QString &block, BlockOperation operation);
  */
 void runBlockOperation(EditingInterface &editor, BlockOperation operation);
 
+/** True when the selection spans lines (holds a line break): Tab and Shift+Tab then work on the block. */
+bool selectionSpansLines(const EditingInterface &editor);
+
 /**
  * Replaces the selection with its capitals (upper) or lower case by the locale's rules, accented
  * letters included; the converted text stays selected. Does nothing when nothing is selected.

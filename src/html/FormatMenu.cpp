@@ -3,8 +3,12 @@
 #include "app/ActionTable.h"
 #include "html/FormatCommands.h"
 
+#include <QKeyEvent>
+
 namespace {
 constexpr auto kCtrlAlt = Qt::CTRL | Qt::ALT;
+// Desktops take Ctrl+Alt+arrows for switching workspaces: the case commands have a second key.
+constexpr auto kCtrlShift = Qt::CTRL | Qt::SHIFT;
 } // namespace
 
 FormatMenu::FormatMenu(EditingInterface &editor, QObject *parent) : QObject(parent), m_editor(editor) {}
@@ -22,6 +26,34 @@ void FormatMenu::addTo(QMenu *format, QAction *before)
         Row{{"TagsToUppercase1", "T&ags To Uppercase", {}, "Convert HTML tags and attributes to uppercase"}, &FormatMenu::TagsToUppercase1Click},
         Row{{"TagsToLowercase1", "Ta&gs To Lowercase", {}, "Convert HTML tags and attributes to lowercase"}, &FormatMenu::TagsToUppercase1Click},
     }, before);
+    const auto secondKey = [format](const char *name, QKeyCombination key) {
+        for (QAction *item : format->actions()) {
+            if (item->objectName() == QLatin1String(name))
+                item->setShortcuts({item->shortcut(), QKeySequence(key)});
+        }
+    };
+    secondKey("ToUppercase1", kCtrlShift | Qt::Key_Up);
+    secondKey("ToLowercase1", kCtrlShift | Qt::Key_Down);
+}
+
+void FormatMenu::takeTabKeys(QObject *keys)
+{
+    keys->installEventFilter(this);
+}
+
+bool FormatMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool indent = key->key() == Qt::Key_Tab && mods == Qt::NoModifier;
+        const bool unindent = key->key() == Qt::Key_Backtab && (mods & ~Qt::ShiftModifier) == Qt::NoModifier;
+        if ((indent || unindent) && selectionSpansLines(m_editor)) {
+            runBlockOperation(m_editor, indent ? BlockOperation::Indent : BlockOperation::Unindent);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FormatMenu::BlockIndent1Click()

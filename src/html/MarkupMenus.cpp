@@ -32,7 +32,9 @@ void driveButton(TQLMain &main, const char *button, const char *item, const char
 void installMarkupCommands(TQLMain &main)
 {
     EditingInterface &editor = *main.editor();
-    (new FormatMenu(editor, &main))->addTo(main.menu(TopMenu::Format), main.action(QStringLiteral("FormatSepWrap")));
+    auto *format = new FormatMenu(editor, &main);
+    format->addTo(main.menu(TopMenu::Format), main.action(QStringLiteral("FormatSepWrap")));
+    format->takeTabKeys(main.editor()->focusWidget());
     driveButton(main, "butIndent", "BlockIndent1", "format-indent-more");
     driveButton(main, "butUnindent", "BlockUnindent1", "format-indent-less");
     (new TimeDateMenu(editor, &main))->addTo(main.menu(TopMenu::Insert));

@@ -11,6 +11,8 @@
 #include "support/ModalWatcher.h"
 #include "support/TestEnv.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QtTest>
 
@@ -56,6 +58,17 @@ private slots:
     void shortcutsOpenTheirDialogs();
     void helpKeyShowsHelp();
     void exitKeyClosesSavedDocument();
+    void altWithALetterTypesNothing();
+    void altWithALetterTypesNothingInDialogs_data();
+    void altWithALetterTypesNothingInDialogs();
+    void shortcutsCloseThePopupFirst_data();
+    void shortcutsCloseThePopupFirst();
+    void helpKeyInThePopupShowsItsPage();
+    void undoAndRedoKeys_data();
+    void undoAndRedoKeys();
+    void blockAndCaseKeys_data();
+    void blockAndCaseKeys();
+    void capsLockKeyShowsInThePanel();
 
 private:
     /** Loads text with the caret at | into the editor, which has the focus afterwards. */
@@ -271,6 +284,145 @@ void TstDesktop::exitKeyClosesSavedDocument()
     QVERIFY(sendKeys(QStringLiteral("ctrl+q")));
     QTRY_VERIFY(!m_main->isVisible());
     QVERIFY(watcher.seen().isEmpty());
+}
+
+void TstDesktop::altWithALetterTypesNothing()
+{
+    // No menu uses these letters, and no question is waiting for an Alt+N or Alt+Y.
+    QVERIFY(load(QStringLiteral("|"), false));
+    QVERIFY(sendKeys(QStringLiteral("alt+q alt+z alt+j alt+k alt+n alt+y")));
+    typedXArrives(QStringLiteral("x"));
+}
+
+void TstDesktop::altWithALetterTypesNothingInDialogs_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Go To Line box") << "GoToLine1";
+    QTest::newRow("Form wizard") << "Form1";
+}
+
+void TstDesktop::altWithALetterTypesNothingInDialogs()
+{
+    QFETCH(QString, command);
+    QVERIFY(load(QStringLiteral("|"), false));
+    QString typed;
+    ModalWatcher watcher([&typed](QWidget *dialog) {
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!box || box->window() != dialog)
+            return;
+        box->clear();
+        sendKeys(QStringLiteral("alt+q alt+j alt+k 1"));
+        if (!QTest::qWaitFor([box] { return box->text().endsWith(QLatin1Char('1')); }, 3000))
+            return;
+        typed = box->text();
+        sendKeys(QStringLiteral("Escape"));
+    });
+    QAction *item = m_main->action(command);
+    QVERIFY(item);
+    QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+    QTRY_VERIFY(!watcher.seen().isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(watcher.forced(), 0);
+    QCOMPARE(typed, QStringLiteral("1"));
+}
+
+void TstDesktop::shortcutsCloseThePopupFirst_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("selected");
+    // Select All acts once the popup is gone: the Enter after it is the editor's, not the popup's.
+    QTest::newRow("Select All") << "ctrl+a" << "line one\r\nline two\r\n<td " << 24;
+    QTest::newRow("Bold") << "ctrl+b" << "line one\r\nline two\r\n<td <B></B>" << 0;
+}
+
+void TstDesktop::shortcutsCloseThePopupFirst()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    QFETCH(int, selected);
+    QVERIFY(load(QStringLiteral("line one\r\nline two\r\n<td |"), false));
+    QPointer<TAutoCompWin> popup = openPopup();
+    QVERIFY(popup);
+    QVERIFY(sendKeys(keys));
+    QTRY_VERIFY(!popup);
+    QTRY_COMPARE(m_main->editor()->text(), expected);
+    QCOMPARE(m_main->editor()->selLength(), selected);
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void TstDesktop::helpKeyInThePopupShowsItsPage()
+{
+    QVERIFY(load(QStringLiteral("<td |>"), false));
+    QPointer<TAutoCompWin> popup = openPopup();
+    QVERIFY(popup);
+    QVERIFY(sendKeys(QStringLiteral("F1")));
+    QTRY_VERIFY(helpWindow() && helpWindow()->isVisible());
+    QVERIFY(helpWindow()->pageText().contains(QStringLiteral("Press Ctrl+Space")));
+}
+
+void TstDesktop::undoAndRedoKeys_data()
+{
+    QTest::addColumn<QString>("redoKey");
+    QTest::newRow("Ctrl+Y") << "ctrl+y";
+    QTest::newRow("Ctrl+Shift+Z") << "ctrl+shift+z";
+}
+
+void TstDesktop::undoAndRedoKeys()
+{
+    QFETCH(QString, redoKey);
+    QVERIFY(load(QStringLiteral("abc|"), false));
+    QAction *redo = m_main->action(QStringLiteral("Redo1"));
+    QVERIFY(redo);
+    QVERIFY(!redo->isEnabled());
+    QVERIFY(sendKeys(QStringLiteral("x")));
+    QTRY_COMPARE(m_main->editor()->text(), QStringLiteral("abcx"));
+    QVERIFY(!redo->isEnabled());
+    QVERIFY(sendKeys(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(m_main->editor()->text(), QStringLiteral("abc"));
+    QVERIFY(redo->isEnabled());
+    QVERIFY(m_main->action(QStringLiteral("Redo2"))->isEnabled());
+    QVERIFY(sendKeys(redoKey));
+    QTRY_COMPARE(m_main->editor()->text(), QStringLiteral("abcx"));
+    QVERIFY(!redo->isEnabled());
+    QVERIFY(m_main->action(QStringLiteral("Undo1"))->isEnabled());
+}
+
+void TstDesktop::blockAndCaseKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Tab indents lines") << "one\r\ntwo" << "Tab" << "\tone\r\n\ttwo";
+    QTest::newRow("Shift+Tab unindents lines") << "\tone\r\n\ttwo" << "shift+Tab" << "one\r\ntwo";
+    QTest::newRow("Tab twice") << "one\r\ntwo" << "Tab Tab" << "\t\tone\r\n\t\ttwo";
+    QTest::newRow("Tab in a line types a tab") << "one" << "Tab" << "\t";
+    QTest::newRow("Ctrl+Shift+Up") << "\u00e9cole" << "ctrl+shift+Up" << "\u00c9COLE";
+    QTest::newRow("Ctrl+Shift+Down") << "ABC" << "ctrl+shift+Down" << "abc";
+}
+
+void TstDesktop::blockAndCaseKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    QVERIFY(load(QStringLiteral("|") + text, false));
+    m_main->editor()->setSelection(0, int(text.size()));
+    QVERIFY(sendKeys(keys));
+    QTRY_COMPARE(m_main->editor()->text(), expected);
+}
+
+void TstDesktop::capsLockKeyShowsInThePanel()
+{
+    QVERIFY(load(QStringLiteral("|"), false));
+    auto *panel = m_main->findChild<QLabel *>(QStringLiteral("StatPanel3"));
+    QVERIFY(panel);
+    QCOMPARE(panel->text(), QString());
+    QVERIFY(sendKeys(QStringLiteral("Caps_Lock")));
+    QTRY_COMPARE(panel->text(), QStringLiteral(" CAPS "));
+    QVERIFY(sendKeys(QStringLiteral("Caps_Lock")));
+    QTRY_COMPARE(panel->text(), QString());
+    QVERIFY(m_main->editor()->text().isEmpty());
 }
 
 QTEST_MAIN(TstDesktop)

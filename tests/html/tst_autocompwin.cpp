@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QtTest>
 
 class TstAutoCompWin : public QObject
@@ -29,6 +30,10 @@ private slots:
 
     void opensUnderTheCaret_data();
     void opensUnderTheCaret();
+    void staysOnTheScreen_data();
+    void staysOnTheScreen();
+    void placeOnScreen_data();
+    void placeOnScreen();
     void letterJumpsInTheTagList();
     void enterInserts();
     void escapeCloses();
@@ -168,6 +173,52 @@ void TstAutoCompWin::opensUnderTheCaret()
     QVERIFY(popup->box()->font().bold());
 
     QCOMPARE(popup->pos(), m_editor->mapToGlobal(corner));
+}
+
+void TstAutoCompWin::staysOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("fromCorner"); // the window's top-left, from the screen's bottom-right
+    QTest::addColumn<bool>("above");
+    QTest::newRow("bottom edge: above the caret") << QPoint(-500, -60) << true;
+    QTest::newRow("right edge: moved left") << QPoint(-40, -300) << false;
+    QTest::newRow("bottom-right corner") << QPoint(-40, -60) << true;
+}
+
+void TstAutoCompWin::staysOnTheScreen()
+{
+    QFETCH(QPoint, fromCorner);
+    QFETCH(bool, above);
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->move(screen.bottomRight() + QPoint(1, 1) + fromCorner);
+    QTRY_COMPARE(m_window->pos(), screen.bottomRight() + QPoint(1, 1) + fromCorner);
+    TAutoCompWin *popup = open(QStringLiteral("<img |"));
+    QVERIFY(popup);
+    QVERIFY2(screen.contains(popup->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+        .arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+    const int lineTop = m_editor->mapToGlobal(m_editor->caretRect().topLeft()).y();
+    QCOMPARE(popup->frameGeometry().bottom() < lineTop, above);
+}
+
+void TstAutoCompWin::placeOnScreen_data()
+{
+    QTest::addColumn<QPoint>("below");
+    QTest::addColumn<int>("lineTop");
+    QTest::addColumn<QPoint>("expected");
+    // A 220 x 118 popup on a 1000 x 900 screen; the caret line is 16 pixels high.
+    QTest::newRow("fits") << QPoint(100, 200) << 184 << QPoint(100, 200);
+    QTest::newRow("touches the bottom") << QPoint(100, 782) << 766 << QPoint(100, 782);
+    QTest::newRow("bottom: flips above") << QPoint(100, 871) << 855 << QPoint(100, 855 - 118);
+    QTest::newRow("right: moves left") << QPoint(900, 200) << 184 << QPoint(1000 - 220, 200);
+    QTest::newRow("left of the screen") << QPoint(-30, 200) << 184 << QPoint(0, 200);
+    QTest::newRow("no room above: as low as fits") << QPoint(100, 871) << 60 << QPoint(100, 900 - 118);
+}
+
+void TstAutoCompWin::placeOnScreen()
+{
+    QFETCH(QPoint, below);
+    QFETCH(int, lineTop);
+    QFETCH(QPoint, expected);
+    QCOMPARE(TAutoCompWin::placeOnScreen(below, lineTop, QSize(220, 118), QRect(0, 0, 1000, 900)), expected);
 }
 
 void TstAutoCompWin::letterJumpsInTheTagList()
