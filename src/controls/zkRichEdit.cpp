@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -146,13 +147,27 @@ struct TzkRichEdit::Private
     // time, and goes on past the view until its styles agree with what was shown.
     // The rest of the text after the styled end is coloured the same way, a piece per step: the
     // control's own idle styler works in slices of 20 ms and more, long enough to delay a key.
+    // After an edit the text is lexed again from the edit only until the lexer state at a line end
+    // is the one stored there before: the styles after it still hold. Text below the view is
+    // lexed when it is shown.
     QTimer *restyle = nullptr;
     long restyleFrom = -1; // the next byte to lex again; -1 when nothing was skipped
     long restyleTo = -1;   // the end of the skipped text
+    long knownEnd = 0;     // the styles before here were right before the last edits...
+    long knownFrom = 0;    // ... and, after here, still are once the state at a line end agrees
+    int pieceLines = 16;   // lines lexed in the next step after an edit; grows with each step
     void styleViewFirst();
     void restyleStep();
     bool relexSkipped();
     void styleRest();
+    bool colourLines(long from, int first, int last);
+    void aboutToModify(long position, long length, bool insert);
+    long viewEndByte() const
+    {
+        const long lastShown = send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE) + send(Sci::SCI_LINESONSCREEN));
+        const long end = lineByteStart(int(lastShown) + 1);
+        return end < 0 ? byteLength() : end;
+    }
     long snapToCharacter(long byte) const
     {
         const long length = byteLength();
@@ -271,6 +286,8 @@ void TzkRichEdit::Private::styleViewFirst()
         return;
     restyleFrom = restyleFrom < 0 ? styled : std::min(restyleFrom, styled);
     restyleTo = std::max(restyleTo, viewStart);
+    // The view is lexed from a guessed state: the styles stored after it are no longer known.
+    knownEnd = knownFrom = 0;
     send(Sci::SCI_STARTSTYLING, viewStart, 0);
     restyle->start();
 }
@@ -308,16 +325,81 @@ void TzkRichEdit::Private::styleRest()
 {
     const long styled = send(Sci::SCI_GETENDSTYLED);
     const long length = byteLength();
+    if (knownEnd <= styled)
+        knownEnd = styled, knownFrom = 0;
+    knownEnd = std::min(knownEnd, length);
     if (styled >= length)
         return;
-    const long to = lineByteStart(int(send(Sci::SCI_LINEFROMPOSITION, styled + kStyleAheadBytes)) + 1);
-    const long lastShown = send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE) + send(Sci::SCI_LINESONSCREEN));
-    const long afterView = lineByteStart(int(lastShown) + 1);
-    if (afterView >= 0 && styled >= afterView)
+    const long viewEnd = viewEndByte();
+    const bool known = styled < knownEnd;
+    if (!known && styled >= viewEnd)
+        return; // below the view: lexed when it is shown
+    if (styled >= viewEnd)
         sci->styledBelowView();
-    send(Sci::SCI_COLOURISE, styled, to < 0 ? length : to);
-    if (send(Sci::SCI_GETENDSTYLED) > styled)
+    const int first = int(send(Sci::SCI_LINEFROMPOSITION, styled));
+    const int byBytes = int(send(Sci::SCI_LINEFROMPOSITION, std::min(length, styled + kStyleAheadBytes)));
+    const int last = std::max(first, std::min(first + pieceLines, byBytes));
+    pieceLines = std::min(pieceLines * 4, 1 << 20);
+    if (colourLines(styled, first, last))
+        return;
+    if (send(Sci::SCI_GETENDSTYLED) < std::min(viewEnd, length))
         restyle->start();
+}
+
+// Lexes [from, the end of line last); true when the styles stopped changing at the end of a line
+// before the text known to be styled, which then counts as styled.
+bool TzkRichEdit::Private::colourLines(long from, int first, int last)
+{
+    struct LineEnd
+    {
+        long state;
+        long style;
+    };
+    QVarLengthArray<LineEnd, 64> before;
+    for (int line = first; line <= last; ++line) {
+        const long end = lineByteStart(line + 1);
+        before.append({send(Sci::SCI_GETLINESTATE, line), end > 0 ? send(Sci::SCI_GETSTYLEAT, end - 1) : 0});
+    }
+    const long to = lineByteStart(last + 1);
+    send(Sci::SCI_COLOURISE, from, to < 0 ? byteLength() : to);
+    for (int line = first; line <= last; ++line) {
+        const long end = lineByteStart(line + 1);
+        // The style compared is that of the line's last byte: stored before the edit or not at all.
+        if (end <= knownFrom || end > knownEnd || end <= from)
+            continue;
+        const LineEnd &was = before[line - first];
+        if (send(Sci::SCI_GETLINESTATE, line) == was.state && send(Sci::SCI_GETSTYLEAT, end - 1) == was.style) {
+            send(Sci::SCI_STARTSTYLING, std::max(knownEnd, long(send(Sci::SCI_GETENDSTYLED))), 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Keeps the known styles in step with an edit about to be made (lengths in bytes).
+void TzkRichEdit::Private::aboutToModify(long position, long length, bool insert)
+{
+    pieceLines = 16;
+    if (restyleFrom >= 0)
+        return; // a skipped part is being lexed again: nothing after it is known
+    const long styled = send(Sci::SCI_GETENDSTYLED);
+    // The styles after the styled end belong to the text as it was before an earlier edit: only a
+    // state met there can join them.
+    if (knownEnd <= styled)
+        knownEnd = styled, knownFrom = 0;
+    else
+        knownFrom = std::max(knownFrom, styled);
+    if (position >= knownEnd)
+        return;
+    if (insert) {
+        knownEnd += length;
+        knownFrom = std::max(knownFrom > position ? knownFrom + length : knownFrom, position + length);
+    } else if (position + length >= knownEnd) {
+        knownEnd = knownFrom = position;
+    } else {
+        knownEnd -= length;
+        knownFrom = std::max(knownFrom > position ? std::max(position, knownFrom - length) : knownFrom, position);
+    }
 }
 
 void TzkRichEdit::Private::applyStyles()
@@ -413,6 +495,8 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     });
     connect(d->sci, &Sci::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
+                    d->aboutToModify(position, length, type & Sci::SC_MOD_BEFOREINSERT);
                 if (type & Sci::SC_MOD_BEFOREINSERT) {
                     // The inserted bytes are not handed over yet: their count bounds the characters.
                     emit aboutToEdit(positionFromByte(position), 0, length);
@@ -743,6 +827,7 @@ void TzkRichEdit::setHtmlColouring(bool on)
     // Everything is styled again, from what is painted first (not all at once: a long page took
     // seconds).
     d->restyleFrom = d->restyleTo = -1;
+    d->knownEnd = d->knownFrom = 0;
     d->send(Sci::SCI_STARTSTYLING, 0, 0);
     if (on)
         d->restyle->start();
@@ -750,7 +835,7 @@ void TzkRichEdit::setHtmlColouring(bool on)
 
 bool TzkRichEdit::colouringComplete() const
 {
-    return d->restyleFrom < 0 && d->send(Sci::SCI_GETENDSTYLED) >= d->byteLength();
+    return d->restyleFrom < 0 && d->send(Sci::SCI_GETENDSTYLED) >= d->viewEndByte();
 }
 
 void TzkRichEdit::setTextMargins(int left, int top, int right)

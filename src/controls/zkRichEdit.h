@@ -61,8 +61,9 @@ public:
     /** HTML syntax colouring for web pages; plain text otherwise. Changes no text. */
     void setHtmlColouring(bool on);
     /**
-     * True once the whole text has its colouring. What is shown is coloured first; the rest
-     * follows in the background.
+     * True once what is shown and everything above it has its colouring. After an edit only the
+     * lines whose colouring changes are coloured again; the text below the view is coloured when
+     * it is shown.
      */
     bool colouringComplete() const;
     /** Space between the window edge and the text, in pixels. */

@@ -87,7 +87,7 @@ private slots:
     void caretKeysWrapOnlyWhatIsShown();
     void backgroundWrappingRepaintsWhatChanged();
     void colouredPageShowsItsEndFirst();
-    void pageColouredToItsEndAfterAnEdit();
+    void colouringAfterEditsIsAFullRecolour();
 };
 
 void TstEditing::primitives_data()
@@ -690,22 +690,81 @@ void TstEditing::colouredPageShowsItsEndFirst()
     QCOMPARE(coloured, 0);
 }
 
-void TstEditing::pageColouredToItsEndAfterAnEdit()
+void TstEditing::colouringAfterEditsIsAFullRecolour()
 {
-    // The text below the view is coloured in the background, on loading and again after an edit
-    // above it that changes how everything after it reads.
+    // After each edit only the lines whose colouring changes are coloured again, and the text
+    // below the view when it is shown: whatever counts as coloured then has the styles a lexing
+    // of the whole text gives, above, in and below the view.
     const auto shown = shownEditor(400, 300);
     TzkRichEdit &editor = *shown;
     editor.setHtmlColouring(true);
     QString text;
-    while (text.size() < 2 * 1024 * 1024)
-        text += QStringLiteral("<p class=\"x\">para <b>bold</b> &amp; text</p>\r\n");
+    for (int i = 0; text.size() < 400 * 1024; ++i)
+        text += QStringLiteral("<p class=\"x\">para %1 <b>bold</b> &amp; caf\u00e9</p>\r\n").arg(i);
     editor.loadText(text);
-    QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
-    editor.setSelection(0, 0);
-    replaceSelection(editor, QStringLiteral("<!--"));
-    QVERIFY(!editor.colouringComplete());
-    QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
+    auto *view = editor.findChild<QsciScintillaBase *>();
+    QsciScintillaBase reference;
+    reference.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
+    reference.SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, 0UL, "hypertext");
+    const auto compare = [&](const char *step) {
+        QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
+        QApplication::processEvents();
+        const QByteArray utf8 = editor.text().toUtf8();
+        reference.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.constData());
+        reference.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        const long styled = view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+        const auto [shownStart, shownEnd] = editor.visibleRange();
+        QVERIFY2(styled >= editor.bytePosition(shownEnd), step);
+        for (long b = 0; b < styled; ++b) {
+            const long got = view->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, b);
+            const long want = reference.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, b);
+            if (got != want)
+                QFAIL(qPrintable(QStringLiteral("%1: style %2 at byte %3, a full lexing gives %4").arg(step).arg(got).arg(b).arg(want)));
+        }
+    };
+    compare("loaded");
+    const auto editAt = [&](int pos, int removed, const QString &inserted) {
+        editor.setSelection(pos, removed);
+        replaceSelection(editor, inserted);
+        editor.ensureCaretVisible();
+    };
+    const auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(editor.focusWidget(), Qt::Key(k), mods);
+        QApplication::processEvents();
+    };
+    // Typing in the text of a line shown, then at the end: the colouring stops at the line.
+    editAt(int(text.size()) / 2, 0, QStringLiteral("word"));
+    QTest::keyClicks(editor.focusWidget(), QStringLiteral(" typed <i>x</i>"));
+    compare("typed in the middle");
+    key(Qt::Key_End, Qt::ControlModifier);
+    compare("end after typing");
+    // With everything coloured, a word typed at the top is coloured again up to its line only:
+    // the rest keeps its styles and still counts as coloured.
+    const long length = view->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), length);
+    key(Qt::Key_Home, Qt::ControlModifier);
+    editAt(20, 0, QStringLiteral("top "));
+    compare("typed at the top");
+    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), length + 4);
+    // A comment opened above the view changes everything after it; closing it again restores it.
+    key(Qt::Key_Home, Qt::ControlModifier);
+    editAt(200, 0, QStringLiteral("<!--"));
+    compare("comment opened");
+    key(Qt::Key_End, Qt::ControlModifier);
+    compare("end inside the comment");
+    key(Qt::Key_Home, Qt::ControlModifier);
+    editAt(200, 4, QString());
+    compare("comment removed");
+    for (int i = 0; i < 40; ++i)
+        key(Qt::Key_PageDown);
+    compare("paged down");
+    // A quote opened inside a tag, typed where the view is.
+    const int caret = editor.selStart();
+    const int tag = int(editor.textRange(caret, 4096).indexOf(QLatin1String("class="))) + caret + 6;
+    editAt(tag, 0, QStringLiteral("\""));
+    compare("quote opened in a tag");
+    key(Qt::Key_End, Qt::ControlModifier);
+    compare("end after the quote");
 }
 
 QTEST_MAIN(TstEditing)
