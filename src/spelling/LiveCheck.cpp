@@ -3,6 +3,8 @@
 #include "controls/EditingInterface.h"
 #include "spelling/SpellChecker.h"
 
+#include <algorithm>
+
 namespace {
 
 // How far a range is widened at most to reach a blank on each side.
@@ -23,16 +25,32 @@ bool endsTypedWord(QChar c)
 void LiveCheck::setRules(ScanRules rules)
 {
     if (rules.markup != m_rules.markup || rules.internetAddresses != m_rules.internetAddresses)
-        m_checkpoints.clear();
+        reset();
     m_rules = rules;
 }
 
 void LiveCheck::edited(int pos, int removed, int inserted)
 {
-    Q_UNUSED(removed);
-    Q_UNUSED(inserted);
-    // A saved state at pos still holds: the text before it is as it was.
-    m_checkpoints.erase(m_checkpoints.upperBound(pos), m_checkpoints.end());
+    // A state at pos still holds: the text before it is as it was. Those after it move with the
+    // text; those inside the removed text are gone.
+    const auto after = std::upper_bound(m_checkpoints.begin(), m_checkpoints.end(), pos,
+                                        [](int p, const Checkpoint &c) { return p < c.pos; });
+    const auto kept = std::find_if(after, m_checkpoints.end(), [&](const Checkpoint &c) { return c.pos >= pos + removed; });
+    const size_t first = size_t(after - m_checkpoints.begin());
+    if (m_expectedLength < 0)
+        m_expectedLength = m_editor.textLength();
+    m_expectedLength += inserted - removed;
+    m_checkpoints.erase(after, kept);
+    for (size_t i = first; i < m_checkpoints.size(); ++i)
+        m_checkpoints[i].pos += inserted - removed;
+    m_verified = std::min(m_verified, first);
+}
+
+// The states kept from before an edit up to pos: a scan that passed them can no longer meet them.
+void LiveCheck::dropKeptUpTo(int pos)
+{
+    const auto from = m_checkpoints.begin() + qsizetype(m_verified);
+    m_checkpoints.erase(from, std::find_if(from, m_checkpoints.end(), [pos](const Checkpoint &c) { return c.pos > pos; }));
 }
 
 bool LiveCheck::stateAt(int pos, int &base, ScanState &state)
@@ -41,29 +59,47 @@ bool LiveCheck::stateAt(int pos, int &base, ScanState &state)
     state = {};
     if (!m_rules.markup)
         return true;
-    auto it = m_checkpoints.upperBound(pos);
-    if (it != m_checkpoints.begin()) {
-        --it;
-        base = it.key();
-        state = it.value();
-    }
+    // The editor may tell more characters inserted than were (it counts bytes): then the states
+    // kept were moved too far and are given up.
+    if (m_expectedLength >= 0 && m_expectedLength != m_editor.textLength())
+        m_checkpoints.resize(m_verified);
+    m_expectedLength = -1;
+    const auto byPos = [](int p, const Checkpoint &c) { return p < c.pos; };
     int budget = kReadBudget;
-    while (pos - base > kCheckpointSpacing) {
+    for (;;) {
+        const auto verifiedEnd = m_checkpoints.begin() + qsizetype(m_verified);
+        const auto after = std::upper_bound(m_checkpoints.begin(), verifiedEnd, pos, byPos);
+        if (after != m_checkpoints.begin()) {
+            base = (after - 1)->pos;
+            state = (after - 1)->state;
+        }
+        // Saved states are only added after the last one that holds (text inserted between two
+        // of them makes a longer read there, no more).
+        if (pos - base <= kCheckpointSpacing || after != verifiedEnd)
+            return true;
         if (budget <= 0)
             return false;
-        // Read on to the next saved state (a little more, so a word at the end is read whole).
-        const QString text = m_editor.textRange(base, kCheckpointSpacing + kWiden);
+        // Read on to the next saved state: exactly to the first one kept from before an edit,
+        // when it is near, so that meeting it in the same state is seen.
+        dropKeptUpTo(base);
+        const Checkpoint *ahead = m_verified < m_checkpoints.size() ? &m_checkpoints[m_verified] : nullptr;
+        const int limit = ahead && ahead->pos - base <= 2 * kCheckpointSpacing ? ahead->pos - base : kCheckpointSpacing;
+        // A little more is read, so a word at the end is read whole.
+        const QString text = m_editor.textRange(base, limit + kWiden);
         SpellScanner scanner(text, m_rules, 0, state);
         SpellWord word;
-        while (scanner.next(word, kCheckpointSpacing)) {
+        while (scanner.next(word, limit)) {
         }
-        const int next = base + std::max(1, scanner.position());
-        state = scanner.state();
-        base = next;
-        m_checkpoints.insert(base, state);
         budget -= int(text.size());
+        const int next = base + std::max(1, scanner.position());
+        if (ahead && ahead->pos == next && ahead->state == scanner.state()) {
+            m_verified = m_checkpoints.size();
+            continue;
+        }
+        dropKeptUpTo(next);
+        m_checkpoints.insert(m_checkpoints.begin() + qsizetype(m_verified), Checkpoint{next, scanner.state()});
+        ++m_verified;
     }
-    return true;
 }
 
 LiveCheck::Result LiveCheck::check(int from, int to)

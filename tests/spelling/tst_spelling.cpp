@@ -551,7 +551,7 @@ void TstSpelling::liveCheckFarInALongPage()
     // crossing them: a check anywhere marks what a scan of the whole text marks there.
     QString page;
     int n = 0;
-    while (page.size() < 5 * LiveCheck::kCheckpointSpacing) {
+    while (page.size() < 12 * LiveCheck::kCheckpointSpacing) {
         page += QStringLiteral("<p title=\"teh %1\">the brwn fox</p>\r\n").arg(n);
         if (n % 37 == 0)
             page += QStringLiteral("<script>var qqq = '</p>'; ") + QString(3000, u'x') + QStringLiteral(" zzz;</script>\r\n");
@@ -569,7 +569,18 @@ void TstSpelling::liveCheckFarInALongPage()
         }
         return marks;
     };
-    MemoryEditor editor(page);
+    // Counts the characters the check reads.
+    struct CountingEditor : MemoryEditor
+    {
+        using MemoryEditor::MemoryEditor;
+        mutable qint64 read = 0;
+        QString textRange(int start, int length) const override
+        {
+            const QString range = MemoryEditor::textRange(start, length);
+            read += range.size();
+            return range;
+        }
+    } editor(page);
     LiveCheck live(editor, *m_checker);
     live.setRules(ScanRules{true, true});
     const auto checkAt = [&](int from, int to) {
@@ -586,12 +597,30 @@ void TstSpelling::liveCheckFarInALongPage()
     };
     for (const int at : {int(page.size()) - 500, 3 * LiveCheck::kCheckpointSpacing + 7, 100, LiveCheck::kCheckpointSpacing - 3})
         checkAt(at, at + 400);
-    // An edit before the saved states: a script opened early changes everything after it.
+    const auto edit = [&](int at, int removed, const QString &inserted, int told) {
+        live.edited(at, removed, told);
+        editor.setSelection(at, removed);
+        editor.assignSelectedText(inserted);
+    };
+    const auto endOfPage = [&] { return editor.textLength() - 500; };
+    // Words typed early leave the markup as it was: a check at the end then reads no more than
+    // the text around the edit and its own part, not all that lies between.
     const int early = 2000;
-    live.edited(early, 0, 8);
-    editor.setSelection(early, 0);
-    editor.assignSelectedText(QStringLiteral("<script>"));
-    checkAt(int(page.size()) - 500, int(page.size()) - 100);
+    const int text = int(page.indexOf(QLatin1String("the brwn"), early));
+    edit(text, 0, QStringLiteral("teh "), 4);
+    editor.read = 0;
+    checkAt(endOfPage(), endOfPage() + 400);
+    QVERIFY2(editor.read < 6 * LiveCheck::kCheckpointSpacing, qPrintable(QString::number(editor.read)));
+    // A script opened early changes everything after it, and its removal changes it back.
+    edit(early, 0, QStringLiteral("<script>"), 8);
+    checkAt(endOfPage(), endOfPage() + 400);
+    checkAt(6 * LiveCheck::kCheckpointSpacing, 6 * LiveCheck::kCheckpointSpacing + 400);
+    edit(early, 8, QString(), 0);
+    checkAt(endOfPage(), endOfPage() + 400);
+    // The editor tells the bytes of what it inserts, more than its characters.
+    edit(text, 0, QString::fromUtf8("caf\u00e9 \U0001F600 "), 10);
+    checkAt(endOfPage(), endOfPage() + 400);
+    checkAt(3 * LiveCheck::kCheckpointSpacing, 3 * LiveCheck::kCheckpointSpacing + 400);
 }
 
 void TstSpelling::liveAutoCorrection_data()
