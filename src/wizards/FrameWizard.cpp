@@ -1,6 +1,7 @@
 #include "wizards/FrameWizard.h"
 
 #include "app/HelpWindow.h"
+#include "controls/DialogSize.h"
 #include "controls/zkUtils.h"
 #include "html/RelativeUrl.h"
 #include "platform/PromptService.h"
@@ -39,9 +40,14 @@ constexpr QSize kPicture(337, 154);
 const QColor kAqua(0, 255, 255);
 const QColor kLime(0, 255, 0);
 
-int sizeFor(const std::array<int, kFramesetMaxParts> &sizes, int count)
+/**
+ * The size of one of count cells side by side, from the table, but never wider than the picture
+ * holds with a line between cells and around them (two to five columns would be).
+ */
+int sizeFor(const std::array<int, kFramesetMaxParts> &sizes, int count, int room)
 {
-    return sizes[std::clamp(count, 1, kFramesetMaxParts) - 1];
+    const int n = std::clamp(count, 1, kFramesetMaxParts);
+    return std::min(sizes[n - 1], (room - 1 - n) / n);
 }
 
 /** Focuses a number box with its text selected. */
@@ -174,12 +180,12 @@ QRect TFrameLayout::cellRect(int part, int frame) const
     const int parts = int(m_counts.size());
     const int frames = m_counts.value(part, 1);
     if (m_columns) {
-        const int width = sizeFor(kColumnWidths, parts);
-        const int height = sizeFor(kHeights, frames);
+        const int width = sizeFor(kColumnWidths, parts, kPicture.width());
+        const int height = sizeFor(kHeights, frames, kPicture.height());
         return {width * part + part + 1, height * frame + frame + 1, width, height};
     }
-    const int height = sizeFor(kHeights, parts);
-    const int width = sizeFor(kFrameWidths, frames);
+    const int height = sizeFor(kHeights, parts, kPicture.height());
+    const int width = sizeFor(kFrameWidths, frames, kPicture.width());
     return {width * frame + frame + 1, height * part + part + 1, width, height};
 }
 
@@ -239,6 +245,8 @@ TFrameWizard::TFrameWizard(const QString &documentFile, QWidget *parent) : QDial
     connect(bNext, &QPushButton::clicked, this, &TFrameWizard::bNextClick);
 
     layOutWizard(this, m_pages, butHelp, {bCancel, bPrev, bNext});
+    // The pages are drawn to measure (the layout picture keeps its size): the window does not stretch.
+    setFixedClientSize(this, sizeHint());
     showPage(TS1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/Settings.h"
+#include "controls/DialogSize.h"
 #include "wizards/ColorBox.h"
 #include "wizards/NumberBoxes.h"
 #include "wizards/TableLayout.h"
@@ -65,6 +66,8 @@ TTableWizard::TTableWizard(QWidget *parent) : QDialog(parent)
     connect(bNext, &QPushButton::clicked, this, &TTableWizard::bNextClick);
 
     layOutWizard(this, m_pages, butHelp, {bCancel, bPrev, bNext});
+    // A fixed window, as the frameset wizard: the grid keeps its cells' size.
+    setFixedClientSize(this, sizeHint());
     cbWidthChange();
     loadProperties();
 }

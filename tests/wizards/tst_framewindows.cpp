@@ -15,6 +15,7 @@
 #include "support/TextFit.h"
 #include "wizards/FrameWizard.h"
 #include "wizards/NumberBoxes.h"
+#include "wizards/TableEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,9 @@ private slots:
     void enterOnPageOneIsNext_data();
     void enterOnPageOneIsNext();
     void frameCellsKeepWhatWasTyped();
+    void pictureFitsItsArea_data();
+    void pictureFitsItsArea();
+    void wizardsKeepTheirSize();
     void browseAsksForABaseFolderOnce();
     void browseBesideASavedDocument();
     void helpFollowsPage();
@@ -218,6 +222,47 @@ void TstFrameWindows::enterOnPageOneIsNext()
     // Further on, Enter is no Next: a typed count is confirmed by it on the bars page.
     QTest::keyClick(wizard.RowBars, Qt::Key_Return);
     QCOMPARE(wizard.page(), 2);
+}
+
+void TstFrameWindows::pictureFitsItsArea_data()
+{
+    QTest::addColumn<bool>("columns");
+    QTest::addColumn<int>("parts");
+    for (const bool columns : {false, true}) {
+        for (int parts = 1; parts <= 9; ++parts)
+            QTest::addRow("%s %d", columns ? "columns" : "rows", parts) << columns << parts;
+    }
+}
+
+void TstFrameWindows::pictureFitsItsArea()
+{
+    // Every cell with the line around it stays inside the picture, whatever the counts.
+    QFETCH(bool, columns);
+    QFETCH(int, parts);
+    TFrameLayout picture(columns);
+    picture.resize(picture.sizeHint());
+    const QRect inside = picture.rect().adjusted(1, 1, -1, -1);
+    for (int frames = 1; frames <= 9; ++frames) {
+        picture.setCounts(QList<int>(parts, frames));
+        for (int part = 0; part < parts; ++part) {
+            for (int frame = 0; frame < frames; ++frame) {
+                const QRect cell = picture.cellRect(part, frame);
+                QVERIFY2(inside.contains(cell), qPrintable(QStringLiteral("frames %1, cell %2.%3 at %4,%5 %6x%7")
+                                                               .arg(frames).arg(part).arg(frame).arg(cell.x())
+                                                               .arg(cell.y()).arg(cell.width()).arg(cell.height())));
+            }
+        }
+    }
+}
+
+void TstFrameWindows::wizardsKeepTheirSize()
+{
+    // The layout picture does not stretch, so neither do the windows around it.
+    QWidget owner;
+    TFrameWizard frames(QString(), &owner);
+    QCOMPARE(frames.minimumSize(), frames.maximumSize());
+    TTableWizard table(&owner);
+    QCOMPARE(table.minimumSize(), table.maximumSize());
 }
 
 void TstFrameWindows::frameCellsKeepWhatWasTyped()
