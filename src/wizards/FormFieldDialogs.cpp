@@ -260,13 +260,15 @@ void TFrmRBGroup::accept()
     QStringList values;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         values << ListView1->topLevelItem(i)->text(0);
+    // The group closes first and the chooser belongs to the wizard: closing a dialog gives the
+    // activation back to its owner, which must still be open to take it.
+    QDialog::accept();
     TFrmChooseEntry chooser("FrmRBChecked", QStringLiteral("Select Checked Button"),
                             QStringLiteral("Select the radio button that should be shown as \n"
                                            "'checked' or leave blank if none should be checked."),
-                            values, this);
+                            values, parentWidget());
     chooser.exec();
     m_checked = chooser.chosen();
-    QDialog::accept();
 }
 
 FormField TFrmRBGroup::field() const
@@ -340,13 +342,14 @@ void TFrmSelect::accept()
     QStringList items;
     for (int i = 0; i < Box->count(); ++i)
         items << Box->item(i)->text();
+    // As the radio group's chooser: the list closes first, the chooser belongs to the wizard.
+    QDialog::accept();
     TFrmChooseEntry chooser("FrmSelectChecked", QStringLiteral("Choose Selected Item"),
                             QStringLiteral("Select the list item that should be shown as 'selected'\n"
                                            "or leave blank if none should be selected."),
-                            items, this);
+                            items, parentWidget());
     chooser.exec();
     m_selected = chooser.chosen();
-    QDialog::accept();
 }
 
 FormField TFrmSelect::field() const
