@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +82,20 @@ TQLOptDlg::TQLOptDlg(TQLMain &main, FileAssociations &associations)
     connect(help, &QPushButton::clicked, this, &TQLOptDlg::HelpClick);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &TQLOptDlg::HelpClick);
+    // The tab widget turns pages on Ctrl+Tab only while its own page has the focus: these keys
+    // turn them wherever the focus is (the OK button has it first). Shift+Tab arrives as Backtab.
+    // Qt matches Ctrl+Shift+Backtab against more than one form of the key, so the forms are
+    // registered apart and each press turns once, however Qt settles the ambiguity.
+    const auto turnPage = [this](std::initializer_list<QKeyCombination> keys, int step) {
+        for (const QKeyCombination key : keys) {
+            auto *shortcut = new QShortcut(QKeySequence(key), this);
+            const auto turn = [this, step] { PC->setCurrentIndex((PC->currentIndex() + step + PC->count()) % PC->count()); };
+            connect(shortcut, &QShortcut::activated, this, turn);
+            connect(shortcut, &QShortcut::activatedAmbiguously, this, turn);
+        }
+    };
+    turnPage({Qt::CTRL | Qt::Key_Tab}, 1);
+    turnPage({Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, -1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PC, 1);
@@ -157,6 +172,9 @@ QWidget *TQLOptDlg::buildEditor()
     Shape1 = named(new TColorSwatch(page), "Shape1");
     Shape1->setFixedSize(24, 24);
     Shape1->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab like the other controls; Space or Enter picks the colour as a click does.
+    Shape1->setFocusPolicy(Qt::StrongFocus);
+    Shape1->setAccessibleName(QStringLiteral("Spelling mistake color"));
     Shape1->installEventFilter(this);
     auto *colorRow = new QHBoxLayout;
     colorRow->addWidget(new QLabel(QStringLiteral("Use this color to highlight spelling mistakes:"), page));
@@ -401,10 +419,18 @@ void TQLOptDlg::rbClick()
 
 bool TQLOptDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Shape1 && event->type() == QEvent::MouseButtonPress) {
-        if (const std::optional<quint32> chosen = prompts().color(Shape1->color().value_or(0)))
-            Shape1->setColor(*chosen);
-        return true;
+    if (watched == Shape1) {
+        bool pick = event->type() == QEvent::MouseButtonPress;
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            pick = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+            pick = pick && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        }
+        if (pick) {
+            if (const std::optional<quint32> chosen = prompts().color(Shape1->color().value_or(0)))
+                Shape1->setColor(*chosen);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

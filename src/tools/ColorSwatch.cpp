@@ -1,6 +1,8 @@
 #include "tools/ColorSwatch.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 TColorSwatch::TColorSwatch(QWidget *parent, bool outlined) : QWidget(parent), m_outlined(outlined)
 {
@@ -26,4 +28,12 @@ void TColorSwatch::paintEvent(QPaintEvent *)
     painter.setPen(m_color ? QColor(Qt::black) : palette().color(QPalette::Dark));
     painter.setBrush(fill);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // A swatch that takes the keyboard shows it as buttons do.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        focus.backgroundColor = fill;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }

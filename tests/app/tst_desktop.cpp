@@ -4,16 +4,19 @@
 // focus goes.
 #include "app/HelpWindow.h"
 #include "app/Main.h"
+#include "app/OptionsDlg.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "platform/QtPromptService.h"
 #include "support/ModalWatcher.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -69,6 +72,7 @@ private slots:
     void blockAndCaseKeys_data();
     void blockAndCaseKeys();
     void capsLockKeyShowsInThePanel();
+    void optionsPagesAndSwatchByKeyboard();
 
 private:
     /** Loads text with the caret at | into the editor, which has the focus afterwards. */
@@ -423,6 +427,55 @@ void TstDesktop::capsLockKeyShowsInThePanel()
     QVERIFY(sendKeys(QStringLiteral("Caps_Lock")));
     QTRY_COMPARE(panel->text(), QString());
     QVERIFY(m_main->editor()->text().isEmpty());
+}
+
+void TstDesktop::optionsPagesAndSwatchByKeyboard()
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from the first focus on; the spelling colour
+    // swatch is reached with Tab and picks a colour on Space.
+    QVERIFY(load(QStringLiteral("|"), false));
+    ScriptedPrompts scripted;
+    scripted.answerColor(0x00FF00);
+    setPrompts(&scripted);
+    QList<int> pages;
+    bool swatchFocused = false;
+    std::optional<quint32> picked;
+    ModalWatcher watcher([&](QWidget *dialog) {
+        auto *options = qobject_cast<TQLOptDlg *>(dialog);
+        if (!options)
+            return;
+        QTabWidget *tabs = options->PC;
+        const auto turn = [&](const QString &keys, int page) {
+            sendKeys(keys);
+            if (QTest::qWaitFor([tabs, page] { return tabs->currentIndex() == page; }, 3000))
+                pages << page;
+        };
+        pages << tabs->currentIndex();
+        turn(QStringLiteral("ctrl+Tab"), 1);
+        turn(QStringLiteral("ctrl+shift+Tab"), 0);
+        turn(QStringLiteral("ctrl+shift+Tab"), 5);
+        turn(QStringLiteral("ctrl+Tab ctrl+Tab ctrl+Tab"), 2);
+        auto *swatch = options->findChild<QWidget *>(QStringLiteral("Shape1"));
+        for (int i = 0; i < 30 && swatch && !swatch->hasFocus(); ++i) {
+            sendKeys(QStringLiteral("Tab"));
+            QTest::qWait(20);
+        }
+        swatchFocused = swatch && swatch->hasFocus();
+        if (swatchFocused) {
+            sendKeys(QStringLiteral("space"));
+            QTest::qWait(200);
+            picked = options->values().spellColor;
+        }
+        sendKeys(QStringLiteral("Escape"));
+    }, 20000);
+    QVERIFY(sendKeys(QStringLiteral("alt+Return")));
+    QTRY_VERIFY(!watcher.seen().isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    setPrompts(m_dialogs.get());
+    QCOMPARE(watcher.forced(), 0);
+    QCOMPARE(pages, (QList<int>{0, 1, 0, 5, 2}));
+    QVERIFY(swatchFocused);
+    QCOMPARE(picked, std::optional<quint32>(0x00FF00));
 }
 
 QTEST_MAIN(TstDesktop)
