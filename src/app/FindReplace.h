@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/TextSearch.h"
+
 #include <QString>
 
 class EditingInterface;
@@ -11,29 +13,6 @@ struct SearchRequest
     QString replaceText;
     bool matchCase = false;
 };
-
-/**
- * The search step: the 0-based position of the first occurrence of findText in text at or after
- * from, or -1 (also for an empty findText). With matchCase the text must occur exactly; otherwise
- * letters match in either case, accented and other non-ASCII letters included.
- */
-int searchForward(const QString &text, int from, const QString &findText, bool matchCase);
-
-struct ReplaceEachResult
-{
-    QString text;
-    int count = 0;
-};
-
-/**
- * Replaces every occurrence of findText from position `from` on, left to right, each scan going
- * on just after the text put in, so a replacement is never replaced again. In this scan a "?" in
- * findText matches any one character (a character outside the basic plane counting as one) and,
- * without matchCase, only A-Z and a-z match in either case. Linear in the text: the new text is
- * built in one pass.
- */
-ReplaceEachResult replaceEachFrom(const QString &text, int from, const QString &findText,
-                                  const QString &replaceText, bool matchCase);
 
 /** The windows' side of the find and replace commands. */
 class FindReplaceHost

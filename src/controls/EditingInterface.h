@@ -32,6 +32,16 @@ public:
         const QString c = pos >= 0 ? textRange(pos, 1) : QString();
         return c.isEmpty() ? QChar() : c.at(0);
     }
+    /**
+     * The first occurrence of findText at or after from by searchForward's rules (TextSearch.h), or
+     * -1; implementations search their own storage instead of building the whole text.
+     */
+    virtual int find(int from, const QString &findText, bool matchCase) const;
+    /**
+     * replaceEachFrom (TextSearch.h) on the text from `from` on, put in as one undoable edit when
+     * anything was found (the selection is then undefined); returns the number of replacements.
+     */
+    virtual int replaceEach(int from, const QString &findText, const QString &replaceText, bool matchCase);
     /** Length of text() without building it. */
     virtual int textLength() const = 0;
     /** Replaces the whole text as one undoable edit and puts the caret at 0. */

@@ -3,6 +3,7 @@
 #include "controls/CaretMoves.h"
 #include "controls/EditPrimitives.h"
 #include "controls/ScintillaView.h"
+#include "controls/TextSearch.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -99,6 +100,11 @@ struct TzkRichEdit::Private
             units += c >= 0xF0;
         }
         return units;
+    }
+    // The whole text in one piece (QScintilla closes its gap for this).
+    QByteArrayView bytesView() const
+    {
+        return QByteArrayView(reinterpret_cast<const char *>(send(Sci::SCI_GETCHARACTERPOINTER)), byteLength());
     }
     long byteLength() const
     {
@@ -559,9 +565,7 @@ void TzkRichEdit::sendNotices()
 QString TzkRichEdit::text() const
 {
     countWholeTextRead();
-    const long length = d->byteLength();
-    const auto *p = reinterpret_cast<const char *>(d->send(Sci::SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(p, length);
+    return QString::fromUtf8(d->bytesView());
 }
 
 void TzkRichEdit::copyUtf8(QByteArray &buffer) const
@@ -593,6 +597,30 @@ QString TzkRichEdit::textRange(int start, int length) const
     // A range ending inside a surrogate pair reaches the end of its character.
     s.truncate(end - start);
     return s;
+}
+
+int TzkRichEdit::find(int from, const QString &findText, bool matchCase) const
+{
+    if (findText.isEmpty() || from < 0 || from > textLength())
+        return -1;
+    const qsizetype at = searchForwardUtf8(d->bytesView(), bytePosition(from), findText, matchCase);
+    return at < 0 ? -1 : positionFromByte(at);
+}
+
+int TzkRichEdit::replaceEach(int from, const QString &findText, const QString &replaceText, bool matchCase)
+{
+    // Only the text from the first occurrence's search start on is replaced, as UTF-8: the rest of
+    // the document is neither converted nor put in again.
+    const long start = bytePosition(from);
+    const ReplaceEachUtf8Result result = replaceEachUtf8(d->bytesView(), start, findText, replaceText, matchCase);
+    if (result.count == 0)
+        return 0;
+    FacadeEdit edit(this, d->editDepth, d->changedInEdit);
+    d->send(Sci::SCI_BEGINUNDOACTION);
+    d->send(Sci::SCI_SETTARGETRANGE, start, d->byteLength());
+    d->sci->SendScintilla(Sci::SCI_REPLACETARGET, result.tail.size(), result.tail.constData());
+    d->send(Sci::SCI_ENDUNDOACTION);
+    return result.count;
 }
 
 int TzkRichEdit::textLength() const

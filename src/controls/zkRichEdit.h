@@ -27,6 +27,8 @@ public:
     QString text() const override;
     void copyUtf8(QByteArray &buffer) const override;
     QString textRange(int start, int length) const override;
+    int find(int from, const QString &findText, bool matchCase) const override;
+    int replaceEach(int from, const QString &findText, const QString &replaceText, bool matchCase) override;
     int textLength() const override;
     void setText(const QString &text) override;
     void loadText(const QString &text) override;

@@ -1,7 +1,9 @@
-// Find, Find Next, Replace and Replace All on the editing interface, with scripted message boxes.
+// Find, Find Next, Replace and Replace All on both editing interfaces (the in-memory one and the
+// editor control, which searches its own UTF-8 text), with scripted message boxes.
 #include "app/FindReplace.h"
 #include "controls/EditPrimitives.h"
 #include "controls/MemoryEditor.h"
+#include "controls/zkRichEdit.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QRandomGenerator>
@@ -58,6 +60,15 @@ ReplaceEachResult deleteAndInsertLoop(const QString &text, int from, const QStri
         scan = b + insert.size();
     }
     return {QString::fromUcs4(reinterpret_cast<const char32_t *>(work.constData()), work.size()), count};
+}
+
+// replaceEachUtf8 from a UTF-16 position, as the whole text it gives.
+QString replacedUtf8(const QString &text, int from, const QString &find, const QString &replace, bool matchCase)
+{
+    const QByteArray bytes = text.toUtf8();
+    const qsizetype start = from <= 0 ? 0 : QStringView(text).left(from).toUtf8().size();
+    const ReplaceEachUtf8Result result = replaceEachUtf8(bytes, start, find, replace, matchCase);
+    return result.count == 0 ? text : QString::fromUtf8(bytes.left(start) + result.tail);
 }
 
 QString notFound(const QString &find)
@@ -197,46 +208,56 @@ void TstFindReplace::commands()
     QFETCH(QString, replace);
     QFETCH(bool, matchCase);
 
-    MemoryEditor editor(text);
-    editor.setSelection(selStart, selLength);
-    editor.setModified(false);
-    RecordingHost host;
-    ScriptedPrompts prompts;
-    const SearchRequest request{find, replace, matchCase};
-    if (command == QLatin1String("find"))
-        findNext(editor, host, request);
-    else if (command == QLatin1String("replaceFind"))
-        findNextForReplace(editor, host, request);
-    else
-        replaceSelected(editor, host, request, command == QLatin1String("replaceAll"));
+    MemoryEditor memory;
+    TzkRichEdit control;
+    for (EditingInterface *editor : {static_cast<EditingInterface *>(&memory), static_cast<EditingInterface *>(&control)}) {
+        editor->loadText(text);
+        editor->setSelection(selStart, selLength);
+        RecordingHost host;
+        ScriptedPrompts prompts;
+        const SearchRequest request{find, replace, matchCase};
+        if (command == QLatin1String("find"))
+            findNext(*editor, host, request);
+        else if (command == QLatin1String("replaceFind"))
+            findNextForReplace(*editor, host, request);
+        else
+            replaceSelected(*editor, host, request, command == QLatin1String("replaceAll"));
+        // The control searches and replaces in its own text, never building all of it.
+        if (editor == &control)
+            QCOMPARE(control.wholeTextReads(), 0);
 
-    QTEST(editor.text(), "expText");
-    QTEST(editor.selStart(), "expStart");
-    QTEST(editor.selLength(), "expLength");
-    QStringList messages;
-    for (const ScriptedPrompts::Asked &asked : prompts.asked()) {
-        QCOMPARE(asked.caption, QStringLiteral("Search Complete"));
-        QCOMPARE(asked.icon, MsgIcon::Information);
-        messages << asked.text;
+        QTEST(editor->text(), "expText");
+        QTEST(editor->selStart(), "expStart");
+        QTEST(editor->selLength(), "expLength");
+        QStringList messages;
+        for (const ScriptedPrompts::Asked &asked : prompts.asked()) {
+            QCOMPARE(asked.caption, QStringLiteral("Search Complete"));
+            QCOMPARE(asked.icon, MsgIcon::Information);
+            messages << asked.text;
+        }
+        QTEST(messages, "messages");
+        QTEST(host.calls, "calls");
+        QCOMPARE(editor->isModified(), editor->text() != toCrLf(text));
     }
-    QTEST(messages, "messages");
-    QTEST(host.calls, "calls");
-    QCOMPARE(editor.repaintSuspended(), 0);
-    QCOMPARE(editor.isModified(), editor.text() != toCrLf(text));
+    QCOMPARE(memory.repaintSuspended(), 0);
 }
 
 void TstFindReplace::replaceAllIsOneEditAfterTheFirst()
 {
-    MemoryEditor editor(QStringLiteral("a-a-a"));
-    RecordingHost host;
-    ScriptedPrompts prompts;
-    replaceSelected(editor, host, {QStringLiteral("a"), QStringLiteral("b"), false}, true);
-    QCOMPARE(editor.text(), QStringLiteral("b-b-b"));
-    editor.undo();
-    QCOMPARE(editor.text(), QStringLiteral("b-a-a"));
-    editor.undo();
-    QCOMPARE(editor.text(), QStringLiteral("a-a-a"));
-    QVERIFY(!editor.canUndo());
+    MemoryEditor memory;
+    TzkRichEdit control;
+    for (EditingInterface *editor : {static_cast<EditingInterface *>(&memory), static_cast<EditingInterface *>(&control)}) {
+        editor->loadText(QStringLiteral("a-a-a"));
+        RecordingHost host;
+        ScriptedPrompts prompts;
+        replaceSelected(*editor, host, {QStringLiteral("a"), QStringLiteral("b"), false}, true);
+        QCOMPARE(editor->text(), QStringLiteral("b-b-b"));
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("b-a-a"));
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("a-a-a"));
+        QVERIFY(!editor->canUndo());
+    }
 }
 
 void TstFindReplace::replaceEach_data()
@@ -289,6 +310,10 @@ void TstFindReplace::replaceEach()
     const ReplaceEachResult result = replaceEachFrom(text, from, find, replace, matchCase);
     QTEST(result.text, "expected");
     QTEST(result.count, "count");
+    if (!text.isValidUtf16())
+        return; // UTF-8 holds no lone surrogate
+    QFETCH(QString, expected);
+    QCOMPARE(replacedUtf8(text, from, find, replace, matchCase), expected);
 }
 
 void TstFindReplace::replaceEachMatchesTheLoop()
@@ -324,7 +349,12 @@ void TstFindReplace::replaceEachMatchesTheLoop()
             --from;
         const ReplaceEachResult got = replaceEachFrom(text, from, find, replace, matchCase);
         const ReplaceEachResult want = deleteAndInsertLoop(text, from, find, replace, matchCase);
-        if (got.text != want.text || got.count != want.count)
+        // In UTF-8 with CR LF breaks, as the editor control holds its text.
+        const QString crlf = toCrLf(text);
+        const int crlfFrom = int(toCrLf(text.left(from)).size());
+        const QString gotUtf8 = replacedUtf8(crlf, crlfFrom, find, replace, matchCase);
+        const QString wantUtf8 = toCrLf(deleteAndInsertLoop(crlf, crlfFrom, find, replace, matchCase).text);
+        if (got.text != want.text || got.count != want.count || gotUtf8 != wantUtf8)
             QFAIL(qPrintable(QStringLiteral("round %1: text \"%2\" from %3 find \"%4\" replace \"%5\" case %6")
                                  .arg(round).arg(text).arg(from).arg(find, replace).arg(matchCase)));
         occurrences += want.count;
@@ -332,5 +362,5 @@ void TstFindReplace::replaceEachMatchesTheLoop()
     QVERIFY2(occurrences > 1000, "too few occurrences for the comparison to mean anything");
 }
 
-QTEST_GUILESS_MAIN(TstFindReplace)
+QTEST_MAIN(TstFindReplace)
 #include "tst_findreplace.moc"
