@@ -31,12 +31,13 @@ bool hasSuffix(const QString &path, std::initializer_list<const char *> suffixes
 bool fitsLoad(const QString &path, LocalLoad load)
 {
     switch (load) {
-    case LocalLoad::Page:
+    case LocalLoad::Frame:
         return hasSuffix(path, {"htm", "html", "xhtml", "xht", "shtml", "svg"});
     case LocalLoad::StyleSheet:
         return hasSuffix(path, {"css"});
     case LocalLoad::Script:
         return hasSuffix(path, {"js", "mjs"});
+    case LocalLoad::MainFrame:
     case LocalLoad::Media:
         return true;
     case LocalLoad::ScriptRequest:
@@ -49,7 +50,7 @@ bool fitsLoad(const QString &path, LocalLoad load)
 
 bool mayLoadLocalFile(const LocalReach &reach, const QString &path, LocalLoad load)
 {
-    if (load == LocalLoad::Page && !reach.pageFile.isEmpty() && QDir::cleanPath(path) == QDir::cleanPath(reach.pageFile))
+    if (load == LocalLoad::MainFrame && !reach.pageFile.isEmpty() && QDir::cleanPath(path) == QDir::cleanPath(reach.pageFile))
         return true;
     if (!fitsLoad(path, load))
         return false;

@@ -29,10 +29,11 @@ LocalLoad localLoad(QWebEngineUrlRequestInfo::ResourceType type)
 {
     switch (type) {
     case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
-    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadMainFrame:
+        return LocalLoad::MainFrame;
+    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadSubFrame:
-        return LocalLoad::Page;
+        return LocalLoad::Frame;
     case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
         return LocalLoad::StyleSheet;
     case QWebEngineUrlRequestInfo::ResourceTypeScript:

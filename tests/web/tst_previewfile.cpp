@@ -163,7 +163,8 @@ void TestPreviewFile::localReach_data()
     QTest::addColumn<bool>("allowed");
     const LocalLoad media = LocalLoad::Media;
     // The document lies at the top of the test folder, so the barred folders are in its tree.
-    QTest::newRow("page file") << QString() << "temp/qltemp1.htm" << LocalLoad::Page << true;
+    QTest::newRow("page file") << QString() << "temp/qltemp1.htm" << LocalLoad::MainFrame << true;
+    QTest::newRow("page file as a frame") << QString() << "temp/qltemp1.htm" << LocalLoad::Frame << false;
     QTest::newRow("page file for a script") << QString() << "temp/qltemp1.htm" << LocalLoad::ScriptRequest << false;
     QTest::newRow("untitled: page file only") << QString() << "site/pic.png" << media << false;
     QTest::newRow("beside the document") << "site" << "site/pic.png" << media << true;
@@ -175,11 +176,13 @@ void TestPreviewFile::localReach_data()
     QTest::newRow("settings folder") << "" << "config/settings.json" << media << false;
     QTest::newRow("settings folder in the tree") << "." << "config/settings.json" << media << false;
     QTest::newRow("data folder in the tree") << "." << "data/codetemp.dat" << media << false;
-    QTest::newRow("other temporary file in the tree") << "." << "temp/qltemp2.htm" << LocalLoad::Page << false;
+    QTest::newRow("other temporary file in the tree") << "." << "temp/qltemp2.htm" << LocalLoad::MainFrame << false;
     QTest::newRow("a link into the settings") << "." << "site/config.png" << media << false;
     QTest::newRow("elsewhere in the tree") << "." << "secret.txt" << media << true;
-    QTest::newRow("frame page") << "site" << "site/frame.htm" << LocalLoad::Page << true;
-    QTest::newRow("text as a frame") << "site" << "site/secret.txt" << LocalLoad::Page << false;
+    QTest::newRow("frame page") << "site" << "site/frame.htm" << LocalLoad::Frame << true;
+    QTest::newRow("text as a frame") << "site" << "site/secret.txt" << LocalLoad::Frame << false;
+    QTest::newRow("text followed as a link") << "site" << "site/secret.txt" << LocalLoad::MainFrame << true;
+    QTest::newRow("settings followed as a link") << "." << "config/settings.json" << LocalLoad::MainFrame << false;
     QTest::newRow("style sheet") << "site" << "site/look.css" << LocalLoad::StyleSheet << true;
     QTest::newRow("text as a style sheet") << "site" << "site/secret.txt" << LocalLoad::StyleSheet << false;
     QTest::newRow("script") << "site" << "site/code.js" << LocalLoad::Script << true;
