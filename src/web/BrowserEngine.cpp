@@ -41,7 +41,7 @@ private:
 
 QString unsandboxedNotice()
 {
-    return QStringLiteral(" The preview runs without the browser's sandbox, since Quillo runs as root");
+    return QStringLiteral(" Root: no web sandbox");
 }
 
 void setBrowserEngineStartHook(std::function<void(const QString &notice)> hook)

@@ -8,11 +8,13 @@
 #include "recovery/Recovery.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "support/TextFit.h"
 #include "web/BrowserEngine.h"
 #include "web/PreviewWin.h"
 #include "web/SafeWebPage.h"
 
 #include <QLabel>
+#include <QStatusBar>
 #include <QWebEnginePage>
 #include <QtTest>
 
@@ -56,6 +58,9 @@ void TestBrowserEngine::startsAsRootWithoutSandbox()
     QVERIFY(QFileInfo::exists(kept->session().filePath()));
     QVERIFY(TestEnv::readFile(kept->session().filePath()).contains("typed before the preview"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("StatPanel0"))->text(), unsandboxedNotice());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QStringList cut = cutOffTexts(window.statusBar());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     TWebPreview *preview = webPreview();
     QVERIFY(preview);
     QSignalSpy loaded(preview->page(), &QWebEnginePage::loadFinished);
