@@ -174,10 +174,8 @@ void TSpellCheckConfigDialog::loadDictionaries()
 
 void TSpellCheckConfigDialog::loadCustom()
 {
-    QStringList names = customDictionaries();
     const QString active = m_speller.config().customDictionary;
-    if (isCustomDictionaryName(active) && !names.contains(active))
-        names.prepend(active);
+    const QStringList names = customDictionaryChoices(active);
     m_custom->clear();
     m_custom->addItems(names);
     m_custom->setCurrentIndex(int(names.indexOf(active)));
@@ -232,7 +230,7 @@ void TSpellCheckConfigDialog::customChosen(int index)
 
 void TSpellCheckConfigDialog::DictionariesClick()
 {
-    TCustomDictionariesDialog dialog(this);
+    TCustomDictionariesDialog dialog(this, m_speller.config().customDictionary);
     dialog.exec();
     m_speller.words().reload();
     loadCustom();
@@ -259,7 +257,8 @@ void TSpellCheckConfigDialog::keyPressEvent(QKeyEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 
-TCustomDictionariesDialog::TCustomDictionariesDialog(QWidget *parent) : QDialog(parent)
+TCustomDictionariesDialog::TCustomDictionariesDialog(QWidget *parent, const QString &active)
+    : QDialog(parent), m_active(active)
 {
     setObjectName(QStringLiteral("CustomDictionariesDialog"));
     setWindowTitle(QStringLiteral("Custom Dictionaries"));
@@ -295,7 +294,7 @@ TCustomDictionariesDialog::TCustomDictionariesDialog(QWidget *parent) : QDialog(
 void TCustomDictionariesDialog::reload(const QString &select)
 {
     m_list->clear();
-    m_list->addItems(customDictionaries());
+    m_list->addItems(customDictionaryChoices(m_active));
     const QList<QListWidgetItem *> match = m_list->findItems(select, Qt::MatchExactly);
     m_list->setCurrentRow(match.isEmpty() ? (m_list->count() ? 0 : -1) : m_list->row(match.first()));
     m_edit->setEnabled(m_list->currentRow() >= 0);

@@ -52,7 +52,8 @@ class TCustomDictionariesDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit TCustomDictionariesDialog(QWidget *parent);
+    /** active: the custom dictionary in use, listed even before it has a file. */
+    explicit TCustomDictionariesDialog(QWidget *parent, const QString &active = QString());
 
 private:
     void reload(const QString &select = QString());
@@ -61,6 +62,7 @@ private:
     void EditClick();
     void DeleteClick();
 
+    QString m_active;
     class QListWidget *m_list = nullptr;
     QPushButton *m_edit = nullptr;
     QPushButton *m_delete = nullptr;

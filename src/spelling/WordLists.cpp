@@ -88,6 +88,14 @@ QStringList customDictionaries()
     return names;
 }
 
+QStringList customDictionaryChoices(const QString &active)
+{
+    QStringList names = customDictionaries();
+    if (isCustomDictionaryName(active) && !names.contains(active))
+        names.prepend(active);
+    return names;
+}
+
 QString autoCorrectPath()
 {
     return spellingFolder() + QStringLiteral("/autocorrect.txt");

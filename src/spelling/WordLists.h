@@ -39,6 +39,12 @@ QString customDictionaryPath(const QString &name);
 /** The custom dictionaries in the spelling folder (file names ending ".dic"), in name order. */
 QStringList customDictionaries();
 
+/**
+ * The custom dictionaries the user can choose from: those in the spelling folder, with the active
+ * one first when it has no file yet (its file is made with the first word added to it).
+ */
+QStringList customDictionaryChoices(const QString &active);
+
 /** Whether a custom dictionary name is usable: a plain file name ending ".dic". */
 bool isCustomDictionaryName(const QString &name);
 

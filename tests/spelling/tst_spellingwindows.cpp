@@ -56,6 +56,7 @@ private slots:
     void autoCorrectAsYouType();
     void optionsDialog();
     void optionsFromTheSpellingDialog();
+    void customDictionaryListsAgree();
     void textsFitInAWideFont();
 
 private:
@@ -397,6 +398,43 @@ void TstSpellingWindows::optionsFromTheSpellingDialog()
     QCOMPARE(watcher.forced(), 0);
     QTest::mouseClick(button(dialog, "CancelButton"), Qt::LeftButton);
     QTRY_VERIFY(!form());
+}
+
+void TstSpellingWindows::customDictionaryListsAgree()
+{
+    start(m_dic);
+    TSpellCheckConfigDialog dialog(*m_main->findChild<Speller *>(), m_main.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto rows = [](const QListWidget *list) {
+        QStringList names;
+        for (int i = 0; list && i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    };
+    QStringList fresh;
+    QStringList afterNew;
+    m_prompts->answerInput(QStringLiteral("mine"));
+    {
+        ModalWatcher watcher([&](QWidget *lists) {
+            auto *list = lists->findChild<QListWidget *>(QStringLiteral("DictionaryList"));
+            fresh = rows(list);
+            if (auto *add = lists->findChild<QPushButton *>(QStringLiteral("NewButton")))
+                add->click();
+            afterNew = rows(list);
+            lists->close();
+        });
+        QTest::mouseClick(child<QPushButton>(&dialog, "DictionariesButton"), Qt::LeftButton);
+        QCOMPARE(watcher.forced(), 0);
+    }
+    QCOMPARE(fresh, QStringList{QStringLiteral("user.dic")});
+    QCOMPARE(afterNew, (QStringList{QStringLiteral("user.dic"), QStringLiteral("mine.dic")}));
+    auto *combo = child<QComboBox>(&dialog, "CustomCombo");
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    QCOMPARE(offered, afterNew);
+    QCOMPARE(combo->currentText(), QStringLiteral("user.dic"));
 }
 
 void TstSpellingWindows::textsFitInAWideFont()
