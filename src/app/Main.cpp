@@ -4,6 +4,7 @@
 
 #include "app/AboutBox.h"
 #include "app/ActionTable.h"
+#include "app/EditorFont.h"
 #include "app/FileNoticeBar.h"
 #include "app/FindDialogs.h"
 #include "app/HelpWindow.h"
@@ -622,11 +623,7 @@ void TQLMain::applySettings()
     if (s.max)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    QFont font(s.fontName);
-    font.setPointSize(s.fontSize > 0 ? s.fontSize : 8);
-    font.setBold(s.fontStyle & 1);
-    font.setItalic(s.fontStyle & 2);
-    m_editor->setEditorFont(font);
+    m_editor->setEditorFont(editorFontFor(s.fontName, s.fontSize, s.fontStyle));
 
     action(QStringLiteral("Toolbar1"))->setChecked(s.toolbar);
     action(QStringLiteral("StatusBar1"))->setChecked(s.statusbar);

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -137,6 +138,8 @@ private slots:
     void hintLine();
     void fontChangeIsNoEdit();
     void fontDialogOffersNoEffects();
+    void missingFontGivesTheDesktopsFixedFont_data();
+    void missingFontGivesTheDesktopsFixedFont();
     void statusPanelsShowTheirTexts();
     void toggleItemsShowATick();
     void newButtonLooksLikeTheOthers();
@@ -365,6 +368,49 @@ void TstMainWindow::fontDialogOffersNoEffects()
     QCOMPARE(applied.pointSize(), 14);
     QVERIFY(!applied.underline());
     QVERIFY(!applied.strikeOut());
+}
+
+void TstMainWindow::missingFontGivesTheDesktopsFixedFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("the default family") << Settings().fontName << Settings().fontSize << 0 << false;
+    QTest::newRow("a missing family, bold") << "No Such Face Anywhere" << 20 << 1 << false;
+    QTest::newRow("an installed family") << "DejaVu Sans Mono" << 13 << 2 << true;
+}
+
+void TstMainWindow::missingFontGivesTheDesktopsFixedFont()
+{
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    QFETCH(int, style);
+    QFETCH(bool, installed);
+    if (installed && !QFontDatabase::hasFamily(family))
+        QSKIP("the family is not installed here");
+    QVERIFY(installed || !QFontDatabase::hasFamily(family));
+    settings().fontName = family;
+    settings().fontSize = size;
+    settings().fontStyle = style;
+    auto window = makeWindow();
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont used = window->editor()->editorFont();
+    QCOMPARE(used.family(), installed ? family : QFontInfo(fixed).family());
+    QCOMPARE(used.pointSizeF(), installed ? qreal(size) : fixed.pointSizeF());
+    QCOMPARE(used.bold(), bool(style & 1));
+    QCOMPARE(used.italic(), bool(style & 2));
+    // Set Font starts from the font in use.
+    QFont offered;
+    QTimer::singleShot(0, [&offered] {
+        if (auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+            offered = dialog->currentFont();
+            dialog->reject();
+        }
+    });
+    window->action(QStringLiteral("SetFont1"))->trigger();
+    QCOMPARE(offered.family(), used.family());
+    QCOMPARE(offered.pointSizeF(), used.pointSizeF());
 }
 
 void TstMainWindow::statusPanelsShowTheirTexts()
