@@ -80,3 +80,29 @@ QUILLO_BENCH("document")
     });
     bench::report(QStringLiteral("the same, with the events of each move handled"), 0, handled / kMoves, panel);
 }
+
+QUILLO_BENCH("document-memory-50MB")
+{
+    // The peak memory of the process with the 50 MB page opened and shown, word wrap and colouring
+    // on, once the colouring is done: the document should be held once, in the control.
+    const QString path = writePage(bench::scratchPath(QStringLiteral("memory50.htm")), 50);
+    const qint64 bytes = QFile(path).size();
+    bench::resetPeak();
+    bench::report(QStringLiteral("before: the process with nothing open"), 0, 0);
+    TzkRichEdit editor;
+    editor.resize(900, 700);
+    editor.setWordWrap(true);
+    editor.setHtmlColouring(true);
+    editor.show();
+    DocumentModel model;
+    QuietHost host;
+    DocumentCommands docs(editor, model, host);
+    const double open = bench::timeIt([&] {
+        docs.openDocument(path);
+        QApplication::processEvents();
+    });
+    while (!editor.colouringComplete())
+        QApplication::processEvents();
+    bench::report(QStringLiteral("page open, shown and coloured: peak memory"), bytes, open,
+                  QStringLiteral("goal <= 185 MB (Geany)"));
+}

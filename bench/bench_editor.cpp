@@ -30,29 +30,36 @@ QUILLO_BENCH("editor-open-50MB")
     }
     const qint64 bytes = QFileInfo(path).size();
 
-    QString floorText;
-    {
+    // The floor: the file read, and its text put into a bare QsciScintilla.
+    QByteArray bytesRead;
+    const double readFloor = bench::timeIt([&] {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        floorText = QString::fromUtf8(f.readAll());
-    }
+        if (f.open(QIODevice::ReadOnly))
+            bytesRead = f.readAll();
+    });
+    bench::report(QStringLiteral("floor: read the file"), bytes, readFloor);
+    QString floorText = QString::fromUtf8(bytesRead);
+    bytesRead.clear();
     QsciScintilla bare;
-    const double floor = bench::timeIt([&] { bare.setText(floorText); });
-    bench::report(QStringLiteral("floor: text into a bare QsciScintilla"), bytes, floor);
+    const double loadFloor = bench::timeIt([&] { bare.setText(floorText); });
+    bench::report(QStringLiteral("floor: text into a bare QsciScintilla"), bytes, loadFloor);
     bare.clear();
     floorText.clear();
+    const double floor = readFloor + loadFloor;
 
+    // What opening a document does: the file read as UTF-8 and handed to the control as it is.
     TzkRichEdit editor;
-    TextReadResult read;
-    const double readTime = bench::timeIt([&] { read = readTextFile(path); });
-    bench::report(QStringLiteral("read and decode the file"), bytes, readTime);
-    const double loadTime = bench::timeIt([&] { editor.loadText(read.text); });
+    TextReadUtf8Result read;
+    const double readTime = bench::timeIt([&] { read = readTextFileUtf8(path); });
+    bench::report(QStringLiteral("read and check the file"), bytes, readTime);
+    const double loadTime = bench::timeIt([&] {
+        editor.loadUtf8(read.utf8);
+        read.utf8 = QByteArray();
+    });
     bench::report(QStringLiteral("text into the facade"), bytes, loadTime,
-                  QStringLiteral("%1x the floor").arg(loadTime / floor, 0, 'f', 2));
-    bench::report(QStringLiteral("open: read, decode and load"), bytes, readTime + loadTime,
+                  QStringLiteral("%1x the bare widget").arg(loadTime / loadFloor, 0, 'f', 2));
+    bench::report(QStringLiteral("open: read and load"), bytes, readTime + loadTime,
                   QStringLiteral("%1x the floor (goal 1.5x)").arg((readTime + loadTime) / floor, 0, 'f', 2));
-
 }
 
 QUILLO_BENCH("editor-positions")

@@ -51,7 +51,7 @@ void DocumentCommands::openDocument(const QString &path)
         return;
     }
     // The file is read before the editor is touched, so a failed load leaves the text as it was.
-    const TextReadResult read = readTextFile(path);
+    TextReadUtf8Result read = readTextFileUtf8(path);
     if (!read.ok) {
         // A file refused for what it is says why; any other failure keeps the usual guess.
         const QString reason = read.refusal == ReadRefusal::None ? QStringLiteral("The file may be in use by another process.")
@@ -65,7 +65,8 @@ void DocumentCommands::openDocument(const QString &path)
     }
     {
         RepaintSuspender suspend(m_editor);
-        m_editor.loadText(read.text);
+        m_editor.loadUtf8(read.utf8);
+        read.utf8 = QByteArray(); // the editor holds the text now
     }
     m_doc.format = read.format;
     m_host.showFileNotice(fileNoticeText(read.oddities, read.format), read.oddities.binary);

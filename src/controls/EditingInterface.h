@@ -48,6 +48,8 @@ public:
     virtual void setText(const QString &text) = 0;
     /** Replaces the whole text as a freshly loaded document: clears undo and the modified flag. */
     virtual void loadText(const QString &text) = 0;
+    /** loadText of UTF-8 text with CR LF breaks; the editor control takes the bytes as they are. */
+    virtual void loadUtf8(const QByteArray &crlfUtf8) { loadText(QString::fromUtf8(crlfUtf8)); }
 
     virtual int selStart() const = 0;
     virtual int selLength() const = 0;

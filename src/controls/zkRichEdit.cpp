@@ -639,8 +639,12 @@ void TzkRichEdit::setText(const QString &text)
 
 void TzkRichEdit::loadText(const QString &text)
 {
+    loadUtf8(toCrLf(text).toUtf8());
+}
+
+void TzkRichEdit::loadUtf8(const QByteArray &utf8)
+{
     FacadeEdit edit(this, d->editDepth, d->changedInEdit);
-    const QByteArray utf8 = toCrLf(text).toUtf8();
     d->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     d->putText(utf8);
     d->send(Sci::SCI_SETUNDOCOLLECTION, 1);

@@ -32,6 +32,7 @@ public:
     int textLength() const override;
     void setText(const QString &text) override;
     void loadText(const QString &text) override;
+    void loadUtf8(const QByteArray &crlfUtf8) override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;

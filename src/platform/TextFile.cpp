@@ -350,6 +350,15 @@ QString writeObstacle(const QString &path)
     return QString();
 }
 
+/** What an 8-bit text's bytes show: mixed line-break styles, a NUL near the start. */
+TextOddities byteOddities(QByteArrayView bytes, const BreakScan &scan)
+{
+    TextOddities oddities;
+    oddities.mixedBreaks = scan.mixed();
+    oddities.binary = std::memchr(bytes.data(), 0, size_t(std::min(bytes.size(), kBinaryProbe))) != nullptr;
+    return oddities;
+}
+
 } // namespace
 
 DecodedText decodeText(const QByteArray &bytes)
@@ -365,8 +374,7 @@ DecodedText decodeText(const QByteArray &bytes)
     const BreakScan scan = scanBreaks(bytes);
     if (scan.first)
         decoded.format.lineBreak = *scan.first;
-    decoded.oddities.mixedBreaks = scan.mixed();
-    decoded.oddities.binary = std::memchr(bytes.constData(), 0, size_t(std::min(bytes.size(), kBinaryProbe))) != nullptr;
+    decoded.oddities = byteOddities(bytes, scan);
 
     // Each byte gives at most one UTF-16 unit, each lone break two.
     decoded.text = QString(bytes.size() + scan.lone, Qt::Uninitialized);
@@ -399,9 +407,15 @@ EncodedText encodeText(const QString &crlfText, const TextFormat &format)
     return {encodeUtf8(crlfText, format), format};
 }
 
-TextReadResult readTextFile(const QString &path)
+namespace {
+
+/**
+ * readTextFile's reading, the bytes then handed to decode(bytes, result), which fills in the text.
+ */
+template<class Result, class Decode>
+Result readDocument(const QString &path, Decode decode)
 {
-    TextReadResult result;
+    Result result;
     const auto refuse = [&result](ReadRefusal refusal, const QString &error) {
         result.refusal = refusal;
         result.error = error;
@@ -450,16 +464,64 @@ TextReadResult readTextFile(const QString &path)
         if (got > kLargestDocumentBytes)
             return tooLarge();
         bytes.truncate(got);
-        DecodedText decoded = decodeText(bytes);
+        decode(bytes, result);
         result.ok = true;
-        result.text = std::move(decoded.text);
-        result.format = decoded.format;
-        result.oddities = decoded.oddities;
     } catch (const std::bad_alloc &) {
-        result = TextReadResult{};
+        result = Result{};
         return refuse(ReadRefusal::OutOfMemory, QStringLiteral("There is not enough memory to read it."));
     }
     return result;
+}
+
+} // namespace
+
+TextReadResult readTextFile(const QString &path)
+{
+    return readDocument<TextReadResult>(path, [](QByteArray &bytes, TextReadResult &result) {
+        DecodedText decoded = decodeText(bytes);
+        result.text = std::move(decoded.text);
+        result.format = decoded.format;
+        result.oddities = decoded.oddities;
+    });
+}
+
+DecodedUtf8 decodeTextToUtf8(QByteArray bytes)
+{
+    const bool bom = bytes.startsWith(QByteArrayView(kBom, kBomSize));
+    const QByteArrayView body = QByteArrayView(bytes).sliced(bom ? kBomSize : 0);
+    // A UTF-16 BOM is never valid UTF-8: UTF-16 and Windows-1252 go through decodeText.
+    if (!body.isValidUtf8()) {
+        DecodedText decoded = decodeText(bytes);
+        bytes = QByteArray();
+        return {decoded.text.toUtf8(), decoded.format, decoded.oddities};
+    }
+    DecodedUtf8 decoded;
+    const BreakScan scan = scanBreaks(bytes);
+    if (scan.first)
+        decoded.format.lineBreak = *scan.first;
+    decoded.format.encoding = TextEncoding::Utf8;
+    decoded.format.bom = bom;
+    decoded.oddities = byteOddities(bytes, scan);
+    if (scan.lone == 0) {
+        if (bom)
+            bytes.remove(0, kBomSize);
+        decoded.utf8 = std::move(bytes);
+        return decoded;
+    }
+    decoded.utf8 = QByteArray(body.size() + scan.lone, Qt::Uninitialized);
+    const char *end = copyWithCrLf(body.data(), 0, body.size(), body.size(), decoded.utf8.data(), [](char c) { return c; });
+    decoded.utf8.truncate(end - decoded.utf8.constData());
+    return decoded;
+}
+
+TextReadUtf8Result readTextFileUtf8(const QString &path)
+{
+    return readDocument<TextReadUtf8Result>(path, [](QByteArray &bytes, TextReadUtf8Result &result) {
+        DecodedUtf8 decoded = decodeTextToUtf8(std::move(bytes));
+        result.utf8 = std::move(decoded.utf8);
+        result.format = decoded.format;
+        result.oddities = decoded.oddities;
+    });
 }
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes, SavePermissions permissions)

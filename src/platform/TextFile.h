@@ -82,6 +82,27 @@ struct TextReadResult
  */
 TextReadResult readTextFile(const QString &path);
 
+/** decodeText's rules with the text as UTF-8, CR LF breaks: valid UTF-8 is taken as it stands. */
+struct DecodedUtf8
+{
+    QByteArray utf8;
+    TextFormat format;
+    TextOddities oddities;
+};
+DecodedUtf8 decodeTextToUtf8(QByteArray bytes);
+
+/** readTextFile with the text as UTF-8, the way the editor control holds it: the file is held once. */
+struct TextReadUtf8Result
+{
+    bool ok = false;
+    QString error;
+    ReadRefusal refusal = ReadRefusal::None;
+    QByteArray utf8; // CR LF line breaks
+    TextFormat format;
+    TextOddities oddities;
+};
+TextReadUtf8Result readTextFileUtf8(const QString &path);
+
 struct TextWriteResult
 {
     bool ok = false;

@@ -56,7 +56,8 @@ qsizetype leadingDigits(QStringView s)
 
 // The default locale's comparison ignoring case, with each line's key made once so that sorting
 // compares keys. The C locale's collation keys keep letter case (its direct comparison folds it),
-// so there the keys are the case-folded lines.
+// so there the keys are the case-folded lines, held in one string, each with its first four units
+// packed into a number that settles most comparisons.
 class LineOrder
 {
 public:
@@ -66,9 +67,20 @@ public:
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         m_folded = collator.locale().language() == QLocale::C;
         if (m_folded) {
-            m_foldedLines.reserve(size_t(lines.size()));
+            qsizetype total = 0;
             for (const QString &line : lines)
-                m_foldedLines.push_back(line.toCaseFolded());
+                total += line.size();
+            m_foldedText.reserve(total);
+            m_spans.reserve(size_t(lines.size()));
+            for (const QString &line : lines) {
+                const qsizetype start = m_foldedText.size();
+                appendFolded(line);
+                const QStringView folded = QStringView(m_foldedText).sliced(start);
+                quint64 prefix = 0;
+                for (qsizetype k = 0; k < 4; ++k)
+                    prefix = (prefix << 16) | (k < folded.size() ? folded[k].unicode() : 0);
+                m_spans.push_back({prefix, start, folded.size()});
+            }
         } else {
             m_keys.reserve(size_t(lines.size()));
             for (const QString &line : lines)
@@ -78,9 +90,14 @@ public:
 
     int compare(qsizetype a, qsizetype b) const
     {
-        if (m_folded)
-            return QString::compare(m_foldedLines[size_t(a)], m_foldedLines[size_t(b)], Qt::CaseSensitive);
-        return m_keys[size_t(a)].compare(m_keys[size_t(b)]);
+        if (!m_folded)
+            return m_keys[size_t(a)].compare(m_keys[size_t(b)]);
+        const Span &x = m_spans[size_t(a)];
+        const Span &y = m_spans[size_t(b)];
+        if (x.prefix != y.prefix)
+            return x.prefix < y.prefix ? -1 : 1;
+        const QStringView text(m_foldedText);
+        return text.sliced(x.start, x.length).compare(text.sliced(y.start, y.length), Qt::CaseSensitive);
     }
 
     std::vector<qsizetype> sortedIndexes(qsizetype count, bool stable) const
@@ -88,17 +105,45 @@ public:
         std::vector<qsizetype> order{};
         order.resize(size_t(count));
         std::iota(order.begin(), order.end(), 0);
-        const auto less = [this](qsizetype a, qsizetype b) { return compare(a, b) < 0; };
-        if (stable)
-            std::stable_sort(order.begin(), order.end(), less);
-        else
-            std::sort(order.begin(), order.end(), less);
+        if (stable) {
+            // Equal lines keep their order through the index: quicker than a merge sort.
+            std::sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) {
+                const int c = compare(a, b);
+                return c < 0 || (c == 0 && a < b);
+            });
+        } else {
+            std::sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
+        }
         return order;
     }
 
 private:
+    struct Span
+    {
+        quint64 prefix;
+        qsizetype start;
+        qsizetype length;
+    };
+
+    // ASCII lines fold by themselves; others through Unicode case folding.
+    void appendFolded(const QString &line)
+    {
+        const char16_t *p = line.utf16();
+        const qsizetype n = line.size();
+        if (std::all_of(p, p + n, [](char16_t c) { return c < 0x80; })) {
+            const qsizetype start = m_foldedText.size();
+            m_foldedText.resize(start + n);
+            char16_t *out = reinterpret_cast<char16_t *>(m_foldedText.data()) + start;
+            for (qsizetype k = 0; k < n; ++k)
+                out[k] = p[k] >= u'A' && p[k] <= u'Z' ? char16_t(p[k] + 32) : p[k];
+        } else {
+            m_foldedText += line.toCaseFolded();
+        }
+    }
+
     bool m_folded = false;
-    std::vector<QString> m_foldedLines;
+    QString m_foldedText;
+    std::vector<Span> m_spans;
     std::vector<QCollatorSortKey> m_keys;
 };
 

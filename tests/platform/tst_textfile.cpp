@@ -177,6 +177,7 @@ void TstTextFile::largeInputMatchesPlainDecoding()
             const DecodedText decoded = decodeText(input);
             QCOMPARE(decoded.format.encoding, TextEncoding::Utf8);
             QVERIFY2(decoded.text == expected, qPrintable(u"pad %1, tail %2"_s.arg(pad).arg(QString::fromLatin1(tail.toHex()))));
+            QVERIFY(decodeTextToUtf8(input).utf8 == expected.toUtf8());
         }
     }
     // A byte that is not UTF-8 far into the text still makes it Windows-1252, byte for byte.
@@ -199,6 +200,12 @@ void TstTextFile::decode()
     QCOMPARE(decoded.format.encoding, encoding);
     QCOMPARE(decoded.format.bom, bom);
     QCOMPARE(decoded.format.lineBreak, lineBreak);
+
+    // The same as UTF-8, as a file is opened into the editor control.
+    const DecodedUtf8 asUtf8 = decodeTextToUtf8(input);
+    QCOMPARE(asUtf8.utf8, text.toUtf8());
+    QCOMPARE(asUtf8.format, decoded.format);
+    QVERIFY(asUtf8.oddities == decoded.oddities);
 }
 
 void TstTextFile::roundTripKeepsEveryByte_data()
