@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -50,6 +51,14 @@ void privateFolders()
     settings() = Settings();
 }
 
+// A shown 900x700 window holding a web page.
+void showAsPage(TQLMain &main)
+{
+    main.resize(900, 700);
+    main.show();
+    main.UpdateTitle(QStringLiteral("bench.htm"), false);
+}
+
 QString typingRow(const char *where, QList<double> ms)
 {
     std::sort(ms.begin(), ms.end());
@@ -68,9 +77,7 @@ QUILLO_BENCH("spell-live-typing-10MB")
     setPrompts(&answers);
     {
         TQLMain main;
-        main.resize(900, 700);
-        main.show();
-        main.UpdateTitle(QStringLiteral("bench.htm"), false);
+        showAsPage(main);
         TzkRichEdit *editor = main.editor();
         Speller *speller = main.findChild<Speller *>();
         if (!speller->hasDictionary()) {
@@ -174,19 +181,24 @@ public:
         });
         m_target->installEventFilter(this);
         m_clock.start();
+        // Wakes the waiting event loop now and then, so that it looks at the clock.
+        m_wake.start(5);
     }
-    // Posts the key when it is due and runs the events until it was painted; returns the ms from
-    // due to painted.
+    // Posts the key when it is due, from a timer as a key from the window system would come (it
+    // waits while the program is busy), and runs the events until it was painted; returns the ms
+    // from due to painted.
     double press(qint64 dueNs, int key, Qt::KeyboardModifiers mods, const QString &text)
     {
-        while (m_clock.nsecsElapsed() < dueNs)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
         m_handled = false;
         m_paintedAt = -1;
-        QApplication::postEvent(m_target, new QKeyEvent(QEvent::KeyPress, key, mods, text));
-        QApplication::postEvent(m_target, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
-        while (m_paintedAt < 0 && m_clock.nsecsElapsed() - dueNs < 120000000000LL)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        bool posted = false;
+        QTimer::singleShot(std::max<qint64>(0, (dueNs - now()) / 1000000), Qt::PreciseTimer, this, [&] {
+            QApplication::postEvent(m_target, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+            QApplication::postEvent(m_target, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+            posted = true;
+        });
+        while ((!posted || m_paintedAt < 0) && now() - dueNs < 120000000000LL)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return (m_paintedAt - dueNs) / 1e6;
     }
     qint64 now() const { return m_clock.nsecsElapsed(); }
@@ -195,7 +207,7 @@ public:
     {
         const qint64 until = now() + ns;
         while (now() < until)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
 protected:
@@ -209,9 +221,35 @@ protected:
 private:
     QWidget *m_target;
     QElapsedTimer m_clock;
+    QTimer m_wake;
     bool m_handled = false;
     qint64 m_paintedAt = -1;
 };
+
+// Runs the events until the background work after loading (wrapping, colouring) is over: a
+// second of quarter-second slices that each used less than a tenth of a core, three minutes at
+// most. Returns the seconds it took.
+double settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(50);
+    qint64 sliceStart = 0, quietSince = 0;
+    double sliceCpu = bench::cpuSeconds();
+    while (clock.nsecsElapsed() - quietSince < 1000000000LL && clock.nsecsElapsed() < 180000000000LL) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 now = clock.nsecsElapsed();
+        if (now - sliceStart < 250000000LL)
+            continue;
+        const double cpuNow = bench::cpuSeconds();
+        if (cpuNow - sliceCpu > 0.1 * (now - sliceStart) / 1e9)
+            quietSince = now;
+        sliceStart = now;
+        sliceCpu = cpuNow;
+    }
+    return quietSince / 1e9;
+}
 
 struct KeyFigures
 {
@@ -267,6 +305,15 @@ QString jumpRow(const QString &who, KeyProbe &probe, int key)
         .arg(worst, 0, 'f', 1);
 }
 
+// The rows of one editor: loading until settled, typing, then the two jumps.
+void typingRows(const QString &who, KeyProbe &probe, qint64 bytes, double loaded)
+{
+    bench::report(who + QStringLiteral(", loaded and wrapped"), bytes, loaded);
+    bench::report(keyRow(who, typeInto(probe)), bytes, 0);
+    bench::report(jumpRow(who, probe, Qt::Key_End), bytes, 0);
+    bench::report(jumpRow(who, probe, Qt::Key_Home), bytes, 0);
+}
+
 } // namespace
 
 QUILLO_BENCH("editor-typing-50MB")
@@ -288,18 +335,14 @@ QUILLO_BENCH("editor-typing-50MB")
         bare.show();
         bare.setFocus();
         KeyProbe probe(&bare, &bare);
-        probe.idle(2000000000LL);
+        const double loaded = settle();
         bare.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, bare.lines() / 2);
         probe.idle(500000000LL);
-        bench::report(keyRow(QStringLiteral("peer: bare QScintilla"), typeInto(probe)), bytes, 0);
-        bench::report(jumpRow(QStringLiteral("peer: bare QScintilla"), probe, Qt::Key_End), bytes, 0);
-        bench::report(jumpRow(QStringLiteral("peer: bare QScintilla"), probe, Qt::Key_Home), bytes, 0);
+        typingRows(QStringLiteral("peer: bare QScintilla"), probe, bytes, loaded);
     }
     {
         TQLMain main;
-        main.resize(900, 700);
-        main.show();
-        main.UpdateTitle(QStringLiteral("bench.htm"), false);
+        showAsPage(main);
         TzkRichEdit *editor = main.editor();
         Speller *speller = main.findChild<Speller *>();
         if (!speller->hasDictionary())
@@ -307,13 +350,11 @@ QUILLO_BENCH("editor-typing-50MB")
         editor->loadText(page);
         auto *sci = editor->findChild<QsciScintillaBase *>();
         KeyProbe probe(editor->focusWidget(), sci);
-        probe.idle(2000000000LL);
+        const double loaded = settle();
         editor->setSelection(editor->lineStart(editor->lineCount() / 2), 0);
         editor->ensureCaretVisible();
         probe.idle(500000000LL);
-        bench::report(keyRow(QStringLiteral("facade in the window"), typeInto(probe)), bytes, 0);
-        bench::report(jumpRow(QStringLiteral("facade in the window"), probe, Qt::Key_End), bytes, 0);
-        bench::report(jumpRow(QStringLiteral("facade in the window"), probe, Qt::Key_Home), bytes, 0);
+        typingRows(QStringLiteral("facade in the window"), probe, bytes, loaded);
         editor->setModified(false);
     }
     setPrompts(nullptr);
