@@ -197,7 +197,8 @@ public:
             QApplication::postEvent(m_target, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
             posted = true;
         });
-        while ((!posted || m_paintedAt < 0) && now() - dueNs < 120000000000LL)
+        // The timer always fires before returning: its function uses this frame.
+        while (!posted || (m_paintedAt < 0 && now() - dueNs < 120000000000LL))
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return (m_paintedAt - dueNs) / 1e6;
     }
