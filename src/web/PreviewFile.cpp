@@ -89,6 +89,7 @@ PreviewWriteResult writePreviewFile(const QString &previewPath, const QString &d
     QFile file(previewPath);
     PreviewWriteResult result;
     result.encoding = encoded.usedFormat.encoding;
+    result.linesBefore = previewBaseLine(documentName).isEmpty() ? 0 : 1;
     result.ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(encoded.bytes) == encoded.bytes.size()
                 && file.flush();
     return result;

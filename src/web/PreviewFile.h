@@ -40,6 +40,8 @@ struct PreviewWriteResult
     bool ok = false;
     /** The encoding written: the document's own, or UTF-8 when Windows-1252 cannot hold the text. */
     TextEncoding encoding = TextEncoding::Utf8;
+    /** The lines of the page before the document's first line (the base line): 0 or 1. */
+    int linesBefore = 0;
 };
 
 /**

@@ -182,8 +182,10 @@ void TSafeWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
     // errors are reported by the engine as "Uncaught ...".
     if (level != ErrorMessageLevel || !message.startsWith(QLatin1String("Uncaught")))
         return;
-    QString text = QStringLiteral("Line %1: %2").arg(lineNumber).arg(message);
-    if (!sourceID.isEmpty() && !isPageFile(QUrl(sourceID)))
+    const bool pageFile = !sourceID.isEmpty() && isPageFile(QUrl(sourceID));
+    const int line = pageFile ? std::max(1, lineNumber - m_linesBefore) : lineNumber;
+    QString text = QStringLiteral("Line %1: %2").arg(line).arg(message);
+    if (!sourceID.isEmpty() && !pageFile)
         text += QStringLiteral(" (") + sourceID + QLatin1Char(')');
     emit scriptError(text);
 }

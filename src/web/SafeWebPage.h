@@ -50,6 +50,8 @@ public:
      * a preview of composed markup, whose links and forms go nowhere.
      */
     void setHoldPage(bool hold) { m_holdPage = hold; }
+    /** Lines the page file holds before the document's own: script errors in it name the document's line. */
+    void setLinesBeforeDocument(int lines) { m_linesBefore = lines; }
 
 signals:
     /** An uncaught script error: "Line N: message" with the source when known. */
@@ -71,4 +73,5 @@ private:
     QUrl m_allowedOnce;
     bool m_blockRedirects = false;
     bool m_holdPage = false;
+    int m_linesBefore = 0;
 };

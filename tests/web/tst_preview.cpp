@@ -88,6 +88,8 @@ private slots:
     void pagesLoadOnlyTheirOwnFiles();
     void scriptsReadNoLocalFiles();
     void scriptErrorsShownOrHidden();
+    void scriptErrorsNameTheDocumentsLine_data();
+    void scriptErrorsNameTheDocumentsLine();
 
 private:
     /** Previews the text (F5 to the main window) and waits until the page has loaded. */
@@ -343,6 +345,26 @@ void TestPreview::scriptErrorsShownOrHidden()
     QVERIFY(window->scriptErrorNote()->isVisible());
     QVERIFY(!window->scriptErrorNote()->isModal());
     QVERIFY(window->scriptErrorNote()->text().contains(QStringLiteral("missingFunction")));
+}
+
+void TestPreview::scriptErrorsNameTheDocumentsLine_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("saved: the page has a base line first") << "site/page.htm";
+    QTest::newRow("untitled") << QString::fromUtf16(kUntitledHtml);
+    QTest::newRow("downloaded") << "%web%/page.htm";
+}
+
+void TestPreview::scriptErrorsNameTheDocumentsLine()
+{
+    QFETCH(QString, fileName);
+    document().fileName = fileName.startsWith(u"site/") ? m_env->path(fileName) : fileName;
+    TWebPreview *window = preview(QStringLiteral("<p>start</p>"));
+    QVERIFY(window);
+    QSignalSpy errors(window->page(), &TSafeWebPage::scriptError);
+    QVERIFY(preview(QStringLiteral("<html>\r\n<body>\r\n<script>missingFunction();</script>\r\n</body></html>")));
+    QTRY_COMPARE(errors.count(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().startsWith(QStringLiteral("Line 3: ")), qPrintable(errors.at(0).at(0).toString()));
 }
 
 QTEST_MAIN(TestPreview)
