@@ -5,6 +5,7 @@
 #include "controls/ThemeIcon.h"
 #include "folders/FileListModel.h"
 #include "folders/FolderTreeModel.h"
+#include "folders/FolderTreeView.h"
 #include "folders/SizeText.h"
 #include "folders/zkFileListView.h"
 #include "platform/AppPaths.h"
@@ -59,7 +60,7 @@ TFileView::TFileView(QWidget *parent) : QFrame(parent), m_tree(new FolderTreeMod
     buildHeader();
     layout->addWidget(header);
 
-    DirTree = new QTreeView(this);
+    DirTree = new TFolderTreeView(this);
     DirTree->setObjectName(QStringLiteral("DirTree"));
     DirTree->setModel(m_tree);
     DirTree->setHeaderHidden(true);

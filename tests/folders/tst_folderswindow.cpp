@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeView>
@@ -52,6 +53,8 @@ private slots:
     void folderLinksKeepTreeAndListTogether();
     void refreshReloadsTreeAndList();
     void locateCurrentFile();
+    void treeKeepsNamesInView_data();
+    void treeKeepsNamesInView();
     void folderOpenedAsDocument();
     void saveAsRefreshesTheList();
     void masksFromTheViewMenu();
@@ -388,6 +391,50 @@ void TstFoldersWindow::refreshReloadsTreeAndList()
     QFile::remove(m_env->path(QStringLiteral("site/added.htm")));
     view->butRefresh->click();
     QCOMPARE(rowOf(list, m_env->path(QStringLiteral("site/added.htm"))), -1);
+}
+
+void TstFoldersWindow::treeKeepsNamesInView_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::newRow("drive tree") << QString();
+    QTest::newRow("folder root") << "site";
+}
+
+void TstFoldersWindow::treeKeepsNamesInView()
+{
+    QFETCH(QString, root);
+    const QString folder = m_env->path(QStringLiteral("site/pages/Assets and Images/Holiday Pictures"));
+    QVERIFY(QDir().mkpath(folder));
+    storeBarSettings(folder, root.isEmpty() ? root : m_env->path(root), 0);
+    {
+        SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true);
+        key.writeDword(QStringLiteral("FolderWidth"), quint32(Settings{}.folderWidth));
+        QCOMPARE(key.close(), QString());
+    }
+    auto main = makeWindow();
+    QTreeView *tree = pane(*main)->DirTree;
+    QCOMPARE(main->findChild<QWidget *>(QStringLiteral("FormDisplay1"))->width(), Settings{}.folderWidth);
+    // The selected folder's icon and name show whole, or from their left edge when wider than the view.
+    const auto nameInView = [tree] {
+        const QModelIndex current = tree->currentIndex();
+        const QRect item = tree->visualRect(current);
+        const bool fits = item.left() + tree->sizeHintForIndex(current).width() <= tree->viewport()->width();
+        return item.left() >= 0 && (fits || item.left() == 0);
+    };
+    const QModelIndex located = tree->currentIndex();
+    QCOMPARE(located.data().toString(), QStringLiteral("Holiday Pictures"));
+    QTRY_VERIFY(nameInView());
+    QVERIFY(tree->visualRect(located).left() + tree->sizeHintForIndex(located).width() <= tree->viewport()->width());
+    // Each folder selected from the keyboard too; the top one shows the left edge of the tree.
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Up);
+    QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("Assets and Images"));
+    QVERIFY(nameInView());
+    QTest::keyClick(tree, Qt::Key_Home);
+    QVERIFY(nameInView());
+    QCOMPARE(tree->horizontalScrollBar()->value(), 0);
+    QTest::keyClick(tree, Qt::Key_End);
+    QVERIFY(nameInView());
 }
 
 void TstFoldersWindow::locateCurrentFile()
