@@ -128,7 +128,7 @@ private:
     // ASCII lines fold by themselves; others through Unicode case folding.
     void appendFolded(const QString &line)
     {
-        const char16_t *p = line.utf16();
+        const auto *p = reinterpret_cast<const char16_t *>(line.utf16());
         const qsizetype n = line.size();
         if (std::all_of(p, p + n, [](char16_t c) { return c < 0x80; })) {
             const qsizetype start = m_foldedText.size();
