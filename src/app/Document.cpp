@@ -101,6 +101,24 @@ QString saveQuestionName(const QString &fileName)
     return fileNamePart(withoutWebPrefix(fileName));
 }
 
+QString visibleControls(const QString &name)
+{
+    const auto hidden = [](char32_t c) {
+        return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F
+               || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    };
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name) {
+        if (hidden(c.unicode()))
+            shown += QStringLiteral("<U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))
+                     + QLatin1Char('>');
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 bool isImageFile(const QString &path)
 {
     static const QStringList images = {

@@ -68,6 +68,12 @@ SaveAsSetup saveAsSetup(const QString &fileName, const QString &homeFolder);
 /** The name the save question shows: "%web%/" removed (any case), cut to the file-name part. */
 QString saveQuestionName(const QString &fileName);
 
+/**
+ * A name as a list may show it: bidirectional controls (which would make "name\u202Etxt.exe" read
+ * backwards) and other control characters written out as "<U+202E>", so the name reads as stored.
+ */
+QString visibleControls(const QString &name);
+
 /** True for the picture types the picture viewer shows, by extension. */
 bool isImageFile(const QString &path);
 

@@ -49,7 +49,8 @@ TRecoverDlg::TRecoverDlg(const QList<RecoveryEntry> &entries, QWidget *window)
     for (const RecoveryEntry &entry : entries) {
         auto *row = new QTreeWidgetItem(ListDocuments, rowTexts(entry));
         const QString &name = entry.content.record.fileName;
-        row->setToolTip(0, canSaveInPlace(name) ? name : name + QStringLiteral(" (not saved yet)"));
+        const QString shown = visibleControls(name);
+        row->setToolTip(0, canSaveInPlace(name) ? shown : shown + QStringLiteral(" (not saved yet)"));
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int column = 0; column < 3; ++column)

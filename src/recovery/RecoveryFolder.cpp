@@ -64,6 +64,8 @@ bool RecoveryFolder::claim(const QString &id, int waitMs)
     lock->setStaleLockTime(0);
     if (!lock->tryLock(waitMs))
         return false;
+    // The lock names this process and its host: for the user's eyes only, like the folder.
+    QFile::setPermissions(lockFile(id), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_locks[id] = std::move(lock);
     return true;
 }

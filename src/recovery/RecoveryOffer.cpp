@@ -77,7 +77,7 @@ void recover(RecoveryFolder &folder, RecoverySession &session, const QList<Recov
 
 QString recoveryDisplayName(const RecoveryEntry &entry)
 {
-    return saveQuestionName(entry.content.record.fileName);
+    return visibleControls(saveQuestionName(entry.content.record.fileName));
 }
 
 void offerRecovery(RecoveryFolder &folder, RecoverySession &session, const RecoveryActions &actions)

@@ -45,5 +45,5 @@ void offerRecovery(RecoveryFolder &folder, RecoverySession &session, const Recov
 /** A window started by Recover: claims id (its starter lets it go) and shows its text here. */
 void recoverById(RecoveryFolder &folder, RecoverySession &session, const QString &id, const RecoveryActions &actions);
 
-/** The file-name part of the entry's document name ("Untitled.htm", "page.htm"). */
+/** The file-name part of the entry's document name ("Untitled.htm", "page.htm"), control characters written out. */
 QString recoveryDisplayName(const RecoveryEntry &entry);

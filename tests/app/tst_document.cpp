@@ -25,6 +25,8 @@ private slots:
 
     void saveAsSetup_data();
     void saveAsSetup();
+    void visibleControls_data();
+    void visibleControls();
     void imageFiles_data();
     void imageFiles();
 
@@ -131,6 +133,24 @@ void TstDocument::saveAsSetup()
     QCOMPARE(setup.proposedName, proposed);
     QCOMPARE(setup.defaultExt, defaultExt);
     QCOMPARE(setup.filterList, filterList);
+}
+
+void TstDocument::visibleControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QStringLiteral("caf\u00e9 page.htm") << QStringLiteral("caf\u00e9 page.htm");
+    QTest::newRow("right-to-left override") << QStringLiteral("name\u202Etxt.") << QStringLiteral("name<U+202E>txt.");
+    QTest::newRow("isolates and marks") << QStringLiteral("a\u2066b\u2069c\u200F\u061C")
+                                        << QStringLiteral("a<U+2066>b<U+2069>c<U+200F><U+061C>");
+    QTest::newRow("line break and tab") << QStringLiteral("a\nb\tc") << QStringLiteral("a<U+000A>b<U+0009>c");
+    QTest::newRow("Hebrew letters stay") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD.txt") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD.txt");
+}
+
+void TstDocument::visibleControls()
+{
+    QFETCH(QString, name);
+    QTEST(::visibleControls(name), "shown");
 }
 
 void TstDocument::imageFiles_data()

@@ -304,6 +304,11 @@ void TstRecovery::typingWritesAfterPause()
     QVERIFY(qAbs(read.record.written.secsTo(QDateTime::currentDateTimeUtc())) < 600);
     QCOMPARE(modeBits(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(modeBits(QFileInfo(path).absolutePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The lock holds the process id and host name: the owner's alone too.
+    const QFileInfoList locks = QDir(QFileInfo(path).absolutePath()).entryInfoList({QStringLiteral("*.lock")}, QDir::Files);
+    QVERIFY(!locks.isEmpty());
+    for (const QFileInfo &lock : locks)
+        QCOMPARE(modeBits(lock.filePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TstRecovery::longTypingWritesAtMaxWait()
@@ -425,6 +430,9 @@ void TstRecovery::offerListsOrphansOnly()
     QCOMPARE(m_offered[0][0].path, orphan);
     QCOMPARE(m_offered[0][0].content.text, QStringLiteral("from a killed window"));
     QCOMPARE(recoveryDisplayName(m_offered[0][0]), QStringLiteral("a.htm"));
+    RecoveryEntry reversed = m_offered[0][0];
+    reversed.content.record.fileName = QStringLiteral("/home/u/invoice\u202Etxt.exe");
+    QCOMPARE(recoveryDisplayName(reversed), QStringLiteral("invoice<U+202E>txt.exe"));
 
     // Nothing to offer: no question at all.
     running->session.closing();
