@@ -645,8 +645,12 @@ void TzkRichEdit::loadText(const QString &text)
 void TzkRichEdit::loadUtf8(const QByteArray &utf8)
 {
     FacadeEdit edit(this, d->editDepth, d->changedInEdit);
+    // A new document replaces a read-only one too; the read-only state is the caller's to change.
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
     d->send(Sci::SCI_SETUNDOCOLLECTION, 0);
     d->putText(utf8);
+    setReadOnly(readOnly);
     d->send(Sci::SCI_SETUNDOCOLLECTION, 1);
     d->send(Sci::SCI_EMPTYUNDOBUFFER);
     setModified(false);

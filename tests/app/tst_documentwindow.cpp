@@ -170,8 +170,11 @@ void TstDocumentWindow::binaryFileOpensReadOnlyUntilEdited()
     QTest::keyClick(editor->focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(path), QByteArray("z") + bytes);
 
-    // A document that is text has no bar and takes typing at once.
+    // A document that is text replaces the read-only one, has no bar and takes typing at once.
+    window->OpenDocument(path);
+    QVERIFY(editor->isReadOnly());
     window->OpenDocument(m_env->writeFile(QStringLiteral("plain.txt"), "text\n"));
+    QCOMPARE(editor->text(), QStringLiteral("text\r\n"));
     QVERIFY(!bar->isVisible());
     QVERIFY(!editor->isReadOnly());
 }
