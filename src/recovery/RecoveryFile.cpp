@@ -1,5 +1,7 @@
 #include "recovery/RecoveryFile.h"
 
+#include "controls/EditPrimitives.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -134,7 +136,8 @@ RecoveryReadResult parseRecoveryFile(const QByteArray &bytes)
     if (!result.error.isEmpty())
         return result;
     result.ok = true;
-    result.text = QString::fromUtf8(body);
+    // The editor's text breaks with CR LF only: a file put together by hand may break otherwise.
+    result.text = toCrLf(QString::fromUtf8(body));
     result.textBytes = body.size();
     return result;
 }

@@ -87,6 +87,7 @@ private slots:
 
     void fileRoundTrip_data();
     void fileRoundTrip();
+    void textBreaksAsTheEditorHasThem();
     void damagedFilesRefused_data();
     void damagedFilesRefused();
 
@@ -221,7 +222,7 @@ void TstRecovery::fileRoundTrip_data()
     QTest::newRow("downloaded page") << QStringLiteral("%web%/index.htm") << TextFormat{} << QStringLiteral("x");
     QTest::newRow("empty text") << QString::fromUtf16(kUntitledText) << TextFormat{} << QString();
     QTest::newRow("line break in the path") << QStringLiteral("/tmp/odd\nname\".txt") << TextFormat{}
-                                            << QStringLiteral("Quillo recovery file 1\n{}\n");
+                                            << QStringLiteral("Quillo recovery file 1\r\n{}\r\n");
 }
 
 void TstRecovery::fileRoundTrip()
@@ -239,6 +240,18 @@ void TstRecovery::fileRoundTrip()
     QCOMPARE(read.record, record);
     QCOMPARE(read.text, text);
     QCOMPARE(read.textBytes, utf8.size());
+}
+
+void TstRecovery::textBreaksAsTheEditorHasThem()
+{
+    // A file put together by hand with lone breaks still gives the editor CR LF text.
+    const QByteArray text("a\nb\rc\r\n");
+    const RecoveryReadResult read = parseRecoveryFile(recoveryHeader(RecoveryRecord{QStringLiteral("Untitled.txt"), {}, 0,
+                                                                                    QDateTime::currentDateTimeUtc(), 0, {}},
+                                                                       text)
+                                                      + text);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.text, QStringLiteral("a\r\nb\r\nc\r\n"));
 }
 
 void TstRecovery::damagedFilesRefused_data()
