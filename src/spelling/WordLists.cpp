@@ -7,20 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 
 namespace {
 
+/** The lines of a list, broken by CR LF, LF or CR alike; a break never ends up inside a word. */
 QStringList splitLines(const QByteArray &bytes)
 {
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
-        QString cleaned = line;
-        if (cleaned.endsWith(QLatin1Char('\r')))
-            cleaned.chop(1);
-        if (!cleaned.isEmpty())
-            lines << cleaned;
-    }
-    return lines;
+    static const QRegularExpression breaks(QStringLiteral("[\r\n]"));
+    return QString::fromUtf8(bytes).split(breaks, Qt::SkipEmptyParts);
 }
 
 QByteArray joinLines(const QStringList &lines)

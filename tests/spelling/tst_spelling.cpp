@@ -87,6 +87,8 @@ private slots:
     void liveAutoCorrection();
 
     void wordListTwoWriters();
+    void wordListBreaks_data();
+    void wordListBreaks();
     void autoCorrectPairs();
     void optionsRoundTrip();
     void dictionariesFound();
@@ -647,6 +649,27 @@ void TstSpelling::liveAutoCorrection()
     const auto fix = live.autoCorrectionBefore(typedAt);
     QCOMPARE(editor.wholeTextReads(), 0);
     QCOMPARE(fix ? text.mid(fix->start, fix->length) + QLatin1Char('>') + fix->replacement : QString(), corrected);
+}
+
+void TstSpelling::wordListBreaks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("lf") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
+    QTest::newRow("crlf and blank lines") << QByteArray("one\r\n\r\ntwo") << QStringList{"one", "two"};
+    QTest::newRow("cr alone, doubled cr") << QByteArray("one\rtwo\r\r\nthree") << QStringList{"one", "two", "three"};
+}
+
+void TstSpelling::wordListBreaks()
+{
+    // No break of any kind ends up as a word or inside one.
+    QFETCH(QByteArray, bytes);
+    const QString path = customDictionaryPath(QStringLiteral("breaks.dic"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QTEST(ListFile(path).read(), "words");
 }
 
 void TstSpelling::wordListTwoWriters()
