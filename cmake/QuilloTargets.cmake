@@ -40,6 +40,13 @@ function(quillo_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox"
     TIMEOUT 600)
+  if(QUILLO_SANITIZE AND ARG_DESKTOP)
+    # Qt's GLX integration loads Mesa's software driver (swrast_dri.so), which keeps a 128-byte
+    # buffer from its start-up and is unloaded (dlclose) before LeakSanitizer reports, so the leak
+    # shows in an "unknown module" that no suppression can name. The desktop tests draw with the
+    # raster engine and need no OpenGL: without the integration the driver is never loaded.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_XCB_GL_INTEGRATION=none")
+  endif()
   if(QUILLO_SANITIZE AND "Qt6::WebEngineWidgets" IN_LIST ARG_LIBS)
     # Chromium inside Qt WebEngine deletes some of its objects through a type of another size (its
     # own code, not instrumented); the sized-delete check is off for the tests that load it only.
