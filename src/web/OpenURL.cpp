@@ -69,7 +69,11 @@ TURLDlg::TURLDlg(QWidget *parent)
     // completion, and would put a history entry's spelling in place of the typed letters (server
     // paths are case-sensitive). A typed "/" offers no completion, so that a folder address can
     // be typed as it stands.
-    Edit1->lineEdit()->installEventFilter(this);
+    // Keys reach the box, which hands them to its entry directly.
+    Edit1->installEventFilter(this);
+    // When the entry loses the focus (to OK, or as the dialog closes), the box would likewise put
+    // a history entry's spelling in place of the text.
+    disconnect(Edit1->lineEdit(), &QLineEdit::editingFinished, Edit1, nullptr);
 
     auto *top = new QHBoxLayout;
     top->addWidget(icon);
@@ -128,7 +132,7 @@ void TURLDlg::keyPressEvent(QKeyEvent *event)
 
 bool TURLDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1->lineEdit() && event->type() == QEvent::KeyPress && !Edit1->view()->isVisible()) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress && !Edit1->view()->isVisible()) {
         const auto *press = static_cast<QKeyEvent *>(event);
         if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
             if (Button1->isEnabled())

@@ -191,11 +191,12 @@ void TstWebWindows::enterOpensTheBoxText()
     if (folder)
         m_prompts->answerMessage(MsgOk);
     whenModal<TURLDlg>([typed, shown, folder](TURLDlg &dialog) {
-        QTest::keyClicks(dialog.Edit1->lineEdit(), typed);
+        // Typed into the box, which has the focus and hands the keys to its entry.
+        QTest::keyClicks(dialog.Edit1, typed);
         QCOMPARE(dialog.entry(), shown);
         if (folder) // the warning, then the dialog again: cancelled
             whenModal<TURLDlg>([](TURLDlg &second) { second.reject(); });
-        QTest::keyClick(dialog.Edit1->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
     });
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
