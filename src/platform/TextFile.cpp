@@ -508,9 +508,32 @@ DecodedUtf8 decodeTextToUtf8(QByteArray bytes)
         decoded.utf8 = std::move(bytes);
         return decoded;
     }
+    // Copied in runs between breaks, each found by memchr: most of a text is neither CR nor LF.
     decoded.utf8 = QByteArray(body.size() + scan.lone, Qt::Uninitialized);
-    const char *end = copyWithCrLf(body.data(), 0, body.size(), body.size(), decoded.utf8.data(), [](char c) { return c; });
-    decoded.utf8.truncate(end - decoded.utf8.constData());
+    char *out = decoded.utf8.data();
+    const char *p = body.data();
+    const char *const end = p + body.size();
+    const auto next = [end](const char *from, char c) {
+        const void *at = std::memchr(from, c, size_t(end - from));
+        return at ? static_cast<const char *>(at) : end;
+    };
+    const char *cr = next(p, '\r');
+    const char *lf = next(p, '\n');
+    while (p < end) {
+        const char *brk = std::min(cr, lf);
+        std::memcpy(out, p, size_t(brk - p));
+        out += brk - p;
+        if (brk == end)
+            break;
+        *out++ = '\r';
+        *out++ = '\n';
+        p = brk + (brk == cr && brk + 1 < end && brk[1] == '\n' ? 2 : 1);
+        if (cr < p)
+            cr = next(p, '\r');
+        if (lf < p)
+            lf = next(p, '\n');
+    }
+    decoded.utf8.truncate(out - decoded.utf8.constData());
     return decoded;
 }
 
