@@ -355,7 +355,9 @@ TextOddities byteOddities(QByteArrayView bytes, const BreakScan &scan)
 {
     TextOddities oddities;
     oddities.mixedBreaks = scan.mixed();
-    oddities.binary = std::memchr(bytes.data(), 0, size_t(std::min(bytes.size(), kBinaryProbe))) != nullptr;
+    // An empty view may have no data pointer, which memchr must not be given.
+    oddities.binary = !bytes.isEmpty()
+        && std::memchr(bytes.data(), 0, size_t(std::min(bytes.size(), kBinaryProbe))) != nullptr;
     return oddities;
 }
 
