@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QValidator>
@@ -97,6 +98,8 @@ TColTrans::TColTrans(QWidget *mainWindow)
     rbHex->setObjectName(QStringLiteral("rbHex"));
     rbName = new QRadioButton(QStringLiteral("&Color &name:"), m_body);
     rbName->setObjectName(QStringLiteral("rbName"));
+    // The caption underlines C and n; C is the key of "&Color...", so this button takes n.
+    rbName->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
     rbName->setChecked(true);
     c1 = boxEdit("c1", 3);
     c2 = boxEdit("c2", 3);
@@ -221,6 +224,18 @@ TColTrans::TColTrans(QWidget *mainWindow)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic::ColorTrans); });
     connect(cbAuto, &QCheckBox::toggled, this, [](bool on) { settings().colDlgAuto = on; });
+    // "&RGB value:" and "&Reset" share R: from the RGB button or its boxes the key goes on to Reset
+    // (focused, as a shared key does), from anywhere else it chooses RGB as a click does.
+    rbRGB->setShortcut(QKeySequence());
+    reset->setShortcut(QKeySequence());
+    auto *keyR = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+    connect(keyR, &QShortcut::activated, this, [this, reset] {
+        const QWidget *focus = focusWidget();
+        if (focus == rbRGB || focus == c1 || focus == c2 || focus == c3)
+            reset->setFocus(Qt::ShortcutFocusReason);
+        else
+            rbRGB->click();
+    });
     connect(rbRGB, &QRadioButton::clicked, c1, qOverload<>(&QWidget::setFocus));
     connect(rbHex, &QRadioButton::clicked, Edit1, qOverload<>(&QWidget::setFocus));
     connect(rbName, &QRadioButton::clicked, Combo, qOverload<>(&QWidget::setFocus));
@@ -405,11 +420,7 @@ bool TColTrans::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::FocusIn) {
-        auto *radio = qobject_cast<QRadioButton *>(watched);
-        // A radio button reached by its key (shared keys only focus) is chosen, as if clicked.
-        if (radio && static_cast<QFocusEvent *>(event)->reason() == Qt::ShortcutFocusReason)
-            QTimer::singleShot(0, radio, &QRadioButton::click);
-        else if (rgbBox)
+        if (rgbBox)
             rbRGB->setChecked(true);
         else if (watched == Edit1)
             rbHex->setChecked(true);
