@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -50,17 +51,21 @@ void DocumentCommands::openDocument(const QString &path)
         m_host.showFolder(path);
         return;
     }
+    const bool dismissed = std::exchange(m_changesDismissed, false);
     // The file is read before the editor is touched, so a failed load leaves the text as it was.
     TextReadUtf8Result read = readTextFileUtf8(path);
     if (!read.ok) {
-        // A file refused for what it is says why; any other failure keeps the usual guess.
-        const QString reason = read.refusal == ReadRefusal::None ? QStringLiteral("The file may be in use by another process.")
-                                                                 : read.error;
+        // The system's own words say why ("Permission denied"); the old guess only when it has none.
+        const QString reason = read.error.isEmpty() ? QStringLiteral("The file may be in use by another process.")
+                                                    : read.error;
         prompts().message(QStringLiteral("Vantor Quillo"),
                           QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".") + kSixBlanks
                               + QStringLiteral("\r\n") + reason + kSixBlanks,
                           MsgIcon::Warning, MsgOk);
-        newTextDocument();
+        if (dismissed)
+            startUntitled(QString::fromUtf16(kUntitledText), QString(), 0);
+        else
+            newTextDocument();
         return;
     }
     {
@@ -269,6 +274,7 @@ bool DocumentCommands::saveAs()
 
 bool DocumentCommands::querySave()
 {
+    m_changesDismissed = false;
     recordLeftDocument(m_doc);
     if (!m_editor.isModified())
         return true;
@@ -277,8 +283,10 @@ bool DocumentCommands::querySave()
         QStringLiteral("Do you want to save changes to \"") + saveQuestionName(m_doc.fileName) + QStringLiteral("\"?")
             + kSixBlanks,
         MsgIcon::Question, MsgYes | MsgNo | MsgCancel);
-    if (answer == MsgNo)
+    if (answer == MsgNo) {
+        m_changesDismissed = true;
         return true;
+    }
     if (answer != MsgYes)
         return false;
     if (!save())
@@ -301,8 +309,11 @@ void DocumentCommands::checkFileChanged()
             + QStringLiteral("\r\nSaving this file now will overwrite those changes.") + kSixBlanks + QStringLiteral("\r\n")
             + kSixBlanks + QStringLiteral("\r\nWould you like to open the latest version of the file?") + kSixBlanks,
         MsgIcon::Warning, MsgYes | MsgNo);
-    if (answer == MsgYes)
+    if (answer == MsgYes) {
+        // Reloading dismisses no changes: should it fail, the save question still comes.
+        m_changesDismissed = false;
         openDocument(m_doc.fileName);
+    }
     else
         m_doc.fileTime = onDisk;
     m_checkingFile = false;

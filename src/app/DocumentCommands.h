@@ -122,4 +122,6 @@ private:
     FileDialogState m_openDlg;
     FileDialogState m_saveDlg;
     bool m_checkingFile = false;
+    // The save question was answered No by the command now running, so a failed open asks it no more.
+    bool m_changesDismissed = false;
 };

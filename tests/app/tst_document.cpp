@@ -33,6 +33,7 @@ private slots:
     void openDocument();
     void openReadOnly();
     void openFailureStartsTextDocument();
+    void unreadableFileNamesTheCauseAndAsksOnce();
     void openRefusesWhatIsNotAFile_data();
     void openRefusesWhatIsNotAFile();
     void openedFileNotice_data();
@@ -220,7 +221,7 @@ void TstDocument::openFailureStartsTextDocument()
     const auto &failure = m_prompts->asked().at(0);
     QCOMPARE(failure.caption, QStringLiteral("Vantor Quillo"));
     QCOMPARE(failure.text, QStringLiteral("Cannot open file \"") + missing
-                               + QStringLiteral("\".      \r\nThe file may be in use by another process.      "));
+                               + QStringLiteral("\".      \r\nNo such file or directory      "));
     QCOMPARE(failure.icon, MsgIcon::Warning);
     // The typed text was never touched.
     QCOMPARE(m_editor->text(), QStringLiteral("typed"));
@@ -230,6 +231,39 @@ void TstDocument::openFailureStartsTextDocument()
     m_docs->openDocument(missing);
     QCOMPARE(m_editor->text(), QString());
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
+}
+
+void TstDocument::unreadableFileNamesTheCauseAndAsksOnce()
+{
+    // Mode 000 stops every user but root: the command runs without root's rights.
+    const QString path = write(QStringLiteral("secret.txt"), "x");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    const auto reachable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                           | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(m_env->root(), reachable));
+    m_editor->loadText(QStringLiteral("typed"));
+    m_editor->setModified(true);
+    const std::optional<QByteArray> report = runRestricted(Restriction::Unprivileged, m_env->root(), [&] {
+        m_prompts->answerMessage(MsgNo); // the save question, answered once
+        m_prompts->answerFile(path);
+        m_prompts->answerMessage(MsgOk); // cannot open
+        m_docs->open();
+        QStringList lines;
+        for (const ScriptedPrompts::Asked &asked : m_prompts->asked())
+            lines << asked.kind + QLatin1Char(':') + asked.text;
+        lines << m_model->fileName << m_editor->text() << QString::number(m_prompts->unexpected());
+        return lines.join(QLatin1Char('|')).toUtf8();
+    });
+    QVERIFY2(report, "cannot run the command without root's rights");
+    const QStringList lines = QString::fromUtf8(*report).split(QLatin1Char('|'));
+    QCOMPARE(lines.size(), 6);
+    QVERIFY2(lines[0].startsWith(QLatin1String("message:Do you want to save changes")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QLatin1String("open:")), qPrintable(lines[1]));
+    QCOMPARE(lines[2], QStringLiteral("message:Cannot open file \"") + path
+                           + QStringLiteral("\".      \r\nPermission denied      "));
+    QCOMPARE(lines[3], QStringLiteral("Untitled.txt"));
+    QCOMPARE(lines[4], QString());
+    QCOMPARE(lines[5], QStringLiteral("0"));
 }
 
 void TstDocument::openRefusesWhatIsNotAFile_data()
