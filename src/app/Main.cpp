@@ -14,6 +14,7 @@
 #include "app/OptionsDlg.h"
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
+#include "app/StatusPanel.h"
 #include "controls/AltLetterGuard.h"
 #include "controls/EditPrimitives.h"
 #include "controls/GradientPanel.h"
@@ -441,7 +442,7 @@ void TQLMain::buildStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("Stat"));
     for (int i = 0; i < 5; ++i) {
-        m_panels[i] = new QLabel(bar);
+        m_panels[i] = i == 0 ? new TStatusPanel(bar) : new QLabel(bar);
         m_panels[i]->setObjectName(QStringLiteral("StatPanel%1").arg(i));
         if (i < 4)
             m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -598,6 +599,8 @@ QAbstractButton *TQLMain::button(const QString &name) const
 
 void TQLMain::showStatus(const QString &text)
 {
+    // A command's message (a warning about the file, say) comes back when a menu hint is gone.
+    m_statusMessage = text;
     m_panels[0]->setText(text);
 }
 
@@ -751,7 +754,7 @@ bool TQLMain::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
-        showStatus(tip.isEmpty() ? QString() : QLatin1Char(' ') + tip);
+        m_panels[0]->setText(tip.isEmpty() ? m_statusMessage : QLatin1Char(' ') + tip);
         return true;
     }
     return QMainWindow::event(event);

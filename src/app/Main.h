@@ -215,6 +215,7 @@ private:
     QList<QWidget *> m_toolItems; // buttons and separators, left to right
     QToolButton *m_butNew = nullptr;
     QLabel *m_panels[5] = {};
+    QString m_statusMessage; // panel 0's text from the last command, shown again after a hint
     QTimer *m_offlineTimer = nullptr;
     QTimer *m_clock = nullptr;
     bool m_settingsLoaded = false;

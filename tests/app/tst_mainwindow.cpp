@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/Main.h"
 #include "app/Settings.h"
+#include "app/StatusPanel.h"
 #include "controls/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsStore.h"
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QtTest>
 
@@ -141,6 +143,7 @@ private slots:
     void missingFontGivesTheDesktopsFixedFont_data();
     void missingFontGivesTheDesktopsFixedFont();
     void statusPanelsShowTheirTexts();
+    void cutMessageShowsWholeAndOutlivesHints();
     void toggleItemsShowATick();
     void newButtonLooksLikeTheOthers();
     void aboutBoxFits();
@@ -411,6 +414,31 @@ void TstMainWindow::missingFontGivesTheDesktopsFixedFont()
     window->action(QStringLiteral("SetFont1"))->trigger();
     QCOMPARE(offered.family(), used.family());
     QCOMPARE(offered.pointSizeF(), used.pointSizeF());
+}
+
+void TstMainWindow::cutMessageShowsWholeAndOutlivesHints()
+{
+    auto window = makeWindow();
+    window->resize(584, 300); // the first-start width
+    auto *panel = window->findChild<TStatusPanel *>(QStringLiteral("StatPanel0"));
+    QVERIFY(panel);
+    const QString warning = QStringLiteral(" Saved as UTF-8: the text holds characters Windows-1252 cannot store");
+    window->showStatus(warning);
+    QTRY_VERIFY(panel->isCut());
+    QCOMPARE(window->width(), 584);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), panel->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(panel, &tip);
+    QTRY_COMPARE(QToolTip::text(), warning.trimmed());
+    // A menu hint takes the panel for a while; the warning comes back after it.
+    QStatusTipEvent hint(QStringLiteral("Open an existing document"));
+    QApplication::sendEvent(window.get(), &hint);
+    QCOMPARE(panel->text(), QStringLiteral(" Open an existing document"));
+    QStatusTipEvent gone{QString()};
+    QApplication::sendEvent(window.get(), &gone);
+    QCOMPARE(panel->text(), warning);
+    // A short message fits and has no tooltip.
+    window->showStatus(QStringLiteral(" Saved"));
+    QTRY_VERIFY(!panel->isCut());
 }
 
 void TstMainWindow::statusPanelsShowTheirTexts()
