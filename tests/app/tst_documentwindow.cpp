@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
 #include "platform/SettingsStore.h"
+#include "support/OpenRecorder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
@@ -19,17 +20,6 @@
 #include <QtTest>
 
 #include <memory>
-
-class OpenRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url.toLocalFile(); }
-};
 
 class TstDocumentWindow : public QObject
 {

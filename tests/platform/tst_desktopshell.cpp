@@ -1,22 +1,12 @@
 // The desktop's default action for files, with the desktop replaced by a recording handler.
 #include "platform/DesktopShell.h"
+#include "support/OpenRecorder.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QStyleFactory>
 #include <QtTest>
-
-class OpenRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url.toLocalFile(); }
-};
 
 class TstDesktopShell : public QObject
 {
