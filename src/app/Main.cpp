@@ -463,6 +463,7 @@ void TQLMain::buildStatusBar()
     m_panels[4]->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("20:20:20 20/20/2222")) + 45);
     for (int i = 1; i < 5; ++i)
         bar->addPermanentWidget(m_panels[i]);
+    dropStatusPanelsThatDoNotFit(bar, {m_panels[1], m_panels[2], m_panels[3], m_panels[4]});
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &TQLMain::updateClock);
     m_clock->start(1000);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
+
+class QStatusBar;
 
 /**
  * Status panel 0: a message longer than the panel is cut in the middle (its start and its end
@@ -23,3 +26,10 @@ protected:
 private:
     QRect textRect() const;
 };
+
+/**
+ * Keeps the status bar's fixed panels (left to right) from being drawn over each other in a narrow
+ * window: those that do not fit beside a little of panel 0 are hidden, from the right, and come
+ * back as the bar widens.
+ */
+void dropStatusPanelsThatDoNotFit(QStatusBar *bar, const QList<QLabel *> &panels);

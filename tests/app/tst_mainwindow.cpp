@@ -144,6 +144,7 @@ private slots:
     void missingFontGivesTheDesktopsFixedFont();
     void statusPanelsShowTheirTexts();
     void cutMessageShowsWholeAndOutlivesHints();
+    void narrowWindowDropsStatusPanelsFromTheRight();
     void toggleItemsShowATick();
     void newButtonLooksLikeTheOthers();
     void aboutBoxFits();
@@ -439,6 +440,35 @@ void TstMainWindow::cutMessageShowsWholeAndOutlivesHints()
     // A short message fits and has no tooltip.
     window->showStatus(QStringLiteral(" Saved"));
     QTRY_VERIFY(!panel->isCut());
+}
+
+void TstMainWindow::narrowWindowDropsStatusPanelsFromTheRight()
+{
+    auto window = makeWindow();
+    const auto shown = [&window] {
+        QString panels;
+        for (int i = 0; i < 5; ++i)
+            panels += window->findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(i))->isVisible() ? '1' : '0';
+        return panels;
+    };
+    window->resize(800, 300);
+    QTRY_COMPARE(shown(), QStringLiteral("11111"));
+    window->resize(150, 150);
+    QTRY_VERIFY(window->statusBar()->width() <= 200);
+    QTRY_COMPARE(shown().left(1), QStringLiteral("1"));
+    QTRY_VERIFY2(shown().endsWith(QLatin1String("0")), qPrintable(shown()));
+    // What shows is whole panels side by side, never over each other.
+    int right = 0;
+    for (int i = 1; i < 5; ++i) {
+        QLabel *panel = window->findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(i));
+        if (!panel->isVisible())
+            continue;
+        QVERIFY(panel->x() >= right);
+        right = panel->geometry().right();
+        QVERIFY(right < window->statusBar()->width());
+    }
+    window->resize(800, 300);
+    QTRY_COMPARE(shown(), QStringLiteral("11111"));
 }
 
 void TstMainWindow::statusPanelsShowTheirTexts()
