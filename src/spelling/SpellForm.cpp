@@ -106,6 +106,15 @@ TSpellingForm::TSpellingForm(QWidget *parent) : QDialog(parent)
     connect(m_suggestions, &QListWidget::itemDoubleClicked, this, &TSpellingForm::SuggestionsListboxDblClick);
 }
 
+void TSpellingForm::resume()
+{
+    // The question's box gave the activation back to the main window.
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+}
+
 void TSpellingForm::showWord(const QString &text, bool repeated)
 {
     m_notFound->setText(text);

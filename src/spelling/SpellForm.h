@@ -30,6 +30,7 @@ public:
     // SpellDialogView
     void showWord(const QString &text, bool repeated) override;
     void finished() override;
+    void resume() override;
 
     /** Tells where the word shown stands on the screen: the dialog keeps out of its way. */
     void setWordLocator(std::function<QRect()> locator) { m_locator = std::move(locator); }

@@ -128,6 +128,7 @@ bool SpellSession::nextPhase()
             if (answer == MsgYes) {
                 // The scan stands at the end of the selection and goes on from there.
                 m_phase = Phase::Remainder;
+                m_resume = true;
                 return true;
             }
         }
@@ -157,6 +158,10 @@ void SpellSession::prompt(const SpellWord &word, int start, int length, bool rep
     m_editor.setSelection(start, length);
     m_editor.ensureCaretVisible();
     m_view.showWord(m_promptText, repeated);
+    if (m_resume) {
+        m_resume = false;
+        m_view.resume();
+    }
 }
 
 void SpellSession::finish(bool completed)

@@ -20,6 +20,8 @@ public:
     virtual void showWord(const QString &text, bool repeated) = 0;
     /** The check is over (done or cancelled): the dialog goes. */
     virtual void finished() = 0;
+    /** A question of the check was answered and the check goes on: the dialog is active again. */
+    virtual void resume() {}
 };
 
 /**
@@ -118,6 +120,7 @@ private:
     SpellWord m_previous;
     bool m_hasPrevious = false;
     bool m_running = false;
+    bool m_resume = false; // a question was answered: the next word takes the dialog back
     bool m_stale = false;
     bool m_ownEdit = false;
     int m_skipRepeatAt = -1; // the second word of an ignored repetition: not a repetition again

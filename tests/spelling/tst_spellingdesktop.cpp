@@ -1,0 +1,120 @@
+// The Spelling dialog on a real X server with a window manager (run through
+// scripts/with-desktop.sh): which window has the activation after the check's own questions.
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "controls/zkRichEdit.h"
+#include "platform/QtPromptService.h"
+#include "platform/SettingsStore.h"
+#include "spelling/SpellForm.h"
+#include "spelling/SpellOptions.h"
+#include "spelling/SpellTestDictionary.h"
+#include "spelling/Speller.h"
+#include "support/ModalWatcher.h"
+#include "support/NamedChild.h"
+#include "support/TestEnv.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+bool sendKeys(const QString &keys)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+} // namespace
+
+class TstSpellingDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogIsActiveAfterTheRemainderQuestion();
+
+private:
+    TSpellingForm *form() const { return m_main->findChild<Speller *>()->form(); }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<QtPromptService> m_dialogs;
+    std::unique_ptr<TQLMain> m_main;
+};
+
+void TstSpellingDesktop::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+}
+
+void TstSpellingDesktop::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    settings() = Settings();
+    SpellConfig config;
+    config.mainDictionaries = QStringList{writeTestDictionary(m_env->path(QStringLiteral("dicts")))};
+    QVERIFY(config.save(SettingsStore::instance()).isEmpty());
+    m_dialogs = std::make_unique<QtPromptService>();
+    setPrompts(m_dialogs.get());
+    m_main = std::make_unique<TQLMain>();
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void TstSpellingDesktop::cleanup()
+{
+    ModalWatcher::closeAll();
+    if (m_main)
+        m_main->editor()->setModified(false);
+    m_main.reset();
+    setPrompts(nullptr);
+    m_dialogs.reset();
+    m_env.reset();
+}
+
+void TstSpellingDesktop::dialogIsActiveAfterTheRemainderQuestion()
+{
+    const QString line2 = QStringLiteral("the badd dog");
+    const QString text = QStringLiteral("the quick wrongg fox\r\n") + line2 + QStringLiteral("\r\nthis zzyzx test");
+    TzkRichEdit *editor = m_main->editor();
+    editor->loadText(text);
+    editor->setSelection(int(text.indexOf(line2)), int(line2.size()));
+    editor->setFocus();
+    QTRY_VERIFY(editor->focusWidget()->hasFocus());
+    QVERIFY(sendKeys(QStringLiteral("F7")));
+    QTRY_VERIFY(form() && QApplication::activeWindow() == form());
+    QPointer<TSpellingForm> dialog = form();
+    QCOMPARE(child<QLineEdit>(dialog, "NotFoundEdit")->text(), QStringLiteral("badd"));
+
+    // Ignore ends the selection; Enter answers Yes to going on with the rest.
+    ModalWatcher watcher([](QWidget *) { sendKeys(QStringLiteral("Return")); });
+    QMetaObject::invokeMethod(child<QPushButton>(dialog, "IgnoreButton"), &QPushButton::click, Qt::QueuedConnection);
+    QTRY_VERIFY(!watcher.seen().isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(watcher.forced(), 0);
+    QVERIFY(watcher.seen().first().text.startsWith(QStringLiteral("The selection has been checked.")));
+    QVERIFY(watcher.seen().first().active);
+
+    QVERIFY(dialog);
+    QCOMPARE(child<QLineEdit>(dialog, "NotFoundEdit")->text(), QStringLiteral("zzyzx"));
+    QTRY_VERIFY(QApplication::activeWindow() == dialog);
+    QTRY_VERIFY(child<QPushButton>(dialog, "IgnoreButton")->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "IgnoreAllButton")->isEnabled());
+    // The keys are the dialog's: Escape stops the check, the text is as it was.
+    QVERIFY(sendKeys(QStringLiteral("Escape")));
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(editor->text(), text);
+}
+
+QTEST_MAIN(TstSpellingDesktop)
+#include "tst_spellingdesktop.moc"
