@@ -122,34 +122,52 @@ void SpellChecker::setCustomWords(const QStringList &words)
 {
     if (m_engine && m_engineHasCustom)
         syncEngineWords(false);
+    const QSet<QString> before = m_custom;
     m_custom = QSet<QString>(words.begin(), words.end());
     setOptions(m_options);
     m_cache.clear();
+    if (m_custom != before)
+        listsChanged();
 }
 
 void SpellChecker::addCustomWord(const QString &word)
 {
+    if (m_custom.contains(word))
+        return;
     m_custom.insert(word);
     if (m_engine && m_engineHasCustom)
         engineAdd(word);
+    listsChanged();
 }
 
 void SpellChecker::removeCustomWord(const QString &word)
 {
-    m_custom.remove(word);
+    if (!m_custom.remove(word))
+        return;
     if (m_engine && m_engineAdded.remove(word))
         m_engine->removeWord(word);
     m_cache.clear();
+    listsChanged();
 }
 
 void SpellChecker::ignoreAll(const QString &word)
 {
-    m_ignored.insert(word.toLower());
+    if (!m_ignored.contains(word.toLower())) {
+        m_ignored.insert(word.toLower());
+        listsChanged();
+    }
 }
 
 void SpellChecker::unignore(const QString &word)
 {
-    m_ignored.remove(word.toLower());
+    if (m_ignored.remove(word.toLower()))
+        listsChanged();
+}
+
+void SpellChecker::listsChanged() const
+{
+    if (m_listsChanged)
+        m_listsChanged();
 }
 
 void SpellChecker::setAutoCorrect(const QList<QPair<QString, QString>> &pairs)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /** The checking engine: the main dictionaries. */
 class SpellEngine
 {
@@ -51,6 +53,12 @@ public:
     void ignoreAll(const QString &word);
     void unignore(const QString &word);
 
+    /**
+     * Called whenever a word's answer may have changed through the lists (custom words changed, a
+     * word ignored or no longer ignored), from whichever command did it: the live marks follow.
+     */
+    void setListsChanged(std::function<void()> handler) { m_listsChanged = std::move(handler); }
+
     void setAutoCorrect(const QList<QPair<QString, QString>> &pairs);
     void addAutoCorrect(const QString &word, const QString &replacement);
     void removeAutoCorrect(const QString &word);
@@ -61,6 +69,7 @@ private:
     bool listed(const QSet<QString> &set, const QString &word) const;
     void syncEngineWords(bool add);
     void engineAdd(const QString &word);
+    void listsChanged() const;
 
     SpellEngine *m_engine = nullptr;
     int m_options = 0;
@@ -68,6 +77,7 @@ private:
     QSet<QString> m_engineAdded; // custom words handed to the engine for its suggestions
     QSet<QString> m_ignored;     // lower case
     QHash<QString, QString> m_autoCorrect;
+    std::function<void()> m_listsChanged;
     QHash<QString, bool> m_cache;
     bool m_engineHasCustom = false;
 };

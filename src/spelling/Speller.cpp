@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -34,6 +35,12 @@ Speller::Speller(TQLMain &main)
     m_words.setAutoCorrectFile(autoCorrectPath());
     setColour(settings().spellColor);
     m_live = new LiveSpeller(main.editor(), *this);
+    // One speller: a word ignored or added in the Spelling dialog or the word menu loses its
+    // marks at once.
+    m_checker.setListsChanged([live = QPointer<LiveSpeller>(m_live)] {
+        if (live)
+            live->recheck();
+    });
     connect(this, &Speller::configChanged, m_live, &LiveSpeller::recheck);
     // A web page and a text are read by different rules.
     connect(&main, &QWidget::windowTitleChanged, this, [this] {
@@ -204,13 +211,11 @@ bool Speller::wordMenu(const QPoint &globalPos)
     });
     item(menu, "SpellIgnoreAll", QStringLiteral("Ignore All"), [=, this] {
         m_checker.ignoreAll(checked);
-        m_live->recheck();
     });
     item(menu, "SpellAdd", QStringLiteral("Add"), [=, this] {
         const QString error = m_words.add(checked);
         if (!error.isEmpty())
             prompts().message(QStringLiteral("Spelling"), error, MsgIcon::Warning, MsgOk);
-        m_live->recheck();
     })->setEnabled(m_words.hasCustomDictionary());
     QMenu *changeAll = menu->addMenu(QStringLiteral("Change All"));
     changeAll->setObjectName(QStringLiteral("SpellChangeAll"));

@@ -53,6 +53,8 @@ private slots:
     void withoutDictionaryTheUserIsTold();
     void liveMarksFollowTyping();
     void wordMenuOffersSuggestionsAndCommands();
+    void dialogAnswersClearTheLiveMarks_data();
+    void dialogAnswersClearTheLiveMarks();
     void autoCorrectAsYouType();
     void optionsDialog();
     void optionsFromTheSpellingDialog();
@@ -293,6 +295,33 @@ void TstSpellingWindows::wordMenuOffersSuggestionsAndCommands()
     menu->close();
     QCOMPARE(ListFile(customDictionaryPath(QStringLiteral("user.dic"))).read(), QStringList{"Quillo"});
     QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{7, 5}}));
+}
+
+void TstSpellingWindows::dialogAnswersClearTheLiveMarks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Ignore All") << "IgnoreAllButton";
+    QTest::newRow("Add") << "AddButton";
+}
+
+void TstSpellingWindows::dialogAnswersClearTheLiveMarks()
+{
+    // One speller: the word's marks go everywhere at once, as from the word menu, while the
+    // dialog goes on to the next word.
+    QFETCH(QString, answer);
+    start(m_dic);
+    TzkRichEdit *editor = m_main->editor();
+    editor->loadText(QStringLiteral("teh dog teh zzz"));
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()).size(), 3);
+    m_main->action(QStringLiteral("CheckSpelling1"))->trigger();
+    TSpellingForm *dialog = form();
+    QVERIFY(dialog);
+    QCOMPARE(child<QLineEdit>(dialog, "NotFoundEdit")->text(), QStringLiteral("teh"));
+    QTest::mouseClick(button(dialog, answer.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(dialog, "NotFoundEdit")->text(), QStringLiteral("zzz"));
+    QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{12, 3}}));
+    QTest::mouseClick(button(dialog, "CancelButton"), Qt::LeftButton);
+    QTRY_VERIFY(!form());
 }
 
 void TstSpellingWindows::autoCorrectAsYouType()
