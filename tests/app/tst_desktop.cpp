@@ -9,30 +9,19 @@
 #include "controls/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "platform/QtPromptService.h"
+#include "support/DesktopKeys.h"
 #include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-/**
- * Sends keys one after the other through the X server to the focused window, as xdotool names them
- * separated by blanks ("ctrl+q", "Escape", "a b c").
- */
-bool sendKeys(const QString &keys)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
-    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
 
 /** Answers each dialog from the keyboard once it has the activation (closed by force if it never does). */
 ModalWatcher::Handler typeWhenActive(const QString &keys)

@@ -9,27 +9,16 @@
 #include "spelling/SpellOptions.h"
 #include "spelling/SpellTestDictionary.h"
 #include "spelling/Speller.h"
+#include "support/DesktopKeys.h"
 #include "support/ModalWatcher.h"
 #include "support/NamedChild.h"
 #include "support/TestEnv.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-bool sendKeys(const QString &keys)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
-    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-
-} // namespace
 
 class TstSpellingDesktop : public QObject
 {
