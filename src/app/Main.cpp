@@ -603,6 +603,8 @@ void TQLMain::showStatus(const QString &text)
     // A command's message (a warning about the file, say) comes back when a menu hint is gone.
     m_statusMessage = text;
     m_panels[0]->setText(text);
+    // A long text (a download's failure with its reason) is cut at the panel's edge: the tip shows it whole.
+    m_panels[0]->setToolTip(text.trimmed());
 }
 
 DocumentModel &TQLMain::doc() const

@@ -217,6 +217,7 @@ void TstWebWindows::failedDownloadReported()
     typeAddress(address);
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
     QTRY_COMPARE(panel0(), QStringLiteral(" Download failed: 404 Not Found"));
+    QCOMPARE(m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->toolTip(), QStringLiteral("Download failed: 404 Not Found"));
     QCOMPARE(m_main->editor()->text(), QString());
     QCOMPARE(document().fileName, QStringLiteral("Untitled.txt"));
     QCOMPARE(document().sourceUrl, address);
