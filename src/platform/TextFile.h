@@ -47,6 +47,8 @@ struct DecodedText
  * else Windows-1252 with the five unassigned bytes kept as U+0081, U+008D, U+008F, U+0090, U+009D,
  * so every byte comes back on saving (invalid UTF-8 behind a BOM too: the BOM then reads as three
  * characters). The line-break style is the first break in the text; without one it is the native LF.
+ * A BOM cannot tell everything: Windows-1252 text starting "ÿþ" whose mixed breaks a save makes one
+ * kind may read back as UTF-16 (its bytes are still written back unchanged from then on).
  * Throws std::bad_alloc when memory runs out.
  */
 DecodedText decodeText(const QByteArray &bytes);
