@@ -363,6 +363,21 @@ TextOddities byteOddities(QByteArrayView bytes, const BreakScan &scan)
 
 } // namespace
 
+QString textEncodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case TextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE");
+    case TextEncoding::Utf8:
+        break;
+    }
+    return QStringLiteral("UTF-8");
+}
+
 DecodedText decodeText(const QByteArray &bytes)
 {
     for (const bool bigEndian : {false, true}) {

@@ -21,6 +21,9 @@ struct TextFormat
     bool operator==(const TextFormat &) const = default;
 };
 
+/** The encoding's name ("UTF-8", "Windows-1252", "UTF-16LE", "UTF-16BE"), as browsers and files name it. */
+QString textEncodingName(TextEncoding encoding);
+
 /** What saving a decoded file will change or may spoil: the user is told when it opens. */
 struct TextOddities
 {

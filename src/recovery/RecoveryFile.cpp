@@ -20,21 +20,6 @@ QByteArray checksum(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
 }
 
-QString encodingName(TextEncoding encoding)
-{
-    switch (encoding) {
-    case TextEncoding::Windows1252:
-        return QStringLiteral("Windows-1252");
-    case TextEncoding::Utf16LE:
-        return QStringLiteral("UTF-16LE");
-    case TextEncoding::Utf16BE:
-        return QStringLiteral("UTF-16BE");
-    case TextEncoding::Utf8:
-        break;
-    }
-    return QStringLiteral("UTF-8");
-}
-
 QString lineBreakName(LineBreak lineBreak)
 {
     switch (lineBreak) {
@@ -51,7 +36,7 @@ QString lineBreakName(LineBreak lineBreak)
 std::optional<TextEncoding> encodingFromName(const QString &name)
 {
     for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
-        if (name == encodingName(encoding))
+        if (name == textEncodingName(encoding))
             return encoding;
     }
     return std::nullopt;
@@ -79,7 +64,7 @@ QByteArray recoveryHeader(const RecoveryRecord &record, QByteArrayView utf8Text)
 {
     const QJsonObject fields{
         {QStringLiteral("name"), record.fileName},
-        {QStringLiteral("encoding"), encodingName(record.format.encoding)},
+        {QStringLiteral("encoding"), textEncodingName(record.format.encoding)},
         {QStringLiteral("bom"), record.format.bom},
         {QStringLiteral("lineBreak"), lineBreakName(record.format.lineBreak)},
         {QStringLiteral("caret"), record.caret},

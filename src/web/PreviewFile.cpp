@@ -95,21 +95,6 @@ PreviewWriteResult writePreviewFile(const QString &previewPath, const QString &d
     return result;
 }
 
-QString browserEncodingName(TextEncoding encoding)
-{
-    switch (encoding) {
-    case TextEncoding::Windows1252:
-        return QStringLiteral("windows-1252");
-    case TextEncoding::Utf16LE:
-        return QStringLiteral("UTF-16LE");
-    case TextEncoding::Utf16BE:
-        return QStringLiteral("UTF-16BE");
-    case TextEncoding::Utf8:
-        break;
-    }
-    return QStringLiteral("UTF-8");
-}
-
 QString previewCaption(const QString &title, const QString &previewPath)
 {
     const QString url = QUrl::fromLocalFile(previewPath).toString();

@@ -51,9 +51,6 @@ struct PreviewWriteResult
 PreviewWriteResult writePreviewFile(const QString &previewPath, const QString &documentName, const QString &crlfText,
                                     const TextFormat &format);
 
-/** The name of the encoding for the browser ("UTF-8", "windows-1252"). */
-QString browserEncodingName(TextEncoding encoding);
-
 /**
  * The caption for a page title: "<title> - Vantor Quillo", or "Untitled Document - Vantor Quillo"
  * when the title is empty or just names the preview file (path, file URL or file name).

@@ -312,7 +312,7 @@ void TWebPreview::showDocument(const QString &documentName, const QString &crlfT
     m_page->setPageFolder(previewFolder(documentName));
     m_page->setLinesBeforeDocument(written.linesBefore);
     // A page without a charset of its own is read in the encoding the file was written in.
-    m_page->settings()->setDefaultTextEncoding(browserEncodingName(written.encoding));
+    m_page->settings()->setDefaultTextEncoding(textEncodingName(written.encoding));
     m_page->load(QUrl::fromLocalFile(m_pageFile));
     if (!isVisible())
         show();
