@@ -44,8 +44,9 @@ function(quillo_add_test name)
     # Qt's GLX integration loads Mesa's software driver (swrast_dri.so), which keeps a 128-byte
     # buffer from its start-up and is unloaded (dlclose) before LeakSanitizer reports, so the leak
     # shows in an "unknown module" that no suppression can name. The desktop tests draw with the
-    # raster engine and need no OpenGL: without the integration the driver is never loaded.
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_XCB_GL_INTEGRATION=none")
+    # raster engine and need no OpenGL: without the integration the driver is never loaded, and Qt
+    # Quick (the web view's compositor) then draws in software.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_XCB_GL_INTEGRATION=none;QT_QUICK_BACKEND=software")
   endif()
   if(QUILLO_SANITIZE AND "Qt6::WebEngineWidgets" IN_LIST ARG_LIBS)
     # Chromium inside Qt WebEngine deletes some of its objects through a type of another size (its
