@@ -135,6 +135,11 @@ TFrmWizard::~TFrmWizard()
     // The view goes before its page, and the page file with the wizard.
     delete Browser;
     Browser = nullptr;
+    // The page answers its pending scripts as it goes: while the wizard is still whole, and told
+    // to do nothing.
+    m_closing = true;
+    delete m_page;
+    m_page = nullptr;
     releasePreviewFile(m_previewFile);
 }
 
@@ -498,7 +503,7 @@ void TFrmWizard::refreshPreview(bool appended)
                                               "})(%1[0])")
                                    .arg(QString::fromUtf8(QJsonDocument(QJsonArray{piece}).toJson(QJsonDocument::Compact)));
         m_page->runJavaScript(script, [self = QPointer<TFrmWizard>(this)](const QVariant &done) {
-            if (self && !done.toBool())
+            if (self && !self->m_closing && !done.toBool())
                 self->loadPreview();
         });
         return;

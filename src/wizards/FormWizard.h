@@ -100,4 +100,5 @@ private:
     bool m_tableLayout = true;
     qsizetype m_shownFields = 0; // the fields the page shows, from the first
     bool m_loading = false;
+    bool m_closing = false; // the destructor runs: the page's late script answers do nothing
 };
