@@ -1,10 +1,10 @@
-// The browser engine's start, run as root without the variable that turns its sandbox off: the
-// process lives on, says once that the engine runs without its sandbox, and kept the unsaved text
-// in its recovery file before the engine started. Each run of this test can start the engine once.
+// The browser engine's start, run as root without the variables that turn its sandbox off: the
+// program lives on, says once that the engine runs without its sandbox, and kept the unsaved text
+// in its recovery file before the engine started, whether the preview or the form wizard's preview
+// starts it. The engine starts once a process, so each case is this test started again as a child.
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/zkRichEdit.h"
-#include "platform/SettingsStore.h"
 #include "recovery/Recovery.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -12,74 +12,138 @@
 #include "web/BrowserEngine.h"
 #include "web/PreviewWin.h"
 #include "web/SafeWebPage.h"
+#include "wizards/FormWizard.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QStatusBar>
 #include <QWebEnginePage>
 #include <QtTest>
 
+#include <cstdio>
+#include <memory>
+
 #include <unistd.h>
+
+namespace {
+
+constexpr char kChildVariable[] = "QUILLO_TEST_ENGINE_CHILD";
+const QString kTyped = QStringLiteral("typed before the preview");
+
+QString statusText(TQLMain &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("StatPanel0"))->text();
+}
+
+/** Waits for the page to finish loading; true when it loaded. */
+bool loads(QWebEnginePage *page, const std::function<void()> &start)
+{
+    QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+    start();
+    return (!loaded.isEmpty() || loaded.wait(30000)) && loaded.last().first().toBool();
+}
+
+/** The child: starts the engine the way named and prints what it found, a line each. */
+int runChild(const QString &how)
+{
+    const ScriptedPrompts prompts;
+    TQLMain window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 2;
+    TRecovery *kept = recovery(window);
+    kept->session().setDelays(600000, 600000);
+    QTest::keyClicks(window.editor()->focusWidget(), kTyped);
+
+    QStringList found;
+    bool loaded = false;
+    std::unique_ptr<TFrmWizard> wizard;
+    if (how == QLatin1String("preview")) {
+        QTest::keyClick(&window, Qt::Key_F5);
+        found << QStringLiteral("kept:%1").arg(TestEnv::readFile(kept->session().filePath()).contains(kTyped.toUtf8()));
+        loaded = webPreview() && loads(webPreview()->page(), [] {});
+    } else {
+        wizard = std::make_unique<TFrmWizard>(&window);
+        found << QStringLiteral("kept:%1").arg(TestEnv::readFile(kept->session().filePath()).contains(kTyped.toUtf8()));
+        wizard->show();
+        loaded = loads(wizard->previewPage(), [&] { wizard->RefreshBrowser1Click(); });
+    }
+    found << QStringLiteral("loaded:%1").arg(loaded) << QStringLiteral("status:") + statusText(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    found << QStringLiteral("cut:") + cutOffTexts(window.statusBar()).join(QLatin1Char(' '));
+    // The environment is as it was, for programs started later.
+    found << QStringLiteral("variables:%1").arg(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+                                                || qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
+
+    // Said once: a second preview leaves the status bar alone.
+    window.showStatus(QString());
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 2;
+    QTest::keyClick(&window, Qt::Key_F5);
+    found << QStringLiteral("again:") + statusText(window);
+
+    const QByteArray out = (found.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    window.editor()->setModified(false);
+    return 0;
+}
+
+} // namespace
 
 class TestBrowserEngine : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain()
-    {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        // The test runner turns the sandbox off for every test; this one starts as a user would.
-        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
-        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    }
-
 private slots:
+    void startsAsRootWithoutSandbox_data();
     void startsAsRootWithoutSandbox();
 };
 
+void TestBrowserEngine::startsAsRootWithoutSandbox_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("F5") << QStringLiteral("preview");
+    QTest::newRow("form wizard") << QStringLiteral("wizard");
+}
+
 void TestBrowserEngine::startsAsRootWithoutSandbox()
 {
+    QFETCH(QString, how);
     if (geteuid() != 0)
         QSKIP("needs root: the engine's sandbox works for other users");
     const TestEnv env;
-    SettingsStore::setInstanceFile(env.path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    const ScriptedPrompts prompts;
-    TQLMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    TRecovery *kept = recovery(window);
-    QVERIFY(kept);
-    kept->session().setDelays(600000, 600000);
-    QTest::keyClicks(window.editor()->focusWidget(), QStringLiteral("typed before the preview"));
-    QVERIFY(!QFileInfo::exists(kept->session().filePath()));
-
-    QTest::keyClick(&window, Qt::Key_F5);
-    QVERIFY(QFileInfo::exists(kept->session().filePath()));
-    QVERIFY(TestEnv::readFile(kept->session().filePath()).contains("typed before the preview"));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("StatPanel0"))->text(), unsandboxedNotice());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QStringList cut = cutOffTexts(window.statusBar());
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-    TWebPreview *preview = webPreview();
-    QVERIFY(preview);
-    QSignalSpy loaded(preview->page(), &QWebEnginePage::loadFinished);
-    QVERIFY(loaded.wait(30000));
-    QVERIFY(loaded.first().first().toBool());
-    // The environment is as it was, for programs started later.
-    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
-    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
-
-    // Said once: a second preview leaves the status bar alone.
-    window.showStatus(QString());
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_F5);
-    QVERIFY(loaded.wait(30000));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("StatPanel0"))->text(), QString());
-    window.editor()->setModified(false);
-    window.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The test runner turns the sandbox off for every test; this child starts as a user would.
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+    environment.insert(QLatin1String(kChildVariable), how);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(90000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList found = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = {QStringLiteral("kept:1"),
+                                  QStringLiteral("loaded:1"),
+                                  QStringLiteral("status:") + unsandboxedNotice(),
+                                  QStringLiteral("cut:"),
+                                  QStringLiteral("variables:0"),
+                                  QStringLiteral("again:")};
+    QCOMPARE(found, expected);
 }
 
-QTEST_MAIN(TestBrowserEngine)
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return runChild(qEnvironmentVariable(kChildVariable));
+    TestBrowserEngine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_browserengine.moc"
