@@ -250,10 +250,10 @@ void installFindReplace(TQLMain &main)
     butFind->setDefaultAction(find);
     butFind->setMenu(dropDown);
     butFind->setPopupMode(QToolButton::MenuButtonPopup);
-    butFind->show();
+    main.setButtonVisible(butFind->objectName(), true);
     auto *butReplace = qobject_cast<QToolButton *>(main.button(QStringLiteral("butReplace")));
     butReplace->setDefaultAction(replace);
-    butReplace->show();
+    main.setButtonVisible(butReplace->objectName(), true);
 
     addActionTable<FindReplaceCommands>(
         main.contextMenu(), commands,

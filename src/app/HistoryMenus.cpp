@@ -75,7 +75,7 @@ void installHistory(TQLMain &main)
     button->setIcon(themeIcon("document-open-recent"));
     button->setToolTip(QStringLiteral("History"));
     button->setStatusTip(QStringLiteral("Reopen a recently used document"));
-    button->show();
+    main.setButtonVisible(button->objectName(), true);
 
     HistoryOpenActions actions;
     actions.querySave = [&main] { return main.QuerySave(); };

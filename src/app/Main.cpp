@@ -49,7 +49,6 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -374,9 +373,34 @@ QToolButton *TQLMain::addButton(const char *name, QAction *defaultAction, std::i
         button->setPopupMode(defaultAction ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
     }
     button->installEventFilter(this);
-    m_toolPanel->layout()->addWidget(button);
+    m_toolBar->addWidget(button);
     m_toolItems << button;
     return button;
+}
+
+QAction *TQLMain::buttonAction(const QString &name) const
+{
+    // The toolbar shows a button through its action: the button itself is hidden while it is
+    // in the overflow.
+    const QAbstractButton *item = button(name);
+    for (QAction *action : m_toolBar->actions()) {
+        if (item && m_toolBar->widgetForAction(action) == item)
+            return action;
+    }
+    return nullptr;
+}
+
+void TQLMain::setButtonVisible(const QString &name, bool visible)
+{
+    if (QAction *action = buttonAction(name))
+        action->setVisible(visible);
+    updateToolbarSeparators();
+}
+
+bool TQLMain::isButtonVisible(const QString &name) const
+{
+    const QAction *action = buttonAction(name);
+    return action && action->isVisible();
 }
 
 void TQLMain::buildToolbar()
@@ -387,19 +411,24 @@ void TQLMain::buildToolbar()
     m_toolBar->setFloatable(false);
     m_toolBar->toggleViewAction()->setVisible(false);
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Buttons draw their icons at the toolbar's size: keep the small ones buttons have elsewhere.
+    const int iconSide = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, this);
+    m_toolBar->setIconSize({iconSide, iconSide});
+    // Buttons go straight into the toolbar, which moves what does not fit into its overflow;
+    // the gradient is painted behind them at the toolbar's size.
+    m_toolBar->installEventFilter(this);
     m_toolPanel = new TGradientPanel(m_toolBar);
     m_toolPanel->setObjectName(QStringLiteral("ToolBar1"));
-    m_toolPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *layout = new QHBoxLayout(m_toolPanel);
-    layout->setContentsMargins(2, 1, 2, 1);
-    layout->setSpacing(1);
-    const auto separator = [this] {
-        auto *line = new QFrame(m_toolPanel);
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        m_toolPanel->layout()->addWidget(line);
-        m_toolItems << line;
+    m_toolPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_toolPanel->lower();
+    // The toolbar makes room for its extension by moving back only the last item that fitted: a
+    // separator at least that wide keeps the buttons before it from being squeezed.
+    const int separatorWidth = style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, m_toolBar)
+                               + m_toolBar->layout()->spacing();
+    const auto separator = [this, separatorWidth] {
+        m_toolBar->widgetForAction(m_toolBar->addSeparator())->setFixedWidth(separatorWidth);
     };
+    const auto hidden = [this](QToolButton *item) { setButtonVisible(item->objectName(), false); };
     const auto a = [this](const char *name) { return action(QLatin1String(name)); };
 
     m_butNew = addButton("butNew", nullptr, {a("NewHTML1"), a("New1")});
@@ -412,7 +441,7 @@ void TQLMain::buildToolbar()
     QToolButton *history = addButton("butHistory", nullptr);
     history->setMenu(new QMenu(history));
     history->setPopupMode(QToolButton::InstantPopup);
-    history->hide();
+    hidden(history);
     addButton("butSave", a("Save1"), {a("Save1"), a("SaveAs1")});
     separator();
     addButton("butPrint", a("Print1"), {a("Print1"), a("PrintSelection1")});
@@ -422,19 +451,17 @@ void TQLMain::buildToolbar()
     addButton("butCopy", a("Copy1"), {a("Copy1")});
     addButton("butPaste", a("Paste1"));
     separator();
-    addButton("butFind", nullptr)->hide();
-    addButton("butReplace", nullptr)->hide();
+    hidden(addButton("butFind", nullptr));
+    hidden(addButton("butReplace", nullptr));
     separator();
-    addButton("butIndent", nullptr)->hide();
-    addButton("butUnindent", nullptr)->hide();
+    hidden(addButton("butIndent", nullptr));
+    hidden(addButton("butUnindent", nullptr));
     addButton("butWordwrap", a("WordWrap1"));
     addButton("butFont", a("SetFont1"));
-    addButton("butSpell", nullptr)->hide();
+    hidden(addButton("butSpell", nullptr));
     separator();
-    addButton("butPreview", nullptr)->hide();
+    hidden(addButton("butPreview", nullptr));
     addButton("butOffline", a("WorkOffline1"));
-    layout->addStretch(1);
-    m_toolBar->addWidget(m_toolPanel);
 }
 
 void TQLMain::buildStatusBar()
@@ -504,19 +531,19 @@ void TQLMain::updateToolbarSeparators()
 {
     // A separator shows only between two groups that each have a visible button.
     bool before = false;
-    QWidget *pending = nullptr;
-    for (QWidget *item : std::as_const(m_toolItems)) {
-        if (qobject_cast<QFrame *>(item) && !qobject_cast<QAbstractButton *>(item)) {
-            item->hide();
+    QAction *pending = nullptr;
+    for (QAction *item : m_toolBar->actions()) {
+        if (item->isSeparator()) {
+            item->setVisible(false);
             if (before)
                 pending = item;
             before = false;
             continue;
         }
-        if (item->isHidden())
+        if (!item->isVisible())
             continue;
         if (pending) {
-            pending->show();
+            pending->setVisible(true);
             pending = nullptr;
         }
         before = true;
@@ -772,10 +799,9 @@ bool TQLMain::eventFilter(QObject *watched, QEvent *event)
         if (m_menus.contains(watched))
             updateTopMenus();
         break;
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        if (m_toolItems.contains(static_cast<QWidget *>(watched)))
-            updateToolbarSeparators();
+    case QEvent::Resize:
+        if (watched == m_toolBar)
+            m_toolPanel->setGeometry(m_toolBar->rect());
         break;
     case QEvent::ToolTip:
         if (!settings().tooltips && m_toolItems.contains(static_cast<QWidget *>(watched)))

@@ -29,8 +29,8 @@ enum class TopMenu { File, Edit, View, Format, Search, Insert, Tags, Characters,
  *
  * Features add themselves through an installer (installXxx(TQLMain &)) called from the
  * constructor. An installer adds its items to menu(...), finds existing items by object name with
- * action(...), shows and connects its toolbar buttons with button(...), and adds items to the
- * editor's contextMenu(). A top-level menu with no visible item is hidden. Where two menu items
+ * action(...), connects its toolbar buttons found with button(...) and shows them with
+ * setButtonVisible(...), and adds items to the editor's contextMenu(). A top-level menu with no visible item is hidden. Where two menu items
  * share a key, the first in menu order keeps it and the later one loses it.
  *
  * Where items go (insertAction(action(anchor), item); an absent anchor appends):
@@ -70,6 +70,10 @@ public:
     QAction *action(const QString &objectName) const;
     /** A toolbar button by name ("butIndent"); nullptr when there is none. */
     QAbstractButton *button(const QString &name) const;
+    /** Shows or hides a toolbar button by name; a shown one that does not fit is in the overflow. */
+    void setButtonVisible(const QString &name, bool visible);
+    /** Whether a toolbar button is shown, on the toolbar or in its overflow. */
+    bool isButtonVisible(const QString &name) const;
     /** Status panel 0, exactly as given (messages start with a blank). */
     void showStatus(const QString &text) override;
     /** The document model the window shows. */
@@ -197,6 +201,7 @@ private:
     void FilesDropped(const QStringList &paths);
     void updateClock();
     void Tools1Click();
+    QAction *buttonAction(const QString &name) const;
     QToolButton *addButton(const char *name, QAction *defaultAction, std::initializer_list<QAction *> menuItems = {});
     QAction *addSeparator(QMenu *menu, const char *name);
 
@@ -212,7 +217,7 @@ private:
     QMenu *m_newMenu = nullptr;
     TGradientPanel *m_toolPanel = nullptr;
     QToolBar *m_toolBar = nullptr;
-    QList<QWidget *> m_toolItems; // buttons and separators, left to right
+    QList<QWidget *> m_toolItems; // the toolbar buttons
     QToolButton *m_butNew = nullptr;
     QLabel *m_panels[5] = {};
     QString m_statusMessage; // panel 0's text from the last command, shown again after a hint

@@ -24,7 +24,7 @@ void driveButton(TQLMain &main, const char *button, const char *item, const char
         return;
     action->setIcon(::themeIcon(themeIcon));
     tool->setDefaultAction(action);
-    tool->show();
+    main.setButtonVisible(QLatin1String(button), true);
 }
 
 } // namespace

@@ -288,7 +288,7 @@ void installSpelling(TQLMain &main)
     check->setIcon(themeIcon("tools-check-spelling"));
     auto *button = qobject_cast<QToolButton *>(main.button(QStringLiteral("butSpell")));
     button->setDefaultAction(check);
-    button->show();
+    main.setButtonVisible(button->objectName(), true);
     addActionTable<Speller>(main.menu(TopMenu::View), speller, {
         Row{{"SpellcheckOptions1", "&Spell Check Options...", {}, "Spell Check Options|Choose the spelling options and dictionaries"},
             &Speller::SpellcheckOptions1Click},

@@ -418,6 +418,6 @@ void installWebPreview(TQLMain &main)
     items[1]->setEnabled(false);
     auto *button = qobject_cast<QToolButton *>(main.button(QStringLiteral("butPreview")));
     button->setDefaultAction(items[0]);
-    button->show();
+    main.setButtonVisible(button->objectName(), true);
     QObject::connect(&main, &TQLMain::closing, command, &PreviewCommand::mainClosing);
 }

@@ -82,7 +82,7 @@ void TstFindWindows::searchItems()
     QCOMPARE(butFind->defaultAction(), w.main->action(QStringLiteral("Find1")));
     QCOMPARE(butFind->menu()->actions(),
              (QList<QAction *>{w.main->action(QStringLiteral("Find1")), w.main->action(QStringLiteral("FindNext1"))}));
-    QVERIFY(!w.main->button(QStringLiteral("butReplace"))->isHidden());
+    QVERIFY(w.main->isButtonVisible(QStringLiteral("butReplace")));
     const QList<QAction *> popup = w.main->contextMenu()->actions();
     // Spell Check... comes first, then Find and Replace.
     QCOMPARE(popup[0]->text(), QStringLiteral("Spell Check..."));

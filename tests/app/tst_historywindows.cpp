@@ -100,7 +100,7 @@ void TstHistoryWindows::listsShowTheStoredHistory()
     QCOMPARE(file.value(at + 1), m_window->action(QStringLiteral("FileSepPrint")));
     QCOMPARE(captions(menuList()), (QStringList{"Clear &History", "-", m_a, escaped(m_notes)}));
     QCOMPARE(captions(dropDown()), (QStringList{"Clear History", "-", m_a, escaped(m_notes)}));
-    QVERIFY(!m_window->button(QStringLiteral("butHistory"))->isHidden());
+    QVERIFY(m_window->isButtonVisible(QStringLiteral("butHistory")));
     QVERIFY(menuList()->actions()[2]->icon().isNull());
     QVERIFY(!dropDown()->actions()[2]->icon().isNull());
     QVERIFY(menuList()->actions()[0]->isEnabled());

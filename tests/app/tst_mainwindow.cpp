@@ -24,6 +24,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -145,6 +146,8 @@ private slots:
     void statusPanelsShowTheirTexts();
     void cutMessageShowsWholeAndOutlivesHints();
     void narrowWindowDropsStatusPanelsFromTheRight();
+    void narrowWindowMovesToolbarButtonsToTheOverflow_data();
+    void narrowWindowMovesToolbarButtonsToTheOverflow();
     void toggleItemsShowATick();
     void newButtonLooksLikeTheOthers();
     void aboutBoxFits();
@@ -223,8 +226,8 @@ void TstMainWindow::menusAndButtons()
     QVERIFY(!window->menu(TopMenu::Hidden)->menuAction()->isVisible());
     QVERIFY(!window->menu(TopMenu::Window)->menuAction()->isEnabled());
     QVERIFY(window->button(QStringLiteral("butWordwrap"))->isChecked());
-    QVERIFY(!window->button(QStringLiteral("butSpell"))->isHidden());
-    QVERIFY(!window->button(QStringLiteral("butSave"))->isHidden());
+    QVERIFY(window->isButtonVisible(QStringLiteral("butSpell")));
+    QVERIFY(window->isButtonVisible(QStringLiteral("butSave")));
     QCOMPARE(window->action(QStringLiteral("Save1"))->toolTip(), QStringLiteral("Save"));
 }
 
@@ -469,6 +472,50 @@ void TstMainWindow::narrowWindowDropsStatusPanelsFromTheRight()
     }
     window->resize(800, 300);
     QTRY_COMPARE(shown(), QStringLiteral("11111"));
+}
+
+void TstMainWindow::narrowWindowMovesToolbarButtonsToTheOverflow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("400 px") << 400;
+    QTest::newRow("150 px") << 150;
+}
+
+void TstMainWindow::narrowWindowMovesToolbarButtonsToTheOverflow()
+{
+    QFETCH(int, width);
+    auto window = makeWindow();
+    window->resize(1000, 300);
+    QToolBar *toolBar = window->findChild<QToolBar *>(QStringLiteral("TBToolbar2"));
+    QVERIFY(toolBar);
+    QTRY_VERIFY(toolBar->width() >= 900);
+    QStringList shown;
+    for (const QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (button->objectName().startsWith(QLatin1String("but")) && button->isVisible())
+            shown << button->objectName();
+    }
+    QVERIFY(shown.size() > 8);
+    window->resize(width, 300);
+    QTRY_VERIFY(toolBar->width() <= qMax(width, window->minimumSizeHint().width()));
+    QCoreApplication::processEvents();
+    // A button that does not fit goes whole into the overflow, never squeezed (icon and arrow alike).
+    const auto *overflow = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    int inOverflow = 0;
+    for (const QString &name : std::as_const(shown)) {
+        const QAbstractButton *button = window->button(name);
+        if (!button->isVisible()) {
+            QVERIFY2(overflow && overflow->isVisible(), qPrintable(name));
+            ++inOverflow;
+            continue;
+        }
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(name).arg(button->width()).arg(button->sizeHint().width())));
+        QVERIFY2(button->geometry().right() < toolBar->width(), qPrintable(name));
+    }
+    QVERIFY(inOverflow > 0);
+    window->resize(1000, 300);
+    for (const QString &name : std::as_const(shown))
+        QTRY_VERIFY2(window->button(name)->isVisible(), qPrintable(name));
 }
 
 void TstMainWindow::statusPanelsShowTheirTexts()
