@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <fcntl.h>
@@ -105,6 +106,12 @@ BreakScan scanBreaks(QByteArrayView bytes)
     return scanBreaks(bytes.size(), [p](qsizetype i) { return char16_t(static_cast<unsigned char>(p[i])); });
 }
 
+/** The map of copyWithCrLf that keeps every byte: its runs are copied whole. */
+struct SameByte
+{
+    char operator()(char c) const { return c; }
+};
+
 /**
  * Copies bytes [from, to) of p (size bytes in all) to out, every lone CR and lone LF made CR LF and
  * every other byte mapped by map; returns the end of the output.
@@ -112,16 +119,36 @@ BreakScan scanBreaks(QByteArrayView bytes)
 template <typename Out, typename Map>
 Out *copyWithCrLf(const char *p, qsizetype from, qsizetype to, qsizetype size, Out *out, Map map)
 {
-    for (qsizetype i = from; i < to; ++i) {
-        const char c = p[i];
-        if (c != '\r' && c != '\n') {
-            *out++ = map(c);
-            continue;
+    if (from >= to) // memchr must not be given the null data of an empty text
+        return out;
+    // Copied in runs between breaks, each found by memchr: most of a text is neither CR nor LF.
+    const char *at = p + from;
+    const char *const end = p + to;
+    const auto next = [end](const char *start, char c) {
+        const void *found = std::memchr(start, c, size_t(end - start));
+        return found ? static_cast<const char *>(found) : end;
+    };
+    const char *cr = next(at, '\r');
+    const char *lf = next(at, '\n');
+    while (at < end) {
+        const char *brk = std::min(cr, lf);
+        if constexpr (std::is_same_v<Map, SameByte>) {
+            std::memcpy(out, at, size_t(brk - at));
+            out += brk - at;
+        } else {
+            out = std::transform(at, brk, out, map);
         }
+        if (brk == end)
+            break;
         *out++ = Out('\r');
         *out++ = Out('\n');
-        if (c == '\r' && i + 1 < size && p[i + 1] == '\n')
-            ++i;
+        at = brk + (brk == cr && brk + 1 < p + size && brk[1] == '\n' ? 2 : 1);
+        if (at >= end)
+            break;
+        if (cr < at)
+            cr = next(at, '\r');
+        if (lf < at)
+            lf = next(at, '\n');
     }
     return out;
 }
@@ -155,7 +182,7 @@ std::optional<qsizetype> decodeUtf8(QByteArrayView bytes, bool convertBreaks, ch
         const qsizetype end = chunkEnd(p, pos, size);
         QByteArrayView chunk(p + pos, end - pos);
         if (convertBreaks) {
-            const char *last = copyWithCrLf(p, pos, end, size, converted.data(), [](char c) { return c; });
+            const char *last = copyWithCrLf(p, pos, end, size, converted.data(), SameByte{});
             chunk = QByteArrayView(converted.data(), last - converted.data());
         }
         o = decoder.appendToBuffer(o, chunk);
@@ -525,31 +552,8 @@ DecodedUtf8 decodeTextToUtf8(QByteArray bytes)
         decoded.utf8 = std::move(bytes);
         return decoded;
     }
-    // Copied in runs between breaks, each found by memchr: most of a text is neither CR nor LF.
     decoded.utf8 = QByteArray(body.size() + scan.lone, Qt::Uninitialized);
-    char *out = decoded.utf8.data();
-    const char *p = body.data();
-    const char *const end = p + body.size();
-    const auto next = [end](const char *from, char c) {
-        const void *at = std::memchr(from, c, size_t(end - from));
-        return at ? static_cast<const char *>(at) : end;
-    };
-    const char *cr = next(p, '\r');
-    const char *lf = next(p, '\n');
-    while (p < end) {
-        const char *brk = std::min(cr, lf);
-        std::memcpy(out, p, size_t(brk - p));
-        out += brk - p;
-        if (brk == end)
-            break;
-        *out++ = '\r';
-        *out++ = '\n';
-        p = brk + (brk == cr && brk + 1 < end && brk[1] == '\n' ? 2 : 1);
-        if (cr < p)
-            cr = next(p, '\r');
-        if (lf < p)
-            lf = next(p, '\n');
-    }
+    const char *out = copyWithCrLf(body.data(), 0, body.size(), body.size(), decoded.utf8.data(), SameByte{});
     decoded.utf8.truncate(out - decoded.utf8.constData());
     return decoded;
 }
