@@ -120,6 +120,8 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     buildToolbar();
     buildStatusBar();
     buildContextMenu();
+    m_undoActions = {action(QStringLiteral("Undo1")), action(QStringLiteral("Undo2"))};
+    m_redoActions = {action(QStringLiteral("Redo1")), action(QStringLiteral("Redo2"))};
 
     connect(m_editor, &TzkRichEdit::textChanged, this, &TQLMain::EditorChange);
     connect(m_editor, &TzkRichEdit::modificationChanged, this, &TQLMain::ShowModified);
@@ -1000,10 +1002,10 @@ void TQLMain::updateUndoState()
 {
     const bool undo = m_editor->canUndo();
     const bool redo = m_editor->canRedo();
-    for (const char *name : {"Undo1", "Undo2"})
-        action(QLatin1String(name))->setEnabled(undo);
-    for (const char *name : {"Redo1", "Redo2"})
-        action(QLatin1String(name))->setEnabled(redo);
+    for (QAction *item : std::as_const(m_undoActions))
+        item->setEnabled(undo);
+    for (QAction *item : std::as_const(m_redoActions))
+        item->setEnabled(redo);
 }
 
 void TQLMain::EditorSelectionChange()

@@ -221,6 +221,9 @@ private:
     QToolButton *m_butNew = nullptr;
     QLabel *m_panels[5] = {};
     QString m_statusMessage; // panel 0's text from the last command, shown again after a hint
+    // Undo1/Undo2 and Redo1/Redo2, looked up once: their state follows every edit.
+    QList<QAction *> m_undoActions;
+    QList<QAction *> m_redoActions;
     QTimer *m_offlineTimer = nullptr;
     QTimer *m_clock = nullptr;
     bool m_settingsLoaded = false;
