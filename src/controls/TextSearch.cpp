@@ -1,5 +1,7 @@
 #include "controls/TextSearch.h"
 
+#include "controls/CrLfBreaks.h"
+
 #include <QHash>
 #include <QStringView>
 
@@ -158,30 +160,11 @@ qsizetype bytesForUnits(QByteArrayView text, qsizetype start, qsizetype units)
 /** text with every lone CR and lone LF made CR LF (the text itself when it has none). */
 QByteArray crLfBreaks(QByteArray text)
 {
-    const char *p = text.constData();
-    const qsizetype n = text.size();
-    qsizetype first = -1;
-    for (qsizetype i = 0; i < n && first < 0; ++i) {
-        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
-            ++i;
-        else if (p[i] == '\r' || p[i] == '\n')
-            first = i;
-    }
-    if (first < 0)
+    const qsizetype lone = loneBreaks(text.constData(), text.size());
+    if (lone == 0)
         return text;
-    QByteArray out;
-    out.reserve(n + (n - first) / 8 + 2);
-    qsizetype run = 0; // start of the bytes not yet copied
-    for (qsizetype i = first; i < n; ++i) {
-        if (p[i] != '\r' && p[i] != '\n')
-            continue;
-        out.append(p + run, i - run);
-        out.append("\r\n", 2);
-        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
-            ++i;
-        run = i + 1;
-    }
-    out.append(p + run, n - run);
+    QByteArray out(text.size() + lone, Qt::Uninitialized);
+    copyWithCrLf(text.constData(), 0, text.size(), text.size(), out.data(), SameByte{});
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "controls/CrLfBreaks.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,7 +14,6 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include <fcntl.h>
@@ -104,53 +105,6 @@ BreakScan scanBreaks(QByteArrayView bytes)
 {
     const char *p = bytes.data();
     return scanBreaks(bytes.size(), [p](qsizetype i) { return char16_t(static_cast<unsigned char>(p[i])); });
-}
-
-/** The map of copyWithCrLf that keeps every byte: its runs are copied whole. */
-struct SameByte
-{
-    char operator()(char c) const { return c; }
-};
-
-/**
- * Copies bytes [from, to) of p (size bytes in all) to out, every lone CR and lone LF made CR LF and
- * every other byte mapped by map; returns the end of the output.
- */
-template <typename Out, typename Map>
-Out *copyWithCrLf(const char *p, qsizetype from, qsizetype to, qsizetype size, Out *out, Map map)
-{
-    if (from >= to) // memchr must not be given the null data of an empty text
-        return out;
-    // Copied in runs between breaks, each found by memchr: most of a text is neither CR nor LF.
-    const char *at = p + from;
-    const char *const end = p + to;
-    const auto next = [end](const char *start, char c) {
-        const void *found = std::memchr(start, c, size_t(end - start));
-        return found ? static_cast<const char *>(found) : end;
-    };
-    const char *cr = next(at, '\r');
-    const char *lf = next(at, '\n');
-    while (at < end) {
-        const char *brk = std::min(cr, lf);
-        if constexpr (std::is_same_v<Map, SameByte>) {
-            std::memcpy(out, at, size_t(brk - at));
-            out += brk - at;
-        } else {
-            out = std::transform(at, brk, out, map);
-        }
-        if (brk == end)
-            break;
-        *out++ = Out('\r');
-        *out++ = Out('\n');
-        at = brk + (brk == cr && brk + 1 < p + size && brk[1] == '\n' ? 2 : 1);
-        if (at >= end)
-            break;
-        if (cr < at)
-            cr = next(at, '\r');
-        if (lf < at)
-            lf = next(at, '\n');
-    }
-    return out;
 }
 
 // Large documents decode in pieces that stay in the cache, and a file that is not UTF-8 is
