@@ -1,7 +1,7 @@
 // AutoComplete in a large page: the analysis at the caret, with the scan of a large style block.
 #include "Bench.h"
 
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoCompAnalysis.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 
 #include "app/DocumentCommands.h"
 #include "app/EditorView.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "Bench.h"
 
 #include "app/EditorView.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/TextFile.h"
 
 #include <Qsci/qsciscintilla.h>

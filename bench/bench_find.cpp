@@ -3,9 +3,9 @@
 // in a window, beside grep finding it in the same file.
 #include "Bench.h"
 
-#include "app/FindReplace.h"
-#include "controls/MemoryEditor.h"
-#include "controls/zkRichEdit.h"
+#include "find/FindReplace.h"
+#include "editor/MemoryEditor.h"
+#include "editor/zkRichEdit.h"
 
 #include <QApplication>
 #include <QFile>

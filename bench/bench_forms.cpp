@@ -3,7 +3,7 @@
 // one more field in a form of 1,000 and after a move (floor: the same browser reloading that page file).
 #include "Bench.h"
 
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/MarkupCommands.h"
 #include "platform/TextFile.h"
 #include "web/SafeWebPage.h"

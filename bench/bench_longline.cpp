@@ -4,7 +4,7 @@
 #include "QuietHost.h"
 
 #include "app/DocumentCommands.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 
 #include <Qsci/qsciscintilla.h>
 

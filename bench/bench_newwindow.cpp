@@ -5,7 +5,7 @@
 #include "Bench.h"
 
 #include "app/HandOver.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 
 #include <QDir>
 #include <QElapsedTimer>

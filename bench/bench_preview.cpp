@@ -2,7 +2,7 @@
 // signal, beside the same browser loading the same page from its file directly (the floor).
 #include "Bench.h"
 
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/TextFile.h"
 #include "web/PreviewWin.h"
 #include "web/SafeWebPage.h"

@@ -5,7 +5,7 @@
 #include "Bench.h"
 
 #include "app/Document.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "recovery/RecoveryFolder.h"
 #include "recovery/RecoverySession.h"
 #include "recovery/RecoveryWriter.h"

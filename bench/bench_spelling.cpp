@@ -5,7 +5,7 @@
 
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/PromptService.h"
 #include "spelling/LiveSpeller.h"
 #include "spelling/SpellSession.h"

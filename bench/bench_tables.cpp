@@ -3,7 +3,7 @@
 // bare QScintilla widget taking the same text.
 #include "Bench.h"
 
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/MarkupCommands.h"
 #include "html/TagCase.h"
 #include "wizards/TableMarkup.h"

@@ -2,8 +2,8 @@
 // no blanks, the attribute at the caret and the anchor listing of a 20 MB page.
 #include "Bench.h"
 
-#include "controls/EditPrimitives.h"
-#include "controls/zkRichEdit.h"
+#include "editor/EditPrimitives.h"
+#include "editor/zkRichEdit.h"
 #include "html/CodeTemplateStore.h"
 #include "html/LinkMarkup.h"
 #include "platform/IniFile.h"

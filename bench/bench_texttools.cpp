@@ -3,8 +3,8 @@
 // a million lines beside sort -f -u, the word count of 50 MB beside wc -w.
 #include "Bench.h"
 
-#include "controls/LineList.h"
-#include "controls/zkStripHTML.h"
+#include "text/LineList.h"
+#include "text/zkStripHTML.h"
 #include "tools/LineTools.h"
 #include "tools/StripAndCount.h"
 

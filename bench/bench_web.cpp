@@ -6,7 +6,7 @@
 
 #include "app/Document.h"
 #include "app/DocumentCommands.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/WebTransfer.h"
 #include "web/WebCommands.h"
 

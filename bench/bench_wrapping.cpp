@@ -3,7 +3,7 @@
 // beside the same page unwrapped and a bare QScintilla with its default settings.
 #include "Bench.h"
 
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -3,7 +3,7 @@
 // tag list's two forms row for row.
 #include "FuzzCheck.h"
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/AutoCompAnalysis.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompStyles.h"

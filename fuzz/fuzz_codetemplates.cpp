@@ -4,7 +4,7 @@
 // template keeps its code; typing the keyword and expanding it inserts the code.
 #include "FuzzCheck.h"
 #include "FuzzText.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/CodeTemplateStore.h"
 #include "html/TagCase.h"
 #include "platform/IniFile.h"

@@ -3,8 +3,8 @@
 // non-blank character kept in order, split text that differs only by line breaks, stable sorts.
 #include "FuzzCheck.h"
 #include "FuzzText.h"
-#include "controls/LineList.h"
-#include "controls/zkStripHTML.h"
+#include "text/LineList.h"
+#include "text/zkStripHTML.h"
 #include "tools/LineTools.h"
 
 #include <QLocale>

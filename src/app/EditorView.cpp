@@ -1,7 +1,7 @@
 #include "app/EditorView.h"
 
-#include "controls/EditPrimitives.h"
-#include "controls/EditingInterface.h"
+#include "editor/EditPrimitives.h"
+#include "editor/EditingInterface.h"
 
 #include <algorithm>
 

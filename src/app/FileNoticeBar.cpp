@@ -1,6 +1,6 @@
 #include "app/FileNoticeBar.h"
 
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

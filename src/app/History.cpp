@@ -1,7 +1,7 @@
 #include "app/History.h"
 
 #include "app/Settings.h"
-#include "controls/zkUtils.h"
+#include "text/zkUtils.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
 

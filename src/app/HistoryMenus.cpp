@@ -3,7 +3,7 @@
 #include "app/ActionTable.h"
 #include "app/Main.h"
 #include "controls/ThemeIcon.h"
-#include "controls/zkUtils.h"
+#include "text/zkUtils.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DocumentCommands.h"
 #include "app/EditorView.h"
-#include "app/OptionsModel.h"
+#include "options/OptionsModel.h"
 
 #include <QMainWindow>
 #include <QStringList>

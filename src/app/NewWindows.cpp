@@ -3,7 +3,7 @@
 #include "app/ActionTable.h"
 #include "app/History.h"
 #include "app/Main.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"

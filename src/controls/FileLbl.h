@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/FileLabelFit.h"
+#include "text/FileLabelFit.h"
 
 #include <QLabel>
 

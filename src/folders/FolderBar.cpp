@@ -4,7 +4,7 @@
 #include "app/Document.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "folders/FileForm.h"
 #include "folders/FileListModel.h"
 #include "folders/zkFileListView.h"

@@ -3,7 +3,7 @@
 #include "app/ActionTable.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/ActiveXDialog.h"
 #include "wizards/TagWriter.h"
 

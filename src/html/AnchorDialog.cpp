@@ -1,6 +1,6 @@
 #include "html/AnchorDialog.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
 #include "html/LinkMarkup.h"
 #include "platform/PromptService.h"

@@ -2,10 +2,10 @@
 
 #include "app/ActionTable.h"
 #include "app/Document.h"
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompLists.h"
 #include "platform/PromptService.h"

@@ -1,8 +1,8 @@
 #include "html/AutoCompAnalysis.h"
 
 #include "app/Settings.h"
-#include "controls/EditPrimitives.h"
-#include "controls/EditingInterface.h"
+#include "editor/EditPrimitives.h"
+#include "editor/EditingInterface.h"
 #include "html/AutoCompLists.h"
 #include "html/AutoCompStyles.h"
 #include "html/AutoCompVocabulary.h"

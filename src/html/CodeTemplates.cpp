@@ -1,6 +1,6 @@
 #include "html/CodeTemplates.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
 #include "platform/PromptService.h"
 

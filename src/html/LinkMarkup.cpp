@@ -1,8 +1,8 @@
 #include "html/LinkMarkup.h"
 
 #include "app/Settings.h"
-#include "controls/EditPrimitives.h"
-#include "controls/EditingInterface.h"
+#include "editor/EditPrimitives.h"
+#include "editor/EditingInterface.h"
 #include "html/AutoCompAnalysis.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "html/MarkupCommands.h"
 
 #include "app/Settings.h"
-#include "controls/EditPrimitives.h"
-#include "controls/EditingInterface.h"
+#include "editor/EditPrimitives.h"
+#include "editor/EditingInterface.h"
 
 namespace {
 

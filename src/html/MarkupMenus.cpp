@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "controls/ThemeIcon.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/CharactersMenu.h"
 #include "html/FormatMenu.h"
 #include "html/TagsMenu.h"

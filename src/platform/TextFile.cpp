@@ -1,6 +1,6 @@
 #include "platform/TextFile.h"
 
-#include "controls/CrLfBreaks.h"
+#include "text/CrLfBreaks.h"
 
 #include <QFile>
 #include <QFileInfo>

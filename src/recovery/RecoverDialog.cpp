@@ -1,7 +1,7 @@
 #include "recovery/RecoverDialog.h"
 
 #include "app/Document.h"
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/TerminationSignals.h"
 #include "recovery/RecoverDialog.h"
 #include "web/PreviewFile.h"

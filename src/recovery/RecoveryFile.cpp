@@ -1,6 +1,6 @@
 #include "recovery/RecoveryFile.h"
 
-#include "controls/EditPrimitives.h"
+#include "editor/EditPrimitives.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/Document.h"
 #include "app/Settings.h"
-#include "controls/EditingInterface.h"
+#include "editor/EditingInterface.h"
 #include "recovery/RecoveryFolder.h"
 #include "recovery/RecoveryWriter.h"
 

@@ -1,6 +1,6 @@
 #include "spelling/ConfigForm.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
 #include "platform/AppPaths.h"
 #include "platform/PromptService.h"

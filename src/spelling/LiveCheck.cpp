@@ -1,6 +1,6 @@
 #include "spelling/LiveCheck.h"
 
-#include "controls/EditingInterface.h"
+#include "editor/EditingInterface.h"
 #include "spelling/SpellChecker.h"
 
 #include <algorithm>

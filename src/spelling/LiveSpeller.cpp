@@ -1,7 +1,7 @@
 #include "spelling/LiveSpeller.h"
 
 #include "app/Main.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "spelling/Speller.h"
 
 namespace {

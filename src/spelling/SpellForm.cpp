@@ -1,6 +1,6 @@
 #include "spelling/SpellForm.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
 
 #include <QGuiApplication>

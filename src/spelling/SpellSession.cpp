@@ -1,6 +1,6 @@
 #include "spelling/SpellSession.h"
 
-#include "controls/EditingInterface.h"
+#include "editor/EditingInterface.h"
 #include "platform/PromptService.h"
 #include "spelling/SpellChecker.h"
 #include "spelling/UserWords.h"

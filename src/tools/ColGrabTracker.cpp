@@ -1,6 +1,6 @@
 #include "tools/ColGrabTracker.h"
 
-#include "controls/zkWinUtils.h"
+#include "text/zkWinUtils.h"
 #include "tools/ColorSwatch.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "tools/ColorTranslation.h"
 
-#include "controls/zkWinUtils.h"
+#include "text/zkWinUtils.h"
 #include "tools/NamedColors.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/PickedColor.h"
 
-#include "controls/zkWinUtils.h"
+#include "text/zkWinUtils.h"
 #include "tools/ColorTranslation.h"
 
 #include <algorithm>

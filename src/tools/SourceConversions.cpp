@@ -1,8 +1,8 @@
 #include "tools/SourceConversions.h"
 
-#include "controls/EditPrimitives.h"
-#include "controls/EditingInterface.h"
-#include "controls/LineList.h"
+#include "editor/EditPrimitives.h"
+#include "editor/EditingInterface.h"
+#include "text/LineList.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "tools/StripAndCount.h"
 
 #include "app/Document.h"
-#include "controls/EditingInterface.h"
-#include "controls/zkStripHTML.h"
+#include "editor/EditingInterface.h"
+#include "text/zkStripHTML.h"
 #include "platform/PromptService.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "app/Main.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "tools/LineTools.h"
 #include "tools/Lorem.h"
 #include "tools/SplitLinesDialog.h"

@@ -1,6 +1,6 @@
 #include "tools/ToolDialogButtons.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 
 #include <QBoxLayout>
 #include <QDialog>

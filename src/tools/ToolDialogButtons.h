@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HelpTopics.h"
+#include "help/HelpTopics.h"
 
 #include <QString>
 

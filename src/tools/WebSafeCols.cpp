@@ -1,9 +1,9 @@
 #include "tools/WebSafeCols.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Settings.h"
 #include "controls/ThemeIcon.h"
-#include "controls/zkWinUtils.h"
+#include "text/zkWinUtils.h"
 #include "platform/PromptService.h"
 #include "tools/ColorSwatch.h"
 #include "tools/NamedColors.h"

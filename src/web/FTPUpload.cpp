@@ -1,6 +1,6 @@
 #include "web/FTPUpload.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
 #include "platform/DesktopShell.h"
 #include "platform/PasswordProtection.h"

@@ -1,9 +1,9 @@
 #include "web/OpenURL.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
 #include "controls/ThemeIcon.h"
-#include "controls/zkWinUtils.h"
+#include "text/zkWinUtils.h"
 #include "platform/IniFile.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"

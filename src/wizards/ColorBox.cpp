@@ -1,6 +1,6 @@
 #include "wizards/ColorBox.h"
 
-#include "controls/zkWinUtils.h"
+#include "text/zkWinUtils.h"
 #include "platform/PromptService.h"
 
 #include <QHBoxLayout>

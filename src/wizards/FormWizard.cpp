@@ -1,6 +1,6 @@
 #include "wizards/FormWizard.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Settings.h"
 #include "controls/ThemeIcon.h"
 #include "html/AutoCompLists.h"

@@ -1,8 +1,8 @@
 #include "wizards/FrameWizard.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
-#include "controls/zkUtils.h"
+#include "text/zkUtils.h"
 #include "html/RelativeUrl.h"
 #include "platform/PromptService.h"
 #include "wizards/NumberBoxes.h"

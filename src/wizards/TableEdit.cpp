@@ -1,6 +1,6 @@
 #include "wizards/TableEdit.h"
 
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Settings.h"
 #include "controls/DialogSize.h"
 #include "wizards/ColorBox.h"

@@ -3,7 +3,7 @@
 #include "app/ActionTable.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
 #include "html/MarkupCommands.h"
 #include "wizards/FormWizard.h"

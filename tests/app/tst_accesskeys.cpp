@@ -1,11 +1,11 @@
 // Access keys, window by window: in each dialog of the program (every page of the wizards) and on
 // the main menu bar, a letter leads to one control only, or Alt+letter would stop at the first.
 #include "app/AboutBox.h"
-#include "app/FindDialogs.h"
+#include "find/FindDialogs.h"
 #include "app/Main.h"
-#include "app/OptionsDlg.h"
+#include "options/OptionsDlg.h"
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/ActiveXDialog.h"
 #include "html/AnchorDialog.h"
 #include "html/AutoCompLists.h"

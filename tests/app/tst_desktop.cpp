@@ -2,11 +2,11 @@
 // keys go through the server to the window that has the focus, as a user types them, and windows
 // take the activation as the window manager gives it. Offscreen window tests cannot show where
 // focus goes.
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
-#include "app/OptionsDlg.h"
+#include "options/OptionsDlg.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "platform/QtPromptService.h"
 #include "support/DesktopKeys.h"

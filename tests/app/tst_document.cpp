@@ -3,7 +3,7 @@
 #include "app/Document.h"
 #include "app/DocumentCommands.h"
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "support/RecordingHost.h"
 #include "support/RestrictedChild.h"
 #include "support/ScriptedPrompts.h"

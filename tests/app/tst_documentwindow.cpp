@@ -3,7 +3,7 @@
 // back, and files dropped on the window.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "support/OpenRecorder.h"
 #include "support/ScriptedPrompts.h"

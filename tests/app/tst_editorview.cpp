@@ -1,6 +1,6 @@
 // The editor view's logic on the editing interface: line indicator, auto-indent, Go To Line, paste.
 #include "app/EditorView.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // UTF-8, 0600, in the data folder; read only from there and never through a symlink), and Cut and
 // Copy To New Window through a recording launcher, a failing start keeping the selection.
 #include "app/HandOver.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "platform/AppPaths.h"
 #include "support/TestEnv.h"
 

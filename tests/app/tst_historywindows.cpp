@@ -2,7 +2,7 @@
 #include "app/History.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
 // `cmake --install` into a temporary prefix: the program, its help and data where it looks for them,
 // the desktop entry and the icon; the installed program starts and uses its own files.
-#include "app/HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "platform/AppPaths.h"
 #include "support/TestEnv.h"
 

@@ -4,7 +4,7 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "app/StatusPanel.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsStore.h"
 #include "support/IdleProbe.h"

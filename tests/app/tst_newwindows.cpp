@@ -5,7 +5,7 @@
 #include "app/Main.h"
 #include "app/NewWindows.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "recovery/RecoveryFile.h"
 #include "recovery/RecoveryFolder.h"

@@ -3,7 +3,7 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/PictureViewer.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "folders/FileForm.h"
 #include "folders/FileListModel.h"
 #include "folders/FolderBar.h"

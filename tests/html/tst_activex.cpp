@@ -1,5 +1,5 @@
 // The ActiveX control list (parsing, merging, the shipped file) and the OBJECT element, without windows.
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/ActiveXList.h"
 #include "html/ActiveXMarkup.h"
 #include "platform/AppPaths.h"

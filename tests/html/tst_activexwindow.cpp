@@ -1,8 +1,8 @@
 // The Insert ActiveX Control dialog and its command in the main window, headless.
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/ActiveXDialog.h"
 #include "support/ModalDialogs.h"
 #include "support/TestEnv.h"

@@ -1,7 +1,7 @@
 // AutoComplete: which list the caret position offers, its rows, and what accepting a row writes.
 // Texts mark the caret with | and a selection with [ ]; every line break is CR LF.
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/AutoCompAnalysis.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompLists.h"

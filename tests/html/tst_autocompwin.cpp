@@ -1,9 +1,9 @@
 // The AutoComplete popup on a real editor control: where it opens, its keys and mouse, drawing and
 // closing. What the lists hold and what accepting writes is tested without windows in tst_autocomp.
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "html/AutoCompLists.h"
 #include "platform/QtPromptService.h"

@@ -1,6 +1,6 @@
 // Code templates: the INI routines they are stored with, the template file with its line-break
 // byte, the shipped default set and the expansion of a keyword in the editor.
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/CodeTemplateStore.h"
 #include "platform/IniFile.h"
 #include "support/MarkedText.h"

@@ -1,5 +1,5 @@
 // The Format menu's block, case and tag-case commands over the editing interface.
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/FormatCommands.h"
 #include "support/MarkedText.h"
 

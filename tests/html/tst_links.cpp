@@ -1,7 +1,7 @@
 // Links, images, URLs and colours: relative addresses, the attribute at the caret, the IMG
 // element, the Anchor command's insertions and the Hex Color preselect, all without windows.
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/AutoCompLists.h"
 #include "html/LinkCommands.h"
 #include "html/LinkMarkup.h"

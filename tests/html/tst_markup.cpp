@@ -1,7 +1,7 @@
 // The Tags, Characters and Time & Date commands over the editing interface: (text with selection,
 // settings) -> (text with selection).
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "html/MarkupCommands.h"
 #include "support/MarkedText.h"
 

@@ -2,7 +2,7 @@
 // buttons, and the items that share one handler.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
 #include "support/ScriptedPrompts.h"

@@ -2,7 +2,7 @@
 // unsaved-document flash, picture sizes, and the menu commands reached by their keys.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AnchorDialog.h"
 #include "html/AutoComp.h"
 #include "html/AutoCompLists.h"

@@ -3,7 +3,7 @@
 #include "app/Document.h"
 #include "app/DocumentCommands.h"
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "recovery/RecoveryFile.h"
 #include "recovery/RecoveryFolder.h"
 #include "recovery/RecoveryOffer.h"

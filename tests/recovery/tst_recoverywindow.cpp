@@ -2,10 +2,10 @@
 // with SIGKILL leaves its file and the next start offers it in the "Recover unsaved text" dialog,
 // and a running window's file is never offered.
 #include "app/HandOver.h"
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsStore.h"
 #include "recovery/RecoverDialog.h"

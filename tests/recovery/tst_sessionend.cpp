@@ -2,7 +2,7 @@
 // recovery file, deletes the page files of the preview and the form wizard's preview, and exits.
 // The program is this test itself, started again as a child that shows both previews.
 #include "app/Main.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "recovery/Recovery.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
 // Spell checking without windows: the word scanner, the checker's rules, the dialog's walk through
 // the document on the in-memory editor with scripted prompts, the word lists and the options.
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "platform/SettingsStore.h"
 #include "spelling/Dictionaries.h"
 #include "spelling/HunspellEngine.h"

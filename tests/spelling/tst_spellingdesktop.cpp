@@ -2,7 +2,7 @@
 // scripts/with-desktop.sh): which window has the activation after the check's own questions.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/QtPromptService.h"
 #include "platform/SettingsStore.h"
 #include "spelling/SpellForm.h"

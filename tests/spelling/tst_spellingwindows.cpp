@@ -1,7 +1,7 @@
 // The spelling windows and their wiring into the main window, offscreen.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "spelling/ConfigForm.h"
 #include "spelling/LiveSpeller.h"

@@ -1,6 +1,6 @@
 #include "support/MarkedText.h"
 
-#include "controls/EditingInterface.h"
+#include "editor/EditingInterface.h"
 
 namespace marked {
 

@@ -2,7 +2,7 @@
 // the pointer and the clicks sent through the X server with xdotool.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "support/TestEnv.h"
 #include "tools/ColGrabTracker.h"
 #include "tools/ColorToolsMenu.h"

@@ -1,6 +1,6 @@
 // Tools > Convert: markup to quotable source and to script write statements, on the selection or
 // the whole document.
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "support/MarkedText.h"
 #include "tools/SourceConversions.h"
 

@@ -1,7 +1,7 @@
 // The text tools on the editing interface: Strip HTML with its question, the word and character
 // counts, the line tools and the placeholder text.
-#include "controls/EditPrimitives.h"
-#include "controls/MemoryEditor.h"
+#include "editor/EditPrimitives.h"
+#include "editor/MemoryEditor.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "tools/LineTools.h"

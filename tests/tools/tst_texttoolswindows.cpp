@@ -1,8 +1,8 @@
 // The text tools' dialogs and their wiring into the main window, headless.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
-#include "controls/zkRichEdit.h"
+#include "editor/MemoryEditor.h"
+#include "editor/zkRichEdit.h"
 #include "support/FixedBorder.h"
 #include "support/ModalDialogs.h"
 #include "support/ScriptedPrompts.h"

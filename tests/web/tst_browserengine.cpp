@@ -4,7 +4,7 @@
 // starts it. The engine starts once a process, so each case is this test started again as a child.
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "recovery/Recovery.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"

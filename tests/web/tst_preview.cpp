@@ -3,7 +3,7 @@
 #include "app/Document.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include "app/DocumentCommands.h"
 #include "app/History.h"
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "platform/SettingsStore.h"
 #include "support/RecordingHost.h"
 #include "support/ScriptedPrompts.h"

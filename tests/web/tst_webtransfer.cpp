@@ -1,7 +1,7 @@
 // Downloads through the transfer layer against a real HTTP(S) peer on 127.0.0.1.
 #include "app/DocumentCommands.h"
 #include "app/Settings.h"
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "platform/OfflineState.h"
 #include "platform/SettingsStore.h"
 #include "platform/WebTransfer.h"

@@ -5,7 +5,7 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/FileLbl.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/PasswordProtection.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalDialogs.h"

@@ -1,7 +1,7 @@
 // The form wizard's markup without windows: the form's opening, every field kind in both layouts
 // and under the XHTML settings, the list captions, the preview page, the inserted text with its
 // trimming and closing, and the field list's moves.
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "support/MarkedText.h"
 #include "wizards/FormMarkup.h"
 

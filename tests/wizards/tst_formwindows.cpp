@@ -1,10 +1,10 @@
 // The form wizard and its field dialogs in the main window, headless: the menu item opens the
 // wizard, Enter on page 1 is Next, a field added through its dialog appears in the list and the
 // preview, the list buttons act only on a focused row, and Finish inserts the form at the caret.
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
 #include "platform/SettingsStore.h"
 #include "support/MarkedText.h"

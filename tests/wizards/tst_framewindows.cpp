@@ -2,10 +2,10 @@
 // other with Next and Previous, the bars take their counts from the keys, the frame cells keep what
 // was typed, Browse makes addresses relative to the base folder, and Finish inserts the frameset and
 // remembers the frame names.
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
 #include "platform/SettingsStore.h"
 #include "support/MarkedText.h"

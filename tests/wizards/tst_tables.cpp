@@ -1,6 +1,6 @@
 // The quick table and the table wizard's markup, its grid of cells and spans, and the insertion
 // at the caret, without windows.
-#include "controls/MemoryEditor.h"
+#include "editor/MemoryEditor.h"
 #include "support/MarkedText.h"
 #include "wizards/QuickTableMarkup.h"
 #include "wizards/TableMarkup.h"

@@ -1,9 +1,9 @@
 // The quick-table picker and the table wizard in the main window, headless: the menu items open
 // them, a pick or Finish inserts at the caret, and the wizard's boxes drive its grid.
-#include "app/HelpWindow.h"
+#include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "app/Settings.h"
-#include "controls/zkRichEdit.h"
+#include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
 #include "support/ModalWatcher.h"
