@@ -69,9 +69,9 @@ QUILLO_BENCH("recovery-50MB")
     bench::report(QStringLiteral("recovery: worker readies the copy's memory"), bytes, prepare,
                   QStringLiteral("once per document, during the pause"));
 
-    QObject::connect(&writer, &RecoveryWriter::written, &loop, [&loop](const QString &, const QString &error) {
-        if (!error.isEmpty())
-            qFatal("recovery write failed: %s", qPrintable(error));
+    QObject::connect(&writer, &RecoveryWriter::written, &loop, [&loop](const QString &, const Result<void> &outcome) {
+        if (!outcome)
+            qFatal("recovery write failed: %s", qPrintable(outcome.error()));
         loop.quit();
     });
     QList<double> ui;

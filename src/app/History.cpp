@@ -91,15 +91,14 @@ void LoadHistory()
     LoadHistory(SettingsStore::instance());
 }
 
-QString SaveHistory(SettingsStore &store)
+Result<void> SaveHistory(SettingsStore &store)
 {
     if (!settings().useHistory)
-        return QString();
+        return {};
     SettingsKey root(QString::fromLatin1(SettingsStore::kRootKey), true, store);
     root.deleteSubkey(kHistoryKey);
-    QString error = root.close();
-    if (!error.isEmpty())
-        return error;
+    if (Result<void> cleared = root.close(); !cleared)
+        return cleared;
     SettingsKey key(historyKeyPath(), true, store);
     const QStringList &entries = history().entries();
     for (int i = 0; i < entries.size(); ++i)
@@ -107,7 +106,7 @@ QString SaveHistory(SettingsStore &store)
     return key.close();
 }
 
-QString SaveHistory()
+Result<void> SaveHistory()
 {
     return SaveHistory(SettingsStore::instance());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -51,10 +53,10 @@ void LoadHistory();
 
 /**
  * Writes the history as the whole History subkey, replacing what it held; not while UseHistory is
- * off. Returns the error text, empty on success.
+ * off.
  */
-QString SaveHistory(SettingsStore &store);
-QString SaveHistory();
+Result<void> SaveHistory(SettingsStore &store);
+Result<void> SaveHistory();
 
 /** True for an entry that names a web page ("http://" or "https://" in it) rather than a file. */
 bool isWebEntry(const QString &entry);

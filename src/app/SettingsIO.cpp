@@ -94,7 +94,7 @@ void loadMainWindowSettings(Settings &record, SettingsStore &store)
         applyClamp(decl, record);
 }
 
-QString saveMainWindowSettings(const Settings &record, SettingsStore &store)
+Result<void> saveMainWindowSettings(const Settings &record, SettingsStore &store)
 {
     SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
     writeSettings(mainWindowSettings(), record, key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "platform/Result.h"
 
 #include <span>
 
@@ -20,5 +21,5 @@ void writeSettings(std::span<const SettingDecl> table, const Settings &record, S
 /** Start-up: the main window's values from the program's key (absent key: defaults stay). */
 void loadMainWindowSettings(Settings &record, SettingsStore &store);
 
-/** Close: the main window's values to the program's key (created when missing); the error text or "". */
-QString saveMainWindowSettings(const Settings &record, SettingsStore &store);
+/** Close: the main window's values to the program's key (created when missing). */
+Result<void> saveMainWindowSettings(const Settings &record, SettingsStore &store);

@@ -50,7 +50,7 @@ void loadFolderBarSettings(Settings &record, SettingsStore &store)
         readSettings(folderBarSettings(), record, key);
 }
 
-QString saveFolderBarSettings(const Settings &record, SettingsStore &store)
+Result<void> saveFolderBarSettings(const Settings &record, SettingsStore &store)
 {
     SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
     writeSettings(folderBarSettings(), record, key);

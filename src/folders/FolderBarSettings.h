@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 
 struct Settings;
@@ -16,7 +18,7 @@ int folderMaskSetting(FolderMask mask);
 
 /** When the bar is created: Folder, FolderRoot, FolderWidth, FolderHeight and FolderMask into the record. */
 void loadFolderBarSettings(Settings &record, SettingsStore &store);
-/** At close: the folder bar's values, ShowFolders included; the error text or "". */
-QString saveFolderBarSettings(const Settings &record, SettingsStore &store);
+/** At close: the folder bar's values, ShowFolders included. */
+Result<void> saveFolderBarSettings(const Settings &record, SettingsStore &store);
 /** At start-up: true when the bar is to be shown (NoLoadFolders off and ShowFolders stored on). */
 bool showFolderBarAtStart(const Settings &record, SettingsStore &store);

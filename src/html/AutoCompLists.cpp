@@ -83,12 +83,12 @@ void readAutoCompHandOver(SettingsStore &store)
         root.deleteSubkey(QStringLiteral("Auto"));
 }
 
-QString writeAutoCompHandOver(SettingsStore &store)
+Result<void> writeAutoCompHandOver(SettingsStore &store)
 {
     const RememberedList &colours = rememberedColours();
     const RememberedList &targets = rememberedTargets();
     if (colours.isEmpty() && targets.isEmpty())
-        return QString();
+        return {};
     SettingsKey key(kAutoKey, true, store);
     if (!colours.isEmpty())
         key.writeString(QStringLiteral("c"), colours.toText());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +50,6 @@ void readAutoCompHandOver(SettingsStore &store);
 
 /**
  * Before starting a new window: writes the non-empty lists to the hand-over key (value "c" the
- * colours, "t" the targets). Writes nothing when both are empty. Returns the store's error text,
- * empty on success.
+ * colours, "t" the targets). Writes nothing when both are empty.
  */
-QString writeAutoCompHandOver(SettingsStore &store);
+Result<void> writeAutoCompHandOver(SettingsStore &store);

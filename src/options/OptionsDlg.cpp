@@ -357,9 +357,9 @@ void TQLOptDlg::HelpClick()
 
 void TQLOptDlg::SendToClick(bool checked)
 {
-    const QString error = m_associations.setSendToScript(checked);
-    if (!error.isEmpty()) {
-        prompts().message(QStringLiteral("Options"), error, MsgIcon::Warning, MsgOk);
+    const Result<void> made = m_associations.setSendToScript(checked);
+    if (!made) {
+        prompts().message(QStringLiteral("Options"), made.error(), MsgIcon::Warning, MsgOk);
         const QSignalBlocker block(cbSendTo);
         cbSendTo->setChecked(m_associations.hasSendToScript());
     }

@@ -98,25 +98,21 @@ QString packageText(const QStringList &extensionsNeeded)
     return xml + QStringLiteral("</mime-info>\n");
 }
 
-/** Reads a file that may be missing (text empty, ok); a file there that cannot be read is an error. */
-bool readOptional(const QString &path, QString *text, QString *error)
+/** Reads a file that may be missing (as empty); a file there that cannot be read is a failure. */
+Result<QString> readOptional(const QString &path)
 {
     QFile file(path);
-    text->clear();
     if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    *text = QString::fromUtf8(file.readAll());
-    return true;
+        return QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{file.errorString()};
+    return QString::fromUtf8(file.readAll());
 }
 
-QString writeMaking(const QString &path, const QString &text, SavePermissions permissions = SavePermissions::KeepExisting)
+Result<void> writeMaking(const QString &path, const QString &text, SavePermissions permissions = SavePermissions::KeepExisting)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("The folder %1 could not be made").arg(QFileInfo(path).absolutePath());
+        return Failure{QStringLiteral("The folder %1 could not be made").arg(QFileInfo(path).absolutePath())};
     return writeFileAtomically(path, text.toUtf8(), permissions);
 }
 
@@ -125,12 +121,12 @@ QString failure(const QString &what, const QString &path, const QString &error)
     return QStringLiteral("%1 (%2): %3").arg(what, QDir::toNativeSeparators(path), error);
 }
 
-QString removeFile(const QString &path)
+Result<void> removeFile(const QString &path)
 {
     QFile file(path);
-    if (!file.exists() && !QFileInfo(path).isSymLink())
-        return QString();
-    return file.remove() ? QString() : file.errorString();
+    if ((file.exists() || QFileInfo(path).isSymLink()) && !file.remove())
+        return Failure{file.errorString()};
+    return {};
 }
 
 } // namespace
@@ -217,12 +213,10 @@ AssocStates FileAssociations::states() const
     return states;
 }
 
-QString FileAssociations::keptValue(const QString &name, bool *exists) const
+std::optional<QString> FileAssociations::keptValue(const QString &name) const
 {
     const SettingsKey key(kKeptKey, false, m_store);
-    const std::optional<QString> value = key.isOpen() ? key.readString(name) : std::nullopt;
-    *exists = value.has_value();
-    return value.value_or(QString());
+    return key.isOpen() ? key.readString(name) : std::nullopt;
 }
 
 void FileAssociations::keep(const QString &name, const QString &value)
@@ -266,9 +260,9 @@ QStringList FileAssociations::apply(const AssocStates &before, const AssocStates
     const QStringList needed = packageExtensions(wanted);
     bool packageChanged = false;
     if (!needed.isEmpty()) {
-        const QString error = writeMaking(m_places.mimePackage(), packageText(needed));
-        if (!error.isEmpty())
-            failures << failure(QStringLiteral("The file types could not be installed"), m_places.mimePackage(), error);
+        const Result<void> written = writeMaking(m_places.mimePackage(), packageText(needed));
+        if (!written)
+            failures << failure(QStringLiteral("The file types could not be installed"), m_places.mimePackage(), written.error());
         packageChanged = true;
     }
 
@@ -282,17 +276,16 @@ QStringList FileAssociations::apply(const AssocStates &before, const AssocStates
     // is never replaced or removed; only the one written here follows the boxes.
     const bool ownEntry = !desktopEntryExists() || desktopEntryIsOurs();
     if (ownEntry && !entryTypes.isEmpty()) {
-        const QString error = writeMaking(m_places.desktopEntry(), desktopEntryText(entryTypes));
-        if (!error.isEmpty())
-            failures << failure(QStringLiteral("The desktop entry could not be written"), m_places.desktopEntry(), error);
+        const Result<void> written = writeMaking(m_places.desktopEntry(), desktopEntryText(entryTypes));
+        if (!written)
+            failures << failure(QStringLiteral("The desktop entry could not be written"), m_places.desktopEntry(), written.error());
     }
 
-    QString text;
-    QString error;
-    if (!readOptional(m_places.mimeAppsList(), &text, &error)) {
-        failures << failure(QStringLiteral("The file associations could not be read"), m_places.mimeAppsList(), error);
+    const Result<QString> read = readOptional(m_places.mimeAppsList());
+    if (!read) {
+        failures << failure(QStringLiteral("The file associations could not be read"), m_places.mimeAppsList(), read.error());
     } else {
-        MimeAppsList list(text);
+        MimeAppsList list(read.value());
         for (int g = 0; g < kAssocGroups; ++g) {
             if (before[g] == wanted[g])
                 continue;
@@ -312,36 +305,35 @@ QStringList FileAssociations::apply(const AssocStates &before, const AssocStates
                     continue;
                 }
                 const bool ours = entries.value(0) == kDesktopId;
-                bool kept = false;
-                const QString keptText = keptValue(keptName, &kept);
+                const std::optional<QString> kept = keptValue(keptName);
                 if (wanted[g]) {
                     const std::optional<QString> current = list.value(group, type);
                     if (!ours && current && !kept)
                         keep(keptName, *current);
                     list.setValue(group, type, kDesktopId + QLatin1Char(';'));
                 } else if (ours) {
-                    if (kept && !keptText.isEmpty())
-                        list.setValue(group, type, keptText);
+                    if (kept && !kept->isEmpty())
+                        list.setValue(group, type, *kept);
                     else
                         list.remove(group, type);
                     forget(keptName);
                 }
             }
         }
-        const QString written = writeMaking(m_places.mimeAppsList(), list.text());
-        if (!written.isEmpty())
-            failures << failure(QStringLiteral("The file associations could not be saved"), m_places.mimeAppsList(), written);
+        const Result<void> written = writeMaking(m_places.mimeAppsList(), list.text());
+        if (!written)
+            failures << failure(QStringLiteral("The file associations could not be saved"), m_places.mimeAppsList(), written.error());
     }
 
     if (ownEntry && entryTypes.isEmpty()) {
-        const QString removed = removeFile(m_places.desktopEntry());
-        if (!removed.isEmpty())
-            failures << failure(QStringLiteral("The desktop entry could not be removed"), m_places.desktopEntry(), removed);
+        const Result<void> removed = removeFile(m_places.desktopEntry());
+        if (!removed)
+            failures << failure(QStringLiteral("The desktop entry could not be removed"), m_places.desktopEntry(), removed.error());
     }
     if (needed.isEmpty() && QFileInfo::exists(m_places.mimePackage())) {
-        const QString removed = removeFile(m_places.mimePackage());
-        if (!removed.isEmpty())
-            failures << failure(QStringLiteral("The file types could not be removed"), m_places.mimePackage(), removed);
+        const Result<void> removed = removeFile(m_places.mimePackage());
+        if (!removed)
+            failures << failure(QStringLiteral("The file types could not be removed"), m_places.mimePackage(), removed.error());
         packageChanged = true;
     }
     if (packageChanged) {
@@ -379,41 +371,37 @@ QStringList FileAssociations::setViewSourceEditor(bool on)
         failures << QStringLiteral("No Firefox profile was found, so no View Source editor was set.");
     for (const QString &profile : std::as_const(profiles)) {
         const QString userJs = profile + QStringLiteral("/user.js");
-        QString text;
-        QString error;
-        if (!readOptional(userJs, &text, &error)) {
-            failures << failure(QStringLiteral("The View Source editor could not be read"), userJs, error);
+        const Result<QString> read = readOptional(userJs);
+        if (!read) {
+            failures << failure(QStringLiteral("The View Source editor could not be read"), userJs, read.error());
             continue;
         }
+        const QString &text = read.value();
         const bool ours = FirefoxPrefs::namesEditor(text, m_program);
         if (ours == on)
             continue;
         const QString keptName = QStringLiteral("ViewSource/") + profile;
-        bool kept = false;
-        const QString keptText = keptValue(keptName, &kept);
+        const std::optional<QString> kept = keptValue(keptName);
         QStringList lines;
         if (on) {
             if (!kept) {
                 // The editor in use: user.js decides, else what Firefox saved in prefs.js.
                 QStringList previous = FirefoxPrefs::viewSourceLines(text);
-                if (previous.isEmpty()) {
-                    QString prefs;
-                    QString ignored;
-                    readOptional(profile + QStringLiteral("/prefs.js"), &prefs, &ignored);
-                    previous = FirefoxPrefs::viewSourceLines(prefs);
-                }
+                if (previous.isEmpty())
+                    previous = FirefoxPrefs::viewSourceLines(readOptional(profile + QStringLiteral("/prefs.js")).valueOr(QString()));
                 keep(keptName, previous.join(QLatin1Char('\n')));
             }
             lines = FirefoxPrefs::editorLines(m_program);
         } else {
             // Firefox has copied our lines into prefs.js: the former state is written out, the
             // built-in viewer when there was none.
-            lines = keptText.isEmpty() ? QStringList{QStringLiteral("user_pref(\"%1\", false);").arg(QLatin1String(FirefoxPrefs::kExternal))}
-                                       : keptText.split(QLatin1Char('\n'));
+            lines = kept.value_or(QString()).isEmpty()
+                ? QStringList{QStringLiteral("user_pref(\"%1\", false);").arg(QLatin1String(FirefoxPrefs::kExternal))}
+                : kept->split(QLatin1Char('\n'));
         }
-        const QString written = writeFileAtomically(userJs, FirefoxPrefs::replaceViewSourceLines(text, lines).toUtf8());
-        if (!written.isEmpty())
-            failures << failure(QStringLiteral("The View Source editor could not be saved"), userJs, written);
+        const Result<void> written = writeFileAtomically(userJs, FirefoxPrefs::replaceViewSourceLines(text, lines).toUtf8());
+        if (!written)
+            failures << failure(QStringLiteral("The View Source editor could not be saved"), userJs, written.error());
         else if (!on)
             forget(keptName);
     }
@@ -436,15 +424,19 @@ bool FileAssociations::hasSendToScript() const
     return QFileInfo(m_places.sendToScript()).isFile();
 }
 
-QString FileAssociations::setSendToScript(bool on)
+Result<void> FileAssociations::setSendToScript(bool on)
 {
     const QString path = m_places.sendToScript();
     if (!on) {
-        const QString error = removeFile(path);
-        return error.isEmpty() ? QString() : failure(QStringLiteral("The Send To script could not be removed"), path, error);
+        const Result<void> removed = removeFile(path);
+        if (!removed)
+            return Failure{failure(QStringLiteral("The Send To script could not be removed"), path, removed.error())};
+        return {};
     }
-    QString error = writeMaking(path, sendToScriptText(), SavePermissions::OwnerOnly);
-    if (error.isEmpty() && !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        error = QStringLiteral("The file could not be made executable");
-    return error.isEmpty() ? QString() : failure(QStringLiteral("The Send To script could not be written"), path, error);
+    Result<void> written = writeMaking(path, sendToScriptText(), SavePermissions::OwnerOnly);
+    if (written && !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        written = Failure{QStringLiteral("The file could not be made executable")};
+    if (!written)
+        return Failure{failure(QStringLiteral("The Send To script could not be written"), path, written.error())};
+    return {};
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class SettingsStore;
 
@@ -38,8 +41,9 @@ using AssocStates = std::array<bool, kAssocGroups>;
  * is kept (in the settings store, once) and put back when the box is unticked. Extensions without
  * a MIME type of their own get one from the user MIME package quillo.xml.
  *
- * Reading never writes. Every change returns the failures as texts for the user, empty when all
- * went well; one failed step does not stop the others.
+ * Reading never writes. Every change returns its failures as texts for the user (apply and
+ * setViewSourceEditor a list of them, empty when all went well); one failed step does not stop the
+ * others.
  */
 class FileAssociations
 {
@@ -61,8 +65,8 @@ public:
     QStringList setViewSourceEditor(bool on);
 
     bool hasSendToScript() const;
-    /** Makes (replacing) or removes the file manager's "Vantor Quillo" script. */
-    QString setSendToScript(bool on);
+    /** Makes (replacing) or removes the file manager's "Vantor Quillo" script; a failure is worded for the user. */
+    Result<void> setSendToScript(bool on);
 
     /** The desktop entry's text for the types given. */
     QString desktopEntryText(const QStringList &types) const;
@@ -73,7 +77,8 @@ private:
     bool desktopEntryExists() const;
     /** The entry there was written by these associations (not installed with the program). */
     bool desktopEntryIsOurs() const;
-    QString keptValue(const QString &name, bool *exists) const;
+    /** The value kept under name; nullopt when none is kept. */
+    std::optional<QString> keptValue(const QString &name) const;
     void keep(const QString &name, const QString &value);
     void forget(const QString &name);
 

@@ -226,18 +226,18 @@ QJsonObject SettingsStore::load() const
     return read.root;
 }
 
-QString SettingsStore::update(const std::function<void(QJsonObject &root)> &change) const
+Result<void> SettingsStore::update(const std::function<void(QJsonObject &root)> &change) const
 {
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return systemError(errno);
+        return Failure{systemError(errno)};
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs))
-        return lockError(lock, path);
+        return Failure{lockError(lock, path)};
 
     ReadFile read = readFile(path);
     if (read.state == FileState::Unreadable)
-        return read.error;
+        return Failure{read.error};
     if (read.state == FileState::Broken)
         moveAside(path);
     change(read.root);
@@ -395,10 +395,10 @@ bool SettingsKey::deleteSubkey(const QString &name)
     return true;
 }
 
-QString SettingsKey::close()
+Result<void> SettingsKey::close()
 {
     if (m_pending.isEmpty())
-        return QString();
+        return {};
     const QList<Change> pending = std::exchange(m_pending, {});
     return m_store.update([this, &pending](QJsonObject &root) {
         modifyKey(root, m_path, 0, [&pending](QJsonObject &key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -44,8 +46,7 @@ public:
 private:
     friend class SettingsKey;
     QJsonObject load() const;
-    /** Error text, empty on success. */
-    QString update(const std::function<void(QJsonObject &root)> &change) const;
+    Result<void> update(const std::function<void(QJsonObject &root)> &change) const;
 
     QString m_path; // empty: the standard place
 };
@@ -84,8 +85,8 @@ public:
     /** Deletes a subkey with everything below it. */
     bool deleteSubkey(const QString &name);
 
-    /** Applies the collected writes to the file; returns the error text, empty on success. */
-    QString close();
+    /** Applies the collected writes to the file; a failure carries the system's error text. */
+    Result<void> close();
 
 private:
     using Change = std::function<void(QJsonObject &key)>;

@@ -304,31 +304,29 @@ std::optional<QByteArray> encode1252(const QString &text, LineBreak style)
 }
 
 /** The file a chain of symbolic links ends at (the path itself when it is none). */
-std::optional<QString> linkTarget(const QString &path, QString &error)
+Result<QString> linkTarget(const QString &path)
 {
     QString target = path;
     for (int depth = 0; QFileInfo(target).isSymLink(); ++depth) {
-        if (depth == kMaxLinkDepth) {
-            error = systemError(ELOOP);
-            return std::nullopt;
-        }
+        if (depth == kMaxLinkDepth)
+            return Failure{systemError(ELOOP)};
         target = QFileInfo(target).symLinkTarget();
     }
     return target;
 }
 
-/** The system's reason why path cannot be written, empty when it can. */
-QString writeObstacle(const QString &path)
+/** Fails with the system's reason when path cannot be written. */
+Result<void> writable(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return systemError(EISDIR);
+        return Failure{systemError(EISDIR)};
     // A new file needs a folder we may add to; an existing one needs write access itself.
     const QString checked = info.exists() ? path : info.absolutePath();
     const int mode = info.exists() ? W_OK : W_OK | X_OK;
     if (::access(QFile::encodeName(checked).constData(), mode) != 0)
-        return systemError(errno);
-    return QString();
+        return Failure{systemError(errno)};
+    return {};
 }
 
 /** What an 8-bit text's bytes show: mixed line-break styles, a NUL near the start. */
@@ -522,25 +520,23 @@ TextReadUtf8Result readTextFileUtf8(const QString &path)
     });
 }
 
-QString writeFileAtomically(const QString &path, const QByteArray &bytes, SavePermissions permissions)
+Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes, SavePermissions permissions)
 {
     return writeFileAtomically(path, {QByteArrayView(bytes)}, permissions);
 }
 
-QString writeFileAtomically(const QString &path, std::initializer_list<QByteArrayView> parts, SavePermissions permissions)
+Result<void> writeFileAtomically(const QString &path, std::initializer_list<QByteArrayView> parts, SavePermissions permissions)
 {
-    QString error;
-    const std::optional<QString> target = linkTarget(path, error);
+    const Result<QString> target = linkTarget(path);
     if (!target)
-        return error;
-    error = writeObstacle(*target);
-    if (!error.isEmpty())
-        return error;
+        return Failure{target.error()};
+    if (const Result<void> canWrite = writable(target.value()); !canWrite)
+        return canWrite;
 
     // The temporary file takes the permissions of the file it replaces.
-    QSaveFile file(*target);
+    QSaveFile file(target.value());
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return Failure{file.errorString()};
     if (permissions == SavePermissions::OwnerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A write may stop short at the disk's end without an error; the next one then reports why.
@@ -549,26 +545,28 @@ QString writeFileAtomically(const QString &path, std::initializer_list<QByteArra
         for (qint64 left = part.size(); left > 0;) {
             const qint64 written = file.write(data, left);
             if (written <= 0) {
-                error = file.errorString();
+                const QString error = file.errorString();
                 file.cancelWriting();
-                return error;
+                return Failure{error};
             }
             data += written;
             left -= written;
         }
     }
     if (!file.commit())
-        return file.errorString();
-    return QString();
+        return Failure{file.errorString()};
+    return {};
 }
 
 TextWriteResult writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format)
 {
     TextWriteResult result;
     const EncodedText encoded = encodeText(crlfText, format);
-    result.error = writeFileAtomically(path, encoded.bytes);
-    if (!result.error.isEmpty())
+    const Result<void> written = writeFileAtomically(path, encoded.bytes);
+    if (!written) {
+        result.error = written.error();
         return result;
+    }
     result.ok = true;
     result.usedFormat = encoded.usedFormat;
     result.switchedToUtf8 = format.encoding == TextEncoding::Windows1252 && encoded.usedFormat.encoding == TextEncoding::Utf8;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -125,11 +127,10 @@ enum class SavePermissions { KeepExisting, OwnerOnly };
 /**
  * Replaces the file (a symlink's target) with bytes atomically: readers see the old or the new
  * file, never a part. A new file gets the usual permissions, an existing one keeps its own, unless
- * OwnerOnly (0600) is asked. Returns the system's error text, empty on success; on failure the old
- * file is intact.
+ * OwnerOnly (0600) is asked. A failure carries the system's error text; the old file is then intact.
  */
-QString writeFileAtomically(const QString &path, const QByteArray &bytes,
-                            SavePermissions permissions = SavePermissions::KeepExisting);
+Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes,
+                                 SavePermissions permissions = SavePermissions::KeepExisting);
 /** The same for a file made of several parts written one after the other (no joined copy is made). */
-QString writeFileAtomically(const QString &path, std::initializer_list<QByteArrayView> parts,
-                            SavePermissions permissions = SavePermissions::KeepExisting);
+Result<void> writeFileAtomically(const QString &path, std::initializer_list<QByteArrayView> parts,
+                                 SavePermissions permissions = SavePermissions::KeepExisting);

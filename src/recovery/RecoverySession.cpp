@@ -154,15 +154,15 @@ void RecoverySession::removeFile()
     m_writer.remove(filePath());
 }
 
-void RecoverySession::written(const QString &, const QString &error)
+void RecoverySession::written(const QString &, const Result<void> &outcome)
 {
     // The writer is this session's own: every report is about its write under way.
     if (!m_writing)
         return;
     m_writing = false;
-    if (!error.isEmpty()) {
+    if (!outcome) {
         if (!m_failed)
-            emit writeFailed(error);
+            emit writeFailed(outcome.error());
         m_failed = true;
     } else {
         m_failed = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -63,7 +65,7 @@ private:
     bool active() const;
     void schedule();
     void removeFile();
-    void written(const QString &path, const QString &error);
+    void written(const QString &path, const Result<void> &outcome);
     void bufferReady(const QByteArray &buffer);
 
     EditingInterface &m_editor;

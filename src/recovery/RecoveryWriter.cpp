@@ -33,10 +33,10 @@ void RecoveryWriter::write(const QString &path, const RecoveryRecord &record, co
     auto text = std::make_shared<QByteArray>(utf8Text);
     post([this, path, record, text] {
         const QByteArray header = recoveryHeader(record, *text);
-        const QString error = writeFileAtomically(path, {QByteArrayView(header), QByteArrayView(*text)},
-                                                  SavePermissions::OwnerOnly);
+        const Result<void> outcome = writeFileAtomically(path, {QByteArrayView(header), QByteArrayView(*text)},
+                                                         SavePermissions::OwnerOnly);
         text->clear();
-        emit written(path, error);
+        emit written(path, outcome);
     });
 }
 

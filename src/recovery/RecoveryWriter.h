@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "recovery/RecoveryFile.h"
 
 #include <QObject>
@@ -39,8 +40,8 @@ public:
     void flush();
 
 signals:
-    /** A write is done; error is the system's text, empty on success. */
-    void written(const QString &path, const QString &error);
+    /** A write is done; a failure carries the system's text. */
+    void written(const QString &path, const Result<void> &outcome);
     /** A buffer asked for with prepareBuffer(), not shared with the worker any more. */
     void bufferReady(const QByteArray &buffer);
 

@@ -69,7 +69,7 @@ SpellConfig SpellConfig::load(SettingsStore &store)
     return config;
 }
 
-QString SpellConfig::save(SettingsStore &store) const
+Result<void> SpellConfig::save(SettingsStore &store) const
 {
     SettingsKey key(QString::fromLatin1(kKey), true, store);
     for (const SpellOptionInfo &info : spellOptionList())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,8 +56,8 @@ struct SpellConfig
     static constexpr const char *kKey = "Software\\Vantor\\Quillo\\Spelling";
     /** Reads the subkey; absent values keep their defaults. */
     static SpellConfig load(SettingsStore &store);
-    /** Writes the whole configuration; returns the store's error text, empty on success. */
-    QString save(SettingsStore &store) const;
+    /** Writes the whole configuration. */
+    Result<void> save(SettingsStore &store) const;
 
     bool operator==(const SpellConfig &) const = default;
 };

@@ -102,9 +102,9 @@ void Speller::setConfig(const SpellConfig &config)
                                                                            : QString();
     if (custom != m_words.customDictionary())
         m_words.setCustomDictionary(custom);
-    const QString error = config.save(SettingsStore::instance());
-    if (!error.isEmpty())
-        m_main.showStatus(QLatin1Char(' ') + error);
+    const Result<void> saved = config.save(SettingsStore::instance());
+    if (!saved)
+        m_main.showStatus(QLatin1Char(' ') + saved.error());
     emit configChanged();
 }
 

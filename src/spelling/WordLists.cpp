@@ -46,12 +46,12 @@ QString ListFile::update(const std::function<void(QStringList &lines)> &change, 
     QStringList current = read();
     const QStringList before = current;
     change(current);
-    QString error;
+    Result<void> written;
     if (current != before)
-        error = writeFileAtomically(m_path, joinLines(current));
+        written = writeFileAtomically(m_path, joinLines(current));
     if (lines)
-        *lines = error.isEmpty() ? current : before;
-    return error;
+        *lines = written ? current : before;
+    return written.error();
 }
 
 QString spellingFolder()

@@ -21,7 +21,7 @@ QStringList load(SettingsStore &store)
     return names;
 }
 
-QString remember(const QString &entry, SettingsStore &store)
+Result<void> remember(const QString &entry, SettingsStore &store)
 {
     QStringList entries = load(store);
     if (entries.contains(entry, Qt::CaseInsensitive))
@@ -29,9 +29,8 @@ QString remember(const QString &entry, SettingsStore &store)
     entries.prepend(entry);
     SettingsKey root(QString::fromLatin1(SettingsStore::kRootKey), true, store);
     root.deleteSubkey(QStringLiteral("DLHistory"));
-    QString error = root.close();
-    if (!error.isEmpty())
-        return error;
+    if (Result<void> cleared = root.close(); !cleared)
+        return cleared;
     SettingsKey key(keyPath(), true, store);
     for (const QString &name : entries.mid(0, kMaxEntries))
         key.writeString(name, QString());

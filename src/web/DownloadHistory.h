@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QStringList>
 
 class SettingsStore;
@@ -15,7 +17,7 @@ inline constexpr int kMaxEntries = 20;
 QStringList load(SettingsStore &store);
 /**
  * Puts entry on top unless the list holds it already in any letter case (then nothing changes),
- * rewriting the key with the newest twenty. Returns the error text, empty on success.
+ * rewriting the key with the newest twenty.
  */
-QString remember(const QString &entry, SettingsStore &store);
+Result<void> remember(const QString &entry, SettingsStore &store);
 } // namespace DownloadHistory

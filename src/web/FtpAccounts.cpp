@@ -39,7 +39,7 @@ FtpAccount read(const QString &name, SettingsStore &store)
     return account;
 }
 
-QString write(const FtpAccount &account, SettingsStore &store)
+Result<void> write(const FtpAccount &account, SettingsStore &store)
 {
     SettingsKey key(accountsPath() + u'\\' + account.name, true, store);
     key.writeString(QStringLiteral("Host"), account.host);
@@ -53,7 +53,7 @@ bool remove(const QString &name, SettingsStore &store)
 {
     SettingsKey key(accountsPath(), true, store);
     const bool removed = key.hasSubkey(name) && key.deleteSubkey(name);
-    return key.close().isEmpty() && removed;
+    return key.close() && removed;
 }
 
 bool isValidName(const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,8 @@ QStringList names(SettingsStore &store);
 bool exists(const QString &name, SettingsStore &store);
 /** The account; a value that is missing reads as "". */
 FtpAccount read(const QString &name, SettingsStore &store);
-/** Writes all four values together. Returns the error text, empty on success. */
-QString write(const FtpAccount &account, SettingsStore &store);
+/** Writes all four values together. */
+Result<void> write(const FtpAccount &account, SettingsStore &store);
 /** False when there was no such account. */
 bool remove(const QString &name, SettingsStore &store);
 /** A name that can be a subkey: not empty, no "\" (it separates keys) and no control character. */

@@ -102,7 +102,7 @@ void TstHistory::thirteenthDropsTheOldest()
         AddToHistory(added.first());
     }
     QCOMPARE(history().entries(), added.mid(0, 12));
-    QVERIFY(SaveHistory().isEmpty());
+    QVERIFY(SaveHistory().ok());
     SettingsKey key(kHistoryKey, false);
     QVERIFY(key.isOpen());
     QCOMPARE(key.valueNames(), (QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"}));
@@ -117,7 +117,7 @@ void TstHistory::ampersandRoundTrip()
     escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
     AddToHistory(path);
     QCOMPARE(history().entries(), QStringList{escaped});
-    QVERIFY(SaveHistory().isEmpty());
+    QVERIFY(SaveHistory().ok());
     QCOMPARE(SettingsKey(kHistoryKey, false).readString(QStringLiteral("00")), escaped);
 
     history().clear();
@@ -140,10 +140,10 @@ void TstHistory::longNamesRestored()
 void TstHistory::clearThenCloseLeavesEmptySubkey()
 {
     AddToHistory(existing(QStringLiteral("a.txt")));
-    QVERIFY(SaveHistory().isEmpty());
+    QVERIFY(SaveHistory().ok());
     history().clear();
     QCOMPARE(SettingsKey(kHistoryKey, false).valueNames().size(), 1);
-    QVERIFY(SaveHistory().isEmpty());
+    QVERIFY(SaveHistory().ok());
     SettingsKey key(kHistoryKey, false);
     QVERIFY(key.isOpen());
     QVERIFY(key.valueNames().isEmpty());
@@ -158,7 +158,7 @@ void TstHistory::saveReplacesTheWholeSubkey()
     }
     const QString a = existing(QStringLiteral("a.txt"));
     AddToHistory(a);
-    QVERIFY(SaveHistory().isEmpty());
+    QVERIFY(SaveHistory().ok());
     SettingsKey key(kHistoryKey, false);
     QCOMPARE(key.valueNames(), QStringList{"00"});
     QCOMPARE(key.readString(QStringLiteral("00")), a);
@@ -203,7 +203,7 @@ void TstHistory::useHistoryOff()
     QCOMPARE(history().entries(), QStringList{a});
     LoadHistory();
     QCOMPARE(history().entries(), QStringList{a});
-    QVERIFY(SaveHistory().isEmpty());
+    QVERIFY(SaveHistory().ok());
     SettingsKey key(kHistoryKey, false);
     QCOMPARE(key.valueNames(), QStringList{"00"});
     QCOMPARE(key.readString(QStringLiteral("00")), QStringLiteral("kept"));

@@ -51,7 +51,7 @@ void TstSettingsIO::firstRunWritesEveryValue()
     QCOMPARE(record.height, 432);
     QCOMPARE(record.start, 1);
     QVERIFY(record.wordWrap);
-    QCOMPARE(saveMainWindowSettings(record, *m_store), QString());
+    QVERIFY(saveMainWindowSettings(record, *m_store).ok());
 
     SettingsKey key = rootKey(false);
     QVERIFY(key.isOpen());
@@ -86,7 +86,7 @@ void TstSettingsIO::roundTrip()
     written.height = 600;
     written.left = 12;
     written.top = 34;
-    QCOMPARE(saveMainWindowSettings(written, *m_store), QString());
+    QVERIFY(saveMainWindowSettings(written, *m_store).ok());
 
     Settings read;
     loadMainWindowSettings(read, *m_store);

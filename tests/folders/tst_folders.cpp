@@ -39,7 +39,7 @@ void storeDword(SettingsStore &store, const char *name, int value)
 {
     SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
     key.writeDword(QLatin1String(name), quint32(value));
-    QCOMPARE(key.close(), QString());
+    QVERIFY(key.close().ok());
 }
 
 QStringList shownNames(const FileListModel &model)
@@ -570,7 +570,7 @@ void TstFolders::settingsRoundTrip()
     written.folderWidth = 222;
     written.folderHeight = 333;
     written.folderMask = 2;
-    QCOMPARE(saveFolderBarSettings(written, store), QString());
+    QVERIFY(saveFolderBarSettings(written, store).ok());
 
     Settings read;
     QCOMPARE(read.folderWidth, 150);

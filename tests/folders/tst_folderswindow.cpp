@@ -114,7 +114,7 @@ void TstFoldersWindow::storeBarSettings(const QString &folder, const QString &ro
     key.writeDword(QStringLiteral("FolderWidth"), 220);
     key.writeDword(QStringLiteral("FolderHeight"), 120);
     key.writeDword(QStringLiteral("FolderMask"), quint32(mask));
-    QCOMPARE(key.close(), QString());
+    QVERIFY(key.close().ok());
 }
 
 TFileView *TstFoldersWindow::pane(TQLMain &main)
@@ -409,7 +409,7 @@ void TstFoldersWindow::treeKeepsNamesInView()
     {
         SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true);
         key.writeDword(QStringLiteral("FolderWidth"), quint32(Settings{}.folderWidth));
-        QCOMPARE(key.close(), QString());
+        QVERIFY(key.close().ok());
     }
     auto main = makeWindow();
     QTreeView *tree = pane(*main)->DirTree;

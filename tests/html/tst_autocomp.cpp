@@ -560,11 +560,11 @@ void TstAutoComp::handOver()
     const QString autoKey = QLatin1String(SettingsStore::kRootKey) + QLatin1String("\\Auto");
 
     resetAutoCompLists();
-    QCOMPARE(writeAutoCompHandOver(store), QString());
+    QVERIFY(writeAutoCompHandOver(store).ok());
     QVERIFY(!SettingsKey(autoKey, false, store).isOpen()); // nothing to hand over: no key
 
     rememberedColours().addBack(QStringLiteral("FF0000"));
-    QCOMPARE(writeAutoCompHandOver(store), QString());
+    QVERIFY(writeAutoCompHandOver(store).ok());
     {
         SettingsKey key(autoKey, false, store);
         QVERIFY(key.isOpen());
@@ -574,7 +574,7 @@ void TstAutoComp::handOver()
 
     rememberedTargets().addBack(QStringLiteral("main"));
     rememberedTargets().addBack(QStringLiteral("side"));
-    QCOMPARE(writeAutoCompHandOver(store), QString());
+    QVERIFY(writeAutoCompHandOver(store).ok());
     resetAutoCompLists();
     rememberedTargets().addBack(QStringLiteral("stale"));
     readAutoCompHandOver(store);

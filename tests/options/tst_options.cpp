@@ -55,7 +55,7 @@ void TstOptions::roundTripThroughStore()
     QCOMPARE(optionsFromSettings(record), v);
 
     SettingsStore store(env.path(QStringLiteral("settings.json")));
-    QCOMPARE(saveMainWindowSettings(record, store), QString());
+    QVERIFY(saveMainWindowSettings(record, store).ok());
     Settings next;
     loadMainWindowSettings(next, store);
     QCOMPARE(optionsFromSettings(next), v);

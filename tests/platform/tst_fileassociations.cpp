@@ -381,7 +381,7 @@ void TstFileAssociations::sendToScriptOpensEachFile()
                                              QByteArray("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '") + out.toUtf8() + "'\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
     FileAssociations assoc = make(program);
-    QCOMPARE(assoc.setSendToScript(true), QString());
+    QVERIFY(assoc.setSendToScript(true).ok());
     QVERIFY(assoc.hasSendToScript());
     const QString script = m_places.sendToScript();
     QVERIFY(QFileInfo(script).isExecutable());
@@ -398,7 +398,7 @@ void TstFileAssociations::sendToScriptOpensEachFile()
     opened.sort();
     QCOMPARE(opened, QStringList({QStringLiteral("./-n"), QStringLiteral("a b.txt")}));
 
-    QCOMPARE(assoc.setSendToScript(false), QString());
+    QVERIFY(assoc.setSendToScript(false).ok());
     QVERIFY(!assoc.hasSendToScript());
     QVERIFY(!QFileInfo::exists(script));
 }

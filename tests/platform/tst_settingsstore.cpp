@@ -117,7 +117,7 @@ void TstSettingsStore::roundTrip()
             key.writeString(QStringLiteral("v"), value.toString());
         else
             key.writeBinary(QStringLiteral("v"), value.toByteArray());
-        QCOMPARE(key.close(), QString());
+        QVERIFY(key.close().ok());
     }
     SettingsKey key(kRoot, false);
     QVERIFY(key.isOpen());
@@ -160,7 +160,7 @@ void TstSettingsStore::openWithoutCreate()
         QVERIFY(!key.readString(QStringLiteral("00")));
         key.writeString(QStringLiteral("00"), QStringLiteral("ignored"));
         QVERIFY(key.valueNames().isEmpty());
-        QCOMPARE(key.close(), QString());
+        QVERIFY(key.close().ok());
     }
     QVERIFY(!QFile::exists(standardFile()));
 
@@ -318,7 +318,7 @@ void TstSettingsStore::brokenFileMovedAside()
         QVERIFY(key.valueNames().isEmpty());
         QCOMPARE(TestEnv::readFile(standardFile() + QStringLiteral(".bad")), content);
         key.writeDword(QStringLiteral("Start"), 0);
-        QCOMPARE(key.close(), QString());
+        QVERIFY(key.close().ok());
     }
     QCOMPARE(SettingsKey(kRoot, false).readDword(QStringLiteral("Start")), 0u);
     QCOMPARE(TestEnv::readFile(standardFile() + QStringLiteral(".bad")), content);
@@ -333,8 +333,8 @@ void TstSettingsStore::twoKeysKeepBothWrites()
     SettingsKey b(kRoot, true, second);
     a.writeString(QStringLiteral("FromA"), QStringLiteral("a"));
     b.writeString(QStringLiteral("FromB"), QStringLiteral("b"));
-    QCOMPARE(a.close(), QString());
-    QCOMPARE(b.close(), QString());
+    QVERIFY(a.close().ok());
+    QVERIFY(b.close().ok());
 
     SettingsKey check(kRoot, false);
     QCOMPARE(check.readString(QStringLiteral("FromA")), QStringLiteral("a"));
@@ -353,7 +353,7 @@ void TstSettingsStore::concurrentProcessesLoseNothing()
             for (int i = 0; i < kWrites; ++i) {
                 SettingsKey key(kRoot, true);
                 key.writeDword(QStringLiteral("p%1_%2").arg(p).arg(i), quint32(i));
-                if (!key.close().isEmpty())
+                if (!key.close().ok())
                     ::_exit(1);
             }
             ::_exit(0);
@@ -397,7 +397,9 @@ void TstSettingsStore::failedSaveReportsError()
     SettingsKey key(kRoot, true, store);
     QVERIFY(key.isOpen());
     key.writeDword(QStringLiteral("v"), 1);
-    QVERIFY(!key.close().isEmpty());
+    const Result<void> closed = key.close();
+    QVERIFY(!closed.ok());
+    QVERIFY(!closed.error().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSettingsStore)

@@ -727,7 +727,7 @@ void TstSpelling::optionsRoundTrip()
     config.mainDictionaries = QStringList{m_dic, QStringLiteral("/nowhere/xx_YY.dic")};
     config.customDictionary = QStringLiteral("mine.dic");
     config.dictionaryFolders = QStringList{m_env->path(QStringLiteral("dicts"))};
-    QVERIFY(config.save(store).isEmpty());
+    QVERIFY(config.save(store).ok());
     QCOMPARE(SpellConfig::load(store), config);
     SettingsKey key(QString::fromLatin1(SpellConfig::kKey), false, store);
     QCOMPARE(key.readDword(QStringLiteral("IgnoreNumbers")), std::optional<quint32>(1));

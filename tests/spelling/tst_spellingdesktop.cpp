@@ -51,7 +51,7 @@ void TstSpellingDesktop::init()
     settings() = Settings();
     SpellConfig config;
     config.mainDictionaries = QStringList{writeTestDictionary(m_env->path(QStringLiteral("dicts")))};
-    QVERIFY(config.save(SettingsStore::instance()).isEmpty());
+    QVERIFY(config.save(SettingsStore::instance()).ok());
     m_dialogs = std::make_unique<QtPromptService>();
     setPrompts(m_dialogs.get());
     m_main = std::make_unique<TQLMain>();

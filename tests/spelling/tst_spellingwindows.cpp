@@ -83,7 +83,7 @@ void TstSpellingWindows::start(const QString &dictionary)
 {
     SpellConfig config;
     config.mainDictionaries = QStringList{dictionary};
-    QVERIFY(config.save(SettingsStore::instance()).isEmpty());
+    QVERIFY(config.save(SettingsStore::instance()).ok());
     m_main = std::make_unique<TQLMain>();
     m_main->setGeometry(100, 100, 700, 500);
     m_main->show();

@@ -47,10 +47,10 @@ void TstFtpAccounts::accountsRoundTrip()
 {
     SettingsStore &store = SettingsStore::instance();
     QVERIFY(FtpAccounts::names(store).isEmpty());
-    QCOMPARE(FtpAccounts::write({QStringLiteral("Work"), QStringLiteral("ftp.example.com"), QStringLiteral("2121"),
-                                 QStringLiteral("ann"), QStringLiteral("00ff")},
-                                store),
-             QString());
+    QVERIFY(FtpAccounts::write({QStringLiteral("Work"), QStringLiteral("ftp.example.com"), QStringLiteral("2121"),
+                                QStringLiteral("ann"), QStringLiteral("00ff")},
+                               store)
+                .ok());
     FtpAccounts::write({QStringLiteral("Home"), QStringLiteral("h"), QStringLiteral("21"), QStringLiteral("bob"), QString()}, store);
     QCOMPARE(FtpAccounts::names(store), (QStringList{QStringLiteral("Home"), QStringLiteral("Work")}));
     const FtpAccount work = FtpAccounts::read(QStringLiteral("Work"), store);

@@ -143,7 +143,7 @@ void TstWebAddress::historyKeepsTwentyNewestFirst()
     SettingsStore &store = SettingsStore::instance();
     QVERIFY(DownloadHistory::load(store).isEmpty());
     for (int i = 1; i <= 21; ++i)
-        QCOMPARE(DownloadHistory::remember(QStringLiteral("host/page%1.htm").arg(i), store), QString());
+        QVERIFY(DownloadHistory::remember(QStringLiteral("host/page%1.htm").arg(i), store).ok());
     const QStringList entries = DownloadHistory::load(store);
     QCOMPARE(entries.size(), 20);
     QCOMPARE(entries.first(), QStringLiteral("host/page21.htm"));

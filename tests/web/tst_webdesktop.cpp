@@ -64,7 +64,7 @@ void TstWebDesktop::enterOpensTheTypedLetterCase()
 {
     const QString host = QStringLiteral("127.0.0.1:%1/").arg(m_http->port());
     for (const char *path : {"dir/page.html", "other.html"})
-        QVERIFY(DownloadHistory::remember(host + QLatin1String(path), SettingsStore::instance()).isEmpty());
+        QVERIFY(DownloadHistory::remember(host + QLatin1String(path), SettingsStore::instance()).ok());
     whenModal<TURLDlg>([host](TURLDlg &dialog) {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTRY_VERIFY2(dialog.Edit1->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");

@@ -186,7 +186,7 @@ void TstWebWindows::enterOpensTheBoxText()
     typed.replace(QStringLiteral("{port}"), port);
     shown.replace(QStringLiteral("{port}"), port);
     for (const char *path : {"dir/page.html", "other.html"})
-        QVERIFY(DownloadHistory::remember(QStringLiteral("127.0.0.1:%1/%2").arg(port, QLatin1String(path)), SettingsStore::instance()).isEmpty());
+        QVERIFY(DownloadHistory::remember(QStringLiteral("127.0.0.1:%1/%2").arg(port, QLatin1String(path)), SettingsStore::instance()).ok());
     const bool folder = shown.endsWith(u'/');
     if (folder)
         m_prompts->answerMessage(MsgOk);
