@@ -3,24 +3,14 @@
 #include "app/Settings.h"
 #include "text/zkUtils.h"
 #include "platform/PromptService.h"
-#include "platform/SettingsStore.h"
+#include "platform/SettingsKeys.h"
+#include "platform/SettingsLists.h"
 
 #include <QFileInfo>
 
 namespace {
 
-const QString kHistoryKey = QStringLiteral("History");
-
-QString historyKeyPath()
-{
-    return QString::fromLatin1(SettingsStore::kRootKey) + QLatin1Char('\\') + kHistoryKey;
-}
-
-/** "00" for the newest entry, then "01" up to "11". */
-QString historyName(int index)
-{
-    return QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
-}
+constexpr StoredList kStoredHistory{SettingsKeys::kHistory, StoredList::Shape::Numbered, RecentHistory::kMaxEntries};
 
 void reportMissing(const QString &path)
 {
@@ -75,15 +65,8 @@ void LoadHistory(SettingsStore &store)
 {
     if (!settings().useHistory)
         return;
-    const SettingsKey key(historyKeyPath(), false, store);
-    if (!key.isOpen())
-        return;
-    QStringList entries;
-    for (int i = 0; i < RecentHistory::kMaxEntries; ++i) {
-        if (const std::optional<QString> entry = key.readString(historyName(i)))
-            entries << *entry;
-    }
-    history().setEntries(entries);
+    if (const std::optional<QStringList> entries = kStoredHistory.read(store))
+        history().setEntries(*entries);
 }
 
 void LoadHistory()
@@ -95,15 +78,7 @@ Result<void> SaveHistory(SettingsStore &store)
 {
     if (!settings().useHistory)
         return {};
-    SettingsKey root(QString::fromLatin1(SettingsStore::kRootKey), true, store);
-    root.deleteSubkey(kHistoryKey);
-    if (Result<void> cleared = root.close(); !cleared)
-        return cleared;
-    SettingsKey key(historyKeyPath(), true, store);
-    const QStringList &entries = history().entries();
-    for (int i = 0; i < entries.size(); ++i)
-        key.writeString(historyName(i), entries[i]);
-    return key.close();
+    return kStoredHistory.replace(history().entries(), store);
 }
 
 Result<void> SaveHistory()

@@ -1,5 +1,6 @@
 #include "app/SettingsIO.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ void writeSettings(std::span<const SettingDecl> table, const Settings &record, S
 
 void loadMainWindowSettings(Settings &record, SettingsStore &store)
 {
-    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), false, store);
+    SettingsKey key(SettingsKeys::path(), false, store);
     if (key.isOpen()) {
         readSettings(mainWindowSettings(), record, key);
         return;
@@ -96,7 +97,7 @@ void loadMainWindowSettings(Settings &record, SettingsStore &store)
 
 Result<void> saveMainWindowSettings(const Settings &record, SettingsStore &store)
 {
-    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
+    SettingsKey key(SettingsKeys::path(), true, store);
     writeSettings(mainWindowSettings(), record, key);
     return key.close();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 QString maskPattern(FolderMask mask)
@@ -45,14 +46,14 @@ int folderMaskSetting(FolderMask mask)
 
 void loadFolderBarSettings(Settings &record, SettingsStore &store)
 {
-    const SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), false, store);
+    const SettingsKey key(SettingsKeys::path(), false, store);
     if (key.isOpen())
         readSettings(folderBarSettings(), record, key);
 }
 
 Result<void> saveFolderBarSettings(const Settings &record, SettingsStore &store)
 {
-    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
+    SettingsKey key(SettingsKeys::path(), true, store);
     writeSettings(folderBarSettings(), record, key);
     return key.close();
 }
@@ -61,7 +62,7 @@ bool showFolderBarAtStart(const Settings &record, SettingsStore &store)
 {
     if (record.noLoadFolders)
         return false;
-    const SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), false, store);
+    const SettingsKey key(SettingsKeys::path(), false, store);
     const auto stored = key.isOpen() ? key.readDword(QStringLiteral("ShowFolders")) : std::nullopt;
     return stored && *stored != 0;
 }

@@ -1,12 +1,7 @@
 #include "html/AutoCompLists.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
-
-namespace {
-
-const QString kAutoKey = QLatin1String(SettingsStore::kRootKey) + QLatin1String("\\Auto");
-
-} // namespace
 
 bool RememberedList::contains(const QString &entry) const
 {
@@ -70,7 +65,7 @@ void resetAutoCompLists()
 void readAutoCompHandOver(SettingsStore &store)
 {
     {
-        SettingsKey key(kAutoKey, false, store);
+        SettingsKey key(SettingsKeys::path(SettingsKeys::kHandOverLists), false, store);
         if (!key.isOpen())
             return;
         if (const auto colours = key.readString(QStringLiteral("c")))
@@ -78,9 +73,9 @@ void readAutoCompHandOver(SettingsStore &store)
         if (const auto targets = key.readString(QStringLiteral("t")))
             rememberedTargets().setText(*targets);
     }
-    SettingsKey root(QLatin1String(SettingsStore::kRootKey), false, store);
+    SettingsKey root(SettingsKeys::path(), false, store);
     if (root.isOpen())
-        root.deleteSubkey(QStringLiteral("Auto"));
+        root.deleteSubkey(SettingsKeys::kHandOverLists);
 }
 
 Result<void> writeAutoCompHandOver(SettingsStore &store)
@@ -89,7 +84,7 @@ Result<void> writeAutoCompHandOver(SettingsStore &store)
     const RememberedList &targets = rememberedTargets();
     if (colours.isEmpty() && targets.isEmpty())
         return {};
-    SettingsKey key(kAutoKey, true, store);
+    SettingsKey key(SettingsKeys::path(SettingsKeys::kHandOverLists), true, store);
     if (!colours.isEmpty())
         key.writeString(QStringLiteral("c"), colours.toText());
     if (!targets.isEmpty())

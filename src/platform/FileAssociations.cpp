@@ -3,6 +3,7 @@
 #include "platform/DesktopQuoting.h"
 #include "platform/FirefoxPrefs.h"
 #include "platform/MimeAppsList.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 const QString kDesktopId = QStringLiteral("quillo.desktop");
-const QString kKeptKey = QString::fromLatin1(SettingsStore::kRootKey) + QStringLiteral("\\Associations");
 
 struct PackageType
 {
@@ -215,19 +215,19 @@ AssocStates FileAssociations::states() const
 
 std::optional<QString> FileAssociations::keptValue(const QString &name) const
 {
-    const SettingsKey key(kKeptKey, false, m_store);
+    const SettingsKey key(SettingsKeys::path(SettingsKeys::kAssociations), false, m_store);
     return key.isOpen() ? key.readString(name) : std::nullopt;
 }
 
 void FileAssociations::keep(const QString &name, const QString &value)
 {
-    SettingsKey key(kKeptKey, true, m_store);
+    SettingsKey key(SettingsKeys::path(SettingsKeys::kAssociations), true, m_store);
     key.writeString(name, value);
 }
 
 void FileAssociations::forget(const QString &name)
 {
-    SettingsKey key(kKeptKey, false, m_store);
+    SettingsKey key(SettingsKeys::path(SettingsKeys::kAssociations), false, m_store);
     if (key.isOpen())
         key.deleteValue(name);
 }

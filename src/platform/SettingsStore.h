@@ -13,7 +13,7 @@
 
 /**
  * The registry stand-in: a JSON file (settings.json, mode 0600) holding keys with subkeys and typed
- * values (DWORD, SZ, BINARY). Key paths use "\" like the registry; the program's key is kRootKey.
+ * values (DWORD, SZ, BINARY). Key paths use "\" like the registry; the program's keys are named in SettingsKeys.h.
  *
  * A SettingsKey is opened per use, like a registry key. Reads see the file as it was when the key
  * was opened; writes are collected and applied by close() (or the destructor) as one
@@ -29,8 +29,6 @@
 class SettingsStore
 {
 public:
-    static constexpr const char *kRootKey = "Software\\Vantor\\Quillo";
-
     /** The store at its standard place in the per-user config folder. */
     SettingsStore();
     explicit SettingsStore(QString filePath);

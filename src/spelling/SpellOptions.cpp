@@ -1,5 +1,6 @@
 #include "spelling/SpellOptions.h"
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 const QList<SpellOptionInfo> &spellOptionList()
@@ -54,7 +55,7 @@ QStringList readList(const SettingsKey &key, QLatin1StringView name, const QStri
 SpellConfig SpellConfig::load(SettingsStore &store)
 {
     SpellConfig config;
-    SettingsKey key(QString::fromLatin1(kKey), false, store);
+    SettingsKey key(SettingsKeys::path(SettingsKeys::kSpelling), false, store);
     if (!key.isOpen())
         return config;
     for (const SpellOptionInfo &info : spellOptionList()) {
@@ -71,7 +72,7 @@ SpellConfig SpellConfig::load(SettingsStore &store)
 
 Result<void> SpellConfig::save(SettingsStore &store) const
 {
-    SettingsKey key(QString::fromLatin1(kKey), true, store);
+    SettingsKey key(SettingsKeys::path(SettingsKeys::kSpelling), true, store);
     for (const SpellOptionInfo &info : spellOptionList())
         key.writeDword(QLatin1StringView(info.valueName), has(info.option) ? 1 : 0);
     if (mainDictionaries)

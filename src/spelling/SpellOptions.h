@@ -53,7 +53,6 @@ struct SpellConfig
     /** The options, dictionaries and folders as after "Reset Defaults". */
     void reset();
 
-    static constexpr const char *kKey = "Software\\Vantor\\Quillo\\Spelling";
     /** Reads the subkey; absent values keep their defaults. */
     static SpellConfig load(SettingsStore &store);
     /** Writes the whole configuration. */

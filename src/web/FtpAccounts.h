@@ -1,11 +1,7 @@
 #pragma once
 
-#include "platform/Result.h"
-
-#include <QString>
-#include <QStringList>
-
-class SettingsStore;
+#include "platform/SettingsKeys.h"
+#include "platform/SettingsLists.h"
 
 /**
  * A stored FTP account: the subkey Accounts\<name> with the string values Host, Port, User and Pass.
@@ -21,15 +17,22 @@ struct FtpAccount
 };
 
 namespace FtpAccounts {
+inline const StoredRecords<FtpAccount, 4> kStored{SettingsKeys::kAccounts,
+                                                  &FtpAccount::name,
+                                                  {{{QLatin1StringView("Host"), &FtpAccount::host},
+                                                    {QLatin1StringView("Port"), &FtpAccount::port},
+                                                    {QLatin1StringView("User"), &FtpAccount::user},
+                                                    {QLatin1StringView("Pass"), &FtpAccount::storedPassword}}}};
+
 /** The account names in the store's order; a missing Accounts key is created. */
-QStringList names(SettingsStore &store);
-bool exists(const QString &name, SettingsStore &store);
+inline QStringList names(SettingsStore &store) { return kStored.names(store); }
+inline bool exists(const QString &name, SettingsStore &store) { return kStored.exists(name, store); }
 /** The account; a value that is missing reads as "". */
-FtpAccount read(const QString &name, SettingsStore &store);
+inline FtpAccount read(const QString &name, SettingsStore &store) { return kStored.read(name, store); }
 /** Writes all four values together. */
-Result<void> write(const FtpAccount &account, SettingsStore &store);
+inline Result<void> write(const FtpAccount &account, SettingsStore &store) { return kStored.write(account, store); }
 /** False when there was no such account. */
-bool remove(const QString &name, SettingsStore &store);
+inline bool remove(const QString &name, SettingsStore &store) { return kStored.remove(name, store); }
 /** A name that can be a subkey: not empty, no "\" (it separates keys) and no control character. */
-bool isValidName(const QString &name);
+inline bool isValidName(const QString &name) { return StoredRecordRows::isValidName(name); }
 } // namespace FtpAccounts

@@ -1,6 +1,7 @@
 // The recent-documents history: recording, the History subkey, reopening entries.
 #include "app/History.h"
 #include "app/Settings.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kHistoryKey = QString::fromLatin1(SettingsStore::kRootKey) + QStringLiteral("\\History");
+const QString kHistoryKey = SettingsKeys::path() + QStringLiteral("\\History");
 
 // Records what reopening asked of the window.
 struct Window
@@ -182,7 +183,7 @@ void TstHistory::loadSkipsGapsAndStrangers()
 void TstHistory::loadWithoutSubkeyLeavesEmpty()
 {
     {
-        SettingsKey root(QString::fromLatin1(SettingsStore::kRootKey), true);
+        SettingsKey root(SettingsKeys::path(), true);
         root.writeDword(QStringLiteral("UseHistory"), 1);
     }
     LoadHistory();

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString kHistoryKey = QString::fromLatin1(SettingsStore::kRootKey) + QStringLiteral("\\History");
+const QString kHistoryKey = SettingsKeys::path() + QStringLiteral("\\History");
 
 QStringList captions(const QMenu *menu)
 {

@@ -6,6 +6,7 @@
 #include "app/StatusPanel.h"
 #include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/IdleProbe.h"
 #include "support/ScriptedPrompts.h"
@@ -648,7 +649,7 @@ void TstMainWindow::settingsSurviveRestart()
 void TstMainWindow::maximizedStartAndClose()
 {
     {
-        SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true);
+        SettingsKey key(SettingsKeys::path(), true);
         key.writeDword(QStringLiteral("Max"), 1);
         key.writeDword(QStringLiteral("Width"), 700);
         key.writeDword(QStringLiteral("Height"), 500);
@@ -658,7 +659,7 @@ void TstMainWindow::maximizedStartAndClose()
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QVERIFY(window->close());
     }
-    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), false);
+    SettingsKey key(SettingsKeys::path(), false);
     QCOMPARE(key.readDword(QStringLiteral("Max")), std::optional<quint32>(1));
     QCOMPARE(key.readDword(QStringLiteral("Width")), std::optional<quint32>(700));
     QCOMPARE(key.readDword(QStringLiteral("Height")), std::optional<quint32>(500));

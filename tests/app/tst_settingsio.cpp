@@ -1,6 +1,7 @@
 // Start-up read and close write of the main window's settings: defaults, clamps, conditions.
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/TestEnv.h"
 
@@ -25,7 +26,7 @@ private slots:
     void negativePositionSurvives();
 
 private:
-    SettingsKey rootKey(bool create) { return SettingsKey(QString::fromLatin1(SettingsStore::kRootKey), create, *m_store); }
+    SettingsKey rootKey(bool create) { return SettingsKey(SettingsKeys::path(), create, *m_store); }
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<SettingsStore> m_store;

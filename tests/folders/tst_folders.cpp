@@ -9,6 +9,7 @@
 #include "folders/FolderTreeModel.h"
 #include "folders/SizeText.h"
 #include "folders/Volumes.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/TestEnv.h"
 
@@ -37,7 +38,7 @@ void makeSizedFile(const QString &path, qint64 size)
 
 void storeDword(SettingsStore &store, const char *name, int value)
 {
-    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true, store);
+    SettingsKey key(SettingsKeys::path(), true, store);
     key.writeDword(QLatin1String(name), quint32(value));
     QVERIFY(key.close().ok());
 }
@@ -583,7 +584,7 @@ void TstFolders::settingsRoundTrip()
     QCOMPARE(read.folderHeight, 333);
     QCOMPARE(read.folderMask, 2);
 
-    const SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), false, store);
+    const SettingsKey key(SettingsKeys::path(), false, store);
     QCOMPARE(key.valueNames(), (QStringList{"ShowFolders", "Folder", "FolderRoot", "FolderWidth", "FolderHeight", "FolderMask"}));
 }
 

@@ -9,6 +9,7 @@
 #include "folders/FolderBar.h"
 #include "folders/FolderTreeModel.h"
 #include "folders/zkFileListView.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
@@ -106,7 +107,7 @@ std::unique_ptr<TQLMain> TstFoldersWindow::makeWindow()
 
 void TstFoldersWindow::storeBarSettings(const QString &folder, const QString &root, int mask)
 {
-    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true);
+    SettingsKey key(SettingsKeys::path(), true);
     key.writeDword(QStringLiteral("NoLoadFolders"), 0);
     key.writeDword(QStringLiteral("ShowFolders"), 1);
     key.writeString(QStringLiteral("Folder"), folder);
@@ -198,7 +199,7 @@ void TstFoldersWindow::startAndCloseKeepTheSettings()
         QVERIFY(main->action(QStringLiteral("WebTextImageFiles1"))->isChecked());
         main->close();
     }
-    SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), false);
+    SettingsKey key(SettingsKeys::path(), false);
     QCOMPARE(key.readDword(QStringLiteral("ShowFolders")), std::optional<quint32>(1));
     QCOMPARE(key.readString(QStringLiteral("Folder")), std::optional<QString>(site + QStringLiteral("pages/")));
     QCOMPARE(key.readString(QStringLiteral("FolderRoot")), std::optional<QString>(site));
@@ -407,7 +408,7 @@ void TstFoldersWindow::treeKeepsNamesInView()
     QVERIFY(QDir().mkpath(folder));
     storeBarSettings(folder, root.isEmpty() ? root : m_env->path(root), 0);
     {
-        SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey), true);
+        SettingsKey key(SettingsKeys::path(), true);
         key.writeDword(QStringLiteral("FolderWidth"), quint32(Settings{}.folderWidth));
         QVERIFY(key.close().ok());
     }

@@ -7,6 +7,7 @@
 #include "html/AutoCompLists.h"
 #include "html/AutoCompStyles.h"
 #include "html/AutoCompVocabulary.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
 #include "support/ScriptedPrompts.h"
@@ -557,7 +558,7 @@ void TstAutoComp::rememberedLists()
 void TstAutoComp::handOver()
 {
     SettingsStore store(m_env->path(QStringLiteral("config/settings.json")));
-    const QString autoKey = QLatin1String(SettingsStore::kRootKey) + QLatin1String("\\Auto");
+    const QString autoKey = SettingsKeys::path() + QLatin1String("\\Auto");
 
     resetAutoCompLists();
     QVERIFY(writeAutoCompHandOver(store).ok());

@@ -7,6 +7,7 @@
 #include "html/AutoComp.h"
 #include "html/AutoCompLists.h"
 #include "platform/QtPromptService.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"
@@ -375,7 +376,7 @@ void TstAutoCompWin::f1AsksForHelp()
 void TstAutoCompWin::mainWindowCommands()
 {
     SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    const QString autoKey = QLatin1String(SettingsStore::kRootKey) + QLatin1String("\\Auto");
+    const QString autoKey = SettingsKeys::path() + QLatin1String("\\Auto");
     {
         SettingsKey key(autoKey, true);
         key.writeString(QStringLiteral("t"), QStringLiteral("main\r\nside\r\n"));

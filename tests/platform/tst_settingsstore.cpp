@@ -1,4 +1,5 @@
 // The settings store: typed values under keys in a JSON file, shared safely by several instances.
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/TestEnv.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString kRoot = QString::fromLatin1(SettingsStore::kRootKey);
+const QString kRoot = SettingsKeys::path();
 
 QString sub(const QString &name)
 {

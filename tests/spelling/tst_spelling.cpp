@@ -1,6 +1,7 @@
 // Spell checking without windows: the word scanner, the checker's rules, the dialog's walk through
 // the document on the in-memory editor with scripted prompts, the word lists and the options.
 #include "editor/MemoryEditor.h"
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "spelling/Dictionaries.h"
 #include "spelling/HunspellEngine.h"
@@ -729,7 +730,7 @@ void TstSpelling::optionsRoundTrip()
     config.dictionaryFolders = QStringList{m_env->path(QStringLiteral("dicts"))};
     QVERIFY(config.save(store).ok());
     QCOMPARE(SpellConfig::load(store), config);
-    SettingsKey key(QString::fromLatin1(SpellConfig::kKey), false, store);
+    SettingsKey key(SettingsKeys::path(SettingsKeys::kSpelling), false, store);
     QCOMPARE(key.readDword(QStringLiteral("IgnoreNumbers")), std::optional<quint32>(1));
     config.reset();
     QCOMPARE(config, SpellConfig{});

@@ -1,5 +1,6 @@
 // Save To Web without a network: stored accounts, the proposed upload path and the checks on an
 // upload's address.
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/TestEnv.h"
 #include "web/FtpAccounts.h"
@@ -58,7 +59,7 @@ void TstFtpAccounts::accountsRoundTrip()
     QCOMPARE(work.port, QStringLiteral("2121"));
     QCOMPARE(work.user, QStringLiteral("ann"));
     QCOMPARE(work.storedPassword, QStringLiteral("00ff"));
-    const SettingsKey key(QString::fromLatin1(SettingsStore::kRootKey) + QStringLiteral("\\Accounts\\Work"), false, store);
+    const SettingsKey key(SettingsKeys::path() + QStringLiteral("\\Accounts\\Work"), false, store);
     QCOMPARE(key.valueNames(), (QStringList{QStringLiteral("Host"), QStringLiteral("Port"), QStringLiteral("User"), QStringLiteral("Pass")}));
     QVERIFY(FtpAccounts::exists(QStringLiteral("work"), store));
     QVERIFY(FtpAccounts::remove(QStringLiteral("Work"), store));
