@@ -1,8 +1,10 @@
 // AutoComplete in a large page: the analysis at the caret, with the scan of a large style block.
 #include "Bench.h"
 
+#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompAnalysis.h"
+#include "wizards/TagWriter.h"
 
 #include <QString>
 
@@ -51,7 +53,7 @@ void measure(EditingInterface &editor, int caret, const QString &label, qint64 b
         editor.setSelection(caret, 0);
         autocomp::Offer offer;
         const double cpuStart = threadCpuSeconds();
-        const double wall = bench::timeIt([&] { offer = autocomp::analyseAutoComplete(editor, QString()); });
+        const double wall = bench::timeIt([&] { offer = autocomp::analyseAutoComplete(editor, QString(), markupStyle(settings())); });
         best = std::min(best, wall);
         bestCpu = std::min(bestCpu, threadCpuSeconds() - cpuStart);
         rows = int(offer.list.rows.size());

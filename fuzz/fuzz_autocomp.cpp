@@ -8,6 +8,7 @@
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompStyles.h"
 #include "platform/PromptService.h"
+#include "wizards/TagWriter.h"
 
 #include <QString>
 
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString before = editor.text();
     editor.setSelection(caret % (int(before.size()) + 1), length);
 
-    const autocomp::Offer offer = autocomp::analyseAutoComplete(editor, QString());
+    const autocomp::Offer offer = autocomp::analyseAutoComplete(editor, QString(), markupStyle(settings()));
     check(editor.text() == before);
     check(editor.repaintSuspended() == 0);
     check(editor.selStart() >= 0 && editor.selStart() + editor.selLength() <= before.size());
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (!offer.list.rows.isEmpty()) {
         AnsweringPrompts prompts;
-        autocomp::acceptRow(editor, offer.list, row % offer.list.rows.size(), prompts);
+        autocomp::acceptRow(editor, offer.list, row % offer.list.rows.size(), prompts, markupStyle(settings()));
         check(editor.selStart() >= 0 && editor.selStart() + editor.selLength() <= editor.textLength());
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "html/AutoCompLists.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
+#include "wizards/TagWriter.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -310,7 +311,7 @@ void TAutoCompWin::acceptSelected()
     // The popup leaves the screen first, so that a question asked meanwhile is not behind it.
     m_accepting = true;
     hide();
-    const autocomp::FollowUp followUp = autocomp::acceptRow(m_editor, m_list, row, prompts());
+    const autocomp::FollowUp followUp = autocomp::acceptRow(m_editor, m_list, row, prompts(), markupStyle(settings()));
     m_accepting = false;
     close();
     if (followUp == autocomp::FollowUp::HexColor)
@@ -333,7 +334,8 @@ void TAutoCompCommands::AutoComp1Click()
     }
     if (!m_editor.focusWidget()->hasFocus())
         return;
-    const autocomp::Offer offer = autocomp::analyseAutoComplete(m_editor, m_documentFolder ? m_documentFolder() : QString());
+    const autocomp::Offer offer = autocomp::analyseAutoComplete(m_editor, m_documentFolder ? m_documentFolder() : QString(),
+                                                                  markupStyle(settings()));
     switch (offer.action) {
     case autocomp::Offer::Action::None:
         return;

@@ -1,11 +1,11 @@
 #include "html/AutoCompAnalysis.h"
 
-#include "app/Settings.h"
 #include "editor/EditPrimitives.h"
 #include "editor/EditingInterface.h"
 #include "html/AutoCompLists.h"
 #include "html/AutoCompStyles.h"
 #include "html/AutoCompVocabulary.h"
+#include "wizards/TagWriter.h"
 
 #include <algorithm>
 
@@ -67,16 +67,16 @@ QString attributeNameBefore(QStringView text, int pos)
     return word.trimmed().toUpper();
 }
 
-OfferedList tagList(const QStringList &extraTemplates)
+OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style)
 {
-    const bool lower = settings().lowercaseTags;
+    const bool lower = style.lowercase;
     struct Entry
     {
         QString marked;
         QString shown;
     };
     QList<Entry> entries;
-    const QStringList all = elementTemplates(settings().xmlClosing) + extraTemplates;
+    const QStringList all = elementTemplates(style.closeEmpty) + extraTemplates;
     entries.reserve(all.size());
     for (const QString &t : all) {
         const QString marked = lower ? asciiLower(t) : t;
@@ -99,7 +99,7 @@ OfferedList tagList(const QStringList &extraTemplates)
     return list;
 }
 
-OfferedList attributeList(const QString &element)
+OfferedList attributeList(const QString &element, const MarkupStyle &style)
 {
     OfferedList list;
     list.kind = ListKind::Attributes;
@@ -107,9 +107,9 @@ OfferedList attributeList(const QString &element)
     if (!entries)
         return list;
     for (QString entry : *entries) {
-        if (settings().lowercaseTags)
+        if (style.lowercase)
             entry = asciiLower(entry);
-        if (settings().xmlExpand && !entry.contains(QLatin1String("=\"")) && !entry.contains(QLatin1Char(':')))
+        if (style.expandBooleans && !entry.contains(QLatin1String("=\"")) && !entry.contains(QLatin1Char(':')))
             entry = entry + QLatin1String("=\"") + entry + QLatin1Char('"');
         list.rows.append(entry);
     }
@@ -117,7 +117,8 @@ OfferedList attributeList(const QString &element)
     return list;
 }
 
-OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes)
+OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes,
+                      const MarkupStyle &style)
 {
     OfferedList list;
     list.kind = ListKind::Values;
@@ -146,7 +147,7 @@ OfferedList valueList(const QString &element, const QString &attribute, const QS
     case ValueSource::Image:
         return list;
     }
-    if (rule.source != ValueSource::CaseKept && settings().lowercaseTags) {
+    if (rule.source != ValueSource::CaseKept && style.lowercase) {
         for (QString &row : list.rows)
             row = asciiLower(row);
     }
@@ -154,7 +155,7 @@ OfferedList valueList(const QString &element, const QString &attribute, const QS
     return list;
 }
 
-Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder)
+Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder, const MarkupStyle &style)
 {
     Offer offer;
     const int size = editor.textLength();
@@ -262,12 +263,12 @@ Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolde
         const QStringList classes = source == ValueSource::Classes
                                         ? classNames(documentSelectorWords(editor.text(), documentFolder), element)
                                         : QStringList();
-        offer.list = valueList(element, offer.attribute, classes);
+        offer.list = valueList(element, offer.attribute, classes, style);
     } else if (tagMode) {
         offer.element.clear();
-        offer.list = tagList(extraElementTemplates(documentSelectorWords(editor.text(), documentFolder)));
+        offer.list = tagList(extraElementTemplates(documentSelectorWords(editor.text(), documentFolder)), style);
     } else {
-        offer.list = attributeList(element);
+        offer.list = attributeList(element, style);
     }
     if (!offer.list.rows.isEmpty())
         offer.action = Offer::Action::Popup;

@@ -4,11 +4,13 @@
 #include <QStringList>
 
 class EditingInterface;
+struct MarkupStyle;
 
 /**
  * What AutoComplete offers at the caret: it looks at the text around the caret, decides whether a
  * tag may begin there, whether the caret stands inside a tag after its name or where an attribute
- * value goes, and builds the matching list with the tag-case and XHTML settings applied.
+ * value goes, and builds the matching list in the markup style given (the tag-case and XHTML
+ * settings).
  */
 namespace autocomp {
 
@@ -50,19 +52,20 @@ struct Offer
  * quoted value (and with nothing selected) it selects the value, from the opening quote up to the
  * next quote, `>`, line break or the end of the text, so that accepting a value replaces it.
  * documentFolder resolves linked style sheets (empty for an unsaved document). Reads the
- * LowercaseTags, XMLExpand and XMLClosing settings and the remembered colour and target lists.
+ * remembered colour and target lists.
  * Linear in the length of the text.
  */
-Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder);
+Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder, const MarkupStyle &style);
 
-/** The tag list: built-in templates for the XMLClosing setting plus the style sheets' extras. */
-OfferedList tagList(const QStringList &extraTemplates);
+/** The tag list: built-in templates for the style's closing rule plus the style sheets' extras. */
+OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style);
 
 /** The attribute list of an element; no rows for elements that offer none. */
-OfferedList attributeList(const QString &element);
+OfferedList attributeList(const QString &element, const MarkupStyle &style);
 
 /** A value list for the sources that give rows (classes for CLASS, the remembered lists). */
-OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes);
+OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes,
+                      const MarkupStyle &style);
 
 /**
  * The attribute name a value at position pos belongs to: the word before pos, skipping the one

@@ -1,10 +1,10 @@
 #include "html/AutoCompInsert.h"
 
-#include "app/Settings.h"
 #include "editor/EditPrimitives.h"
 #include "editor/EditingInterface.h"
 #include "html/AutoCompLists.h"
 #include "platform/PromptService.h"
+#include "wizards/TagWriter.h"
 
 namespace autocomp {
 
@@ -73,7 +73,8 @@ bool askTarget(EditingInterface &editor, PromptService &prompts)
     return true;
 }
 
-FollowUp acceptRow(EditingInterface &editor, const OfferedList &list, int row, PromptService &prompts)
+FollowUp acceptRow(EditingInterface &editor, const OfferedList &list, int row, PromptService &prompts,
+                   const MarkupStyle &style)
 {
     if (row < 0 || row >= list.rows.size())
         return FollowUp::None;
@@ -89,7 +90,7 @@ FollowUp acceptRow(EditingInterface &editor, const OfferedList &list, int row, P
             askTarget(editor, prompts);
         return FollowUp::None;
     }
-    insertAttributeOrValue(editor, entry, list.kind == ListKind::Values, settings().xmlClosing);
+    insertAttributeOrValue(editor, entry, list.kind == ListKind::Values, style.closeEmpty);
     return FollowUp::None;
 }
 

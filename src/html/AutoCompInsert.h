@@ -40,8 +40,10 @@ enum class FollowUp { None, HexColor };
 /**
  * Accepts a row of an offered list (row < 0: nothing selected, nothing happens). The "..." row of
  * the target list asks for a target; that of the colour list leaves picking a colour to the caller
- * (HexColor); that of any other list does nothing. Reads the XMLClosing setting.
+ * (HexColor); that of any other list does nothing. An attribute or value ends as the style's
+ * closing rule asks.
  */
-FollowUp acceptRow(EditingInterface &editor, const OfferedList &list, int row, PromptService &prompts);
+FollowUp acceptRow(EditingInterface &editor, const OfferedList &list, int row, PromptService &prompts,
+                   const MarkupStyle &style);
 
 } // namespace autocomp

@@ -12,6 +12,7 @@
 #include "support/MarkedText.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "wizards/TagWriter.h"
 
 #include <QtTest>
 
@@ -265,7 +266,7 @@ void TstAutoComp::offer()
     MemoryEditor editor;
     marked::load(editor, text);
     const int reads = editor.wholeTextReads();
-    const Offer result = analyseAutoComplete(editor, m_env->root());
+    const Offer result = analyseAutoComplete(editor, m_env->root(), markupStyle(settings()));
     QCOMPARE(kindName(result), kind);
     // The context is read around the caret; only the style sheets of the page (for the tag list
     // and class values) need the whole text.
@@ -279,7 +280,7 @@ void TstAutoComp::offer()
         const int row = int(result.list.rows.indexOf(accept));
         QVERIFY2(row >= 0, qPrintable(accept + " not offered: " + result.list.rows.join(' ')));
         ScriptedPrompts prompts;
-        QCOMPARE(acceptRow(editor, result.list, row, prompts), FollowUp::None);
+        QCOMPARE(acceptRow(editor, result.list, row, prompts, markupStyle(settings())), FollowUp::None);
         QCOMPARE(prompts.asked().size(), 0);
         QCOMPARE(editor.wholeTextReads(), readsToAccept);
     }
@@ -301,7 +302,7 @@ void TstAutoComp::valueSelectionSuspendsRepaint()
         }
     } editor;
     marked::load(editor, QStringLiteral("<td align=\"le|ft\">"));
-    analyseAutoComplete(editor, QString());
+    analyseAutoComplete(editor, QString(), markupStyle(settings()));
     QCOMPARE(editor.selectionsWhileSuspended, 1);
     QCOMPARE(editor.repaintSuspended(), 0);
 }
@@ -380,25 +381,25 @@ void TstAutoComp::moreRowOfValueLists()
     ScriptedPrompts prompts;
 
     marked::load(editor, QStringLiteral("<font color=\"#|\""));
-    Offer colours = analyseAutoComplete(editor, QString());
-    QCOMPARE(acceptRow(editor, colours.list, 0, prompts), FollowUp::HexColor);
+    Offer colours = analyseAutoComplete(editor, QString(), markupStyle(settings()));
+    QCOMPARE(acceptRow(editor, colours.list, 0, prompts, markupStyle(settings())), FollowUp::HexColor);
     QCOMPARE(marked::show(editor), QStringLiteral("<font color=\"[#]\"")); // left to the colour command
 
     marked::load(editor, QStringLiteral("<style type=\"|\">"));
-    Offer types = analyseAutoComplete(editor, QString());
-    QCOMPARE(acceptRow(editor, types.list, 0, prompts), FollowUp::None);
+    Offer types = analyseAutoComplete(editor, QString(), markupStyle(settings()));
+    QCOMPARE(acceptRow(editor, types.list, 0, prompts, markupStyle(settings())), FollowUp::None);
     QCOMPARE(marked::show(editor), QStringLiteral("<style type=\"|\">"));
 
-    QCOMPARE(acceptRow(editor, types.list, -1, prompts), FollowUp::None); // nothing selected
+    QCOMPARE(acceptRow(editor, types.list, -1, prompts, markupStyle(settings())), FollowUp::None); // nothing selected
     QCOMPARE(marked::show(editor), QStringLiteral("<style type=\"|\">"));
     QCOMPARE(prompts.asked().size(), 0);
 
     resetAutoCompLists();
     marked::load(editor, QStringLiteral("<a target=\"|\">"));
-    const Offer targets = analyseAutoComplete(editor, QString());
+    const Offer targets = analyseAutoComplete(editor, QString(), markupStyle(settings()));
     QCOMPARE(targets.list.rows, (QStringList{"...", "_blank", "_new", "_parent", "_self", "_top"}));
     prompts.answerInput(QStringLiteral("content"));
-    QCOMPARE(acceptRow(editor, targets.list, 0, prompts), FollowUp::None);
+    QCOMPARE(acceptRow(editor, targets.list, 0, prompts, markupStyle(settings())), FollowUp::None);
     QCOMPARE(marked::show(editor), QStringLiteral("<a target=\"content\"|>"));
     QCOMPARE(rememberedTargets().entries(), QStringList{"content"});
 }
@@ -460,7 +461,7 @@ void TstAutoComp::tagListForms()
     QFETCH(QStringList, absent);
     settings().xmlClosing = closing;
     settings().lowercaseTags = lower;
-    const OfferedList list = tagList({});
+    const OfferedList list = tagList({}, markupStyle(settings()));
     for (const QString &entry : present)
         QVERIFY2(list.marked.contains(entry), qPrintable(entry));
     for (const QString &entry : absent)
@@ -471,7 +472,7 @@ void TstAutoComp::tagListForms()
     QCOMPARE(list.rows.size(), closing ? 97 : 99);
 
     // Duplicates (case aside) collapse to one row.
-    const OfferedList extra = tagList({"<V:RECT>^</V:RECT>", "<v:rect>^</v:rect>", "<B>^</B>"});
+    const OfferedList extra = tagList({"<V:RECT>^</V:RECT>", "<v:rect>^</v:rect>", "<B>^</B>"}, markupStyle(settings()));
     QCOMPARE(extra.rows.size(), list.rows.size() + 1);
 }
 
@@ -532,7 +533,7 @@ void TstAutoComp::linkedStyleSheets()
 
     MemoryEditor editor;
     marked::load(editor, doc + QStringLiteral("<h1 class=\"|"));
-    const Offer offer = analyseAutoComplete(editor, folder);
+    const Offer offer = analyseAutoComplete(editor, folder, markupStyle(settings()));
     QCOMPARE(offer.list.rows, (QStringList{"big", "inline", "wide"}));
 }
 
