@@ -516,6 +516,7 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     // it paints them: the facade compares for itself after every paint and every key or click.
     connect(d->sci, &Sci::SCN_UPDATEUI, this, &TzkRichEdit::sendNotices);
     connect(d->sci, &Sci::SCN_PAINTED, this, &TzkRichEdit::sendNotices);
+    connect(d->sci, &Sci::SCN_PAINTED, this, &TzkRichEdit::painted);
     connect(d->sci, &Sci::SCN_SAVEPOINTLEFT, this, [this] {
         if (!d->forcedModified)
             emit modificationChanged(true);
@@ -874,6 +875,16 @@ bool TzkRichEdit::colouringComplete() const
     return d->restyleFrom < 0 && d->send(Sci::SCI_GETENDSTYLED) >= d->viewEndByte();
 }
 
+qint64 TzkRichEdit::styledEnd() const
+{
+    return d->send(Sci::SCI_GETENDSTYLED);
+}
+
+int TzkRichEdit::styleAt(qint64 bytePos) const
+{
+    return int(d->send(Sci::SCI_GETSTYLEAT, bytePos));
+}
+
 void TzkRichEdit::setTextMargins(int left, int top, int right)
 {
     d->send(Sci::SCI_SETMARGINLEFT, 0, left);
@@ -951,6 +962,12 @@ QPair<int, int> TzkRichEdit::visibleRange() const
     const long lineEnd = d->send(Sci::SCI_GETLINEENDPOSITION, d->send(Sci::SCI_LINEFROMPOSITION, last));
     const long end = std::min(lineEnd, last + 4096);
     return {positionFromByte(first), positionFromByte(std::max(first, end))};
+}
+
+void TzkRichEdit::setCaretBlinking(bool on)
+{
+    // QScintilla's default period.
+    d->send(Sci::SCI_SETCARETPERIOD, on ? 500 : 0);
 }
 
 QRect TzkRichEdit::caretRect() const

@@ -69,6 +69,12 @@ public:
      * it is shown.
      */
     bool colouringComplete() const;
+    /**
+     * For checks of the colouring: the QScintilla byte position up to which the text has its
+     * styles, and the lexer's style number at a byte position before it.
+     */
+    qint64 styledEnd() const;
+    int styleAt(qint64 bytePos) const;
     /** Space between the window edge and the text, in pixels. */
     void setTextMargins(int left, int top, int right);
 
@@ -85,6 +91,8 @@ public:
     /** The text shown in the window, as (start, end): from the top-left to the bottom-right corner. */
     QPair<int, int> visibleRange() const;
 
+    /** The caret blinks (the default) or stays drawn, so that two grabs of the screen can match. */
+    void setCaretBlinking(bool on);
     /** The caret's rectangle in this widget's coordinates (its height is one line). */
     QRect caretRect() const;
     /** The widget that takes the keyboard focus (for event filters and focus checks). */
@@ -123,6 +131,8 @@ signals:
     void contextMenuRequested(const QPoint &globalPos);
     /** Files dropped on the editor (local paths), instead of a text drop. */
     void filesDropped(const QStringList &paths);
+    /** The control painted its view (a repaint held back for the background wrapping is not one). */
+    void painted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,15 +1,16 @@
 // The editing contract: every implementation of EditingInterface (the in-memory one and the
 // QScintilla facade) gives the same text and selection for the same calls.
 #include "editor/EditPrimitives.h"
+#include "editor/HtmlReferenceLexer.h"
 #include "editor/MemoryEditor.h"
 #include "editor/zkRichEdit.h"
 #include "support/IdleProbe.h"
 #include "support/MarkedText.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <Qsci/qsciscintillabase.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -614,11 +615,11 @@ void TstEditing::backgroundWrappingRepaintsWhatChanged()
     editor.resize(300, 200);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    auto *view = qobject_cast<QsciScintillaBase *>(editor.focusWidget());
+    auto *view = qobject_cast<QAbstractScrollArea *>(editor.focusWidget());
     QVERIFY(view);
     // A steady caret: a blink between the two screen grabs below would differ from the repaint.
-    view->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0);
-    QSignalSpy painted(view, &QsciScintillaBase::SCN_PAINTED);
+    editor.setCaretBlinking(false);
+    QSignalSpy painted(&editor, &TzkRichEdit::painted);
     QSignalSpy ranges(view->verticalScrollBar(), &QScrollBar::rangeChanged);
     QString line;
     for (int i = 0; i < 40; ++i)
@@ -702,22 +703,17 @@ void TstEditing::colouringAfterEditsIsAFullRecolour()
     for (int i = 0; text.size() < 400 * 1024; ++i)
         text += QStringLiteral("<p class=\"x\">para %1 <b>bold</b> &amp; caf\u00e9</p>\r\n").arg(i);
     editor.loadText(text);
-    auto *view = editor.findChild<QsciScintillaBase *>();
-    QsciScintillaBase reference;
-    reference.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
-    reference.SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, 0UL, "hypertext");
+    HtmlReferenceLexer reference;
     const auto compare = [&](const char *step) {
         QTRY_VERIFY_WITH_TIMEOUT(editor.colouringComplete(), 60000);
         QApplication::processEvents();
-        const QByteArray utf8 = editor.text().toUtf8();
-        reference.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.constData());
-        reference.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
-        const long styled = view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+        reference.lex(editor.text().toUtf8());
+        const qint64 styled = editor.styledEnd();
         const auto [shownStart, shownEnd] = editor.visibleRange();
         QVERIFY2(styled >= editor.bytePosition(shownEnd), step);
-        for (long b = 0; b < styled; ++b) {
-            const long got = view->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, b);
-            const long want = reference.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, b);
+        for (qint64 b = 0; b < styled; ++b) {
+            const int got = editor.styleAt(b);
+            const int want = reference.styleAt(b);
             if (got != want)
                 QFAIL(qPrintable(QStringLiteral("%1: style %2 at byte %3, a full lexing gives %4").arg(step).arg(got).arg(b).arg(want)));
         }
@@ -740,12 +736,12 @@ void TstEditing::colouringAfterEditsIsAFullRecolour()
     compare("end after typing");
     // With everything coloured, a word typed at the top is coloured again up to its line only:
     // the rest keeps its styles and still counts as coloured.
-    const long length = view->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), length);
+    const qint64 length = editor.bytePosition(editor.textLength());
+    QCOMPARE(editor.styledEnd(), length);
     key(Qt::Key_Home, Qt::ControlModifier);
     editAt(20, 0, QStringLiteral("top "));
     compare("typed at the top");
-    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), length + 4);
+    QCOMPARE(editor.styledEnd(), length + 4);
     // A comment opened above the view changes everything after it; closing it again restores it.
     key(Qt::Key_Home, Qt::ControlModifier);
     editAt(200, 0, QStringLiteral("<!--"));
