@@ -8,7 +8,14 @@
 #include "platform/TextFile.h"
 #include "web/PreviewFile.h"
 #include "web/SafeWebPage.h"
-#include "wizards/FormFieldDialogs.h"
+#include "wizards/FrmArea.h"
+#include "wizards/FrmButton.h"
+#include "wizards/FrmCheckbox.h"
+#include "wizards/FrmField.h"
+#include "wizards/FrmHidden.h"
+#include "wizards/FrmRBGroup.h"
+#include "wizards/FrmSelect.h"
+#include "wizards/FrmSubmit.h"
 #include "wizards/WizardParts.h"
 
 #include <QCheckBox>

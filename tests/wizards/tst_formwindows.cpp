@@ -13,7 +13,16 @@
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
 #include "web/SafeWebPage.h"
-#include "wizards/FormFieldDialogs.h"
+#include "wizards/FrmAddRB.h"
+#include "wizards/FrmArea.h"
+#include "wizards/FrmButton.h"
+#include "wizards/FrmCheckbox.h"
+#include "wizards/FrmChooseEntry.h"
+#include "wizards/FrmField.h"
+#include "wizards/FrmHidden.h"
+#include "wizards/FrmRBGroup.h"
+#include "wizards/FrmSelect.h"
+#include "wizards/FrmSubmit.h"
 #include "wizards/FormWizard.h"
 
 #include <QCheckBox>
