@@ -5,7 +5,7 @@
 #include "text/zkUtils.h"
 #include "html/RelativeUrl.h"
 #include "platform/PromptService.h"
-#include "wizards/NumberBoxes.h"
+#include "wizards/NumberBox.h"
 #include "wizards/WizardParts.h"
 
 #include <QCheckBox>

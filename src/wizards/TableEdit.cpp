@@ -4,7 +4,8 @@
 #include "app/Settings.h"
 #include "controls/DialogSize.h"
 #include "wizards/ColorBox.h"
-#include "wizards/NumberBoxes.h"
+#include "wizards/NumberBox.h"
+#include "wizards/StepBox.h"
 #include "wizards/TableLayout.h"
 #include "wizards/WizardParts.h"
 

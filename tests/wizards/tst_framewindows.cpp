@@ -14,7 +14,7 @@
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
 #include "wizards/FrameWizard.h"
-#include "wizards/NumberBoxes.h"
+#include "wizards/NumberBox.h"
 #include "wizards/TableEdit.h"
 
 #include <QCheckBox>

@@ -1,6 +1,4 @@
-#include "wizards/NumberBoxes.h"
-
-#include <QLineEdit>
+#include "wizards/NumberBox.h"
 
 TNumberBox::TNumberBox(int maximum, QWidget *parent) : QSpinBox(parent)
 {
@@ -21,16 +19,4 @@ int TNumberBox::valueFromText(const QString &text) const
 QValidator::State TNumberBox::validate(QString &text, int &pos) const
 {
     return text.trimmed().isEmpty() ? QValidator::Acceptable : QSpinBox::validate(text, pos);
-}
-
-TStepBox::TStepBox(QWidget *parent) : QSpinBox(parent)
-{
-    lineEdit()->setReadOnly(true);
-}
-
-void TStepBox::stepBy(int steps)
-{
-    const int direction = steps > 0 ? 1 : -1;
-    for (int i = 0; i < std::abs(steps); ++i)
-        emit stepped(direction);
 }
