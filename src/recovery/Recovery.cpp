@@ -4,7 +4,7 @@
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "platform/TerminationSignals.h"
-#include "recovery/RecoverDialog.h"
+#include "recovery/RecoverDlg.h"
 #include "web/PreviewFile.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "html/CodeTempAdd.h"
 #include "platform/FileAssociations.h"
 #include "platform/SettingsStore.h"
-#include "recovery/RecoverDialog.h"
+#include "recovery/RecoverDlg.h"
 #include "spelling/ConfigForm.h"
 #include "spelling/SpellForm.h"
 #include "support/AccessKeys.h"

@@ -8,7 +8,7 @@
 #include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsStore.h"
-#include "recovery/RecoverDialog.h"
+#include "recovery/RecoverDlg.h"
 #include "recovery/Recovery.h"
 #include "support/ModalWatcher.h"
 #include "support/ScriptedPrompts.h"

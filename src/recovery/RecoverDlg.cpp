@@ -1,4 +1,4 @@
-#include "recovery/RecoverDialog.h"
+#include "recovery/RecoverDlg.h"
 
 #include "app/Document.h"
 #include "help/HelpWindow.h"
