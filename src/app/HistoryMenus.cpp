@@ -1,7 +1,7 @@
 #include "app/HistoryMenus.h"
 
 #include "app/ActionTable.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "controls/ThemeIcon.h"
 #include "text/zkUtils.h"
 
@@ -61,7 +61,7 @@ void HistoryMenus::rebuild()
     }
 }
 
-void installHistory(TQLMain &main)
+void installHistory(FeatureHost &main)
 {
     QMenu *file = main.menu(TopMenu::File);
     auto *submenu = new QMenu(QStringLiteral("H&istory"), file);
@@ -78,15 +78,15 @@ void installHistory(TQLMain &main)
     main.setButtonVisible(button->objectName(), true);
 
     HistoryOpenActions actions;
-    actions.querySave = [&main] { return main.QuerySave(); };
-    actions.viewIfImage = [&main](const QString &path) { return main.ViewIfImage(path); };
-    actions.openDocument = [&main](const QString &path) { main.OpenDocument(path); };
-    new HistoryMenus(submenu, dropDown, actions, &main);
+    actions.querySave = [&main] { return main.documents().querySave(); };
+    actions.viewIfImage = [&main](const QString &path) { return main.documents().viewIfImage(path); };
+    actions.openDocument = [&main](const QString &path) { main.documents().openDocument(path); };
+    new HistoryMenus(submenu, dropDown, actions, &main.mainWindow());
 
     // One window per process: its lists start empty and then hold what the store kept.
     history().clear();
     LoadHistory();
-    QObject::connect(&main, &TQLMain::closing, &main, [&main] {
+    QObject::connect(&main.events(), &FeatureEvents::closing, &main.mainWindow(), [&main] {
         if (main.settingsLoaded())
             SaveHistory();
     });

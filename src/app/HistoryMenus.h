@@ -6,7 +6,7 @@
 
 class QAction;
 class QMenu;
-class TQLMain;
+class FeatureHost;
 
 /**
  * The two lists of the recent-documents history: the File > History submenu and the drop-down of
@@ -43,4 +43,4 @@ private:
  * File > History and the history toolbar button of the main window; loads the history now (the
  * settings have been read) and saves it when the window closes.
  */
-void installHistory(TQLMain &main);
+void installHistory(FeatureHost &main);

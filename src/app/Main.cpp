@@ -5,12 +5,10 @@
 #include "app/AboutBox.h"
 #include "app/ActionTable.h"
 #include "app/EditorFont.h"
+#include "app/Features.h"
 #include "app/FileNoticeBar.h"
-#include "find/FindDialogs.h"
 #include "help/HelpWindow.h"
 #include "app/HandOver.h"
-#include "app/HistoryMenus.h"
-#include "app/NewWindows.h"
 #include "options/OptionsDlg.h"
 #include "app/Settings.h"
 #include "app/SettingsIO.h"
@@ -21,22 +19,10 @@
 #include "controls/PictureViewer.h"
 #include "controls/ThemeIcon.h"
 #include "editor/zkRichEdit.h"
-#include "folders/FolderBar.h"
-#include "html/ActiveXMenu.h"
-#include "html/AutoComp.h"
-#include "html/MarkupMenus.h"
-#include "html/TemplatesAndLinks.h"
 #include "platform/FolderOpener.h"
 #include "platform/OfflineState.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
-#include "recovery/Recovery.h"
-#include "spelling/Speller.h"
-#include "tools/ColorToolsMenu.h"
-#include "tools/TextToolsMenu.h"
-#include "web/PreviewWin.h"
-#include "web/WebCommands.h"
-#include "wizards/WizardsMenu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -154,7 +140,7 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
         move(m_commandLine.left.value_or(x()), m_commandLine.top.value_or(y()));
     m_settingsLoaded = true;
 
-    installFeatures();
+    installFeatures(*this);
 
     // Items of a hidden menu take no keys; the window itself carries the never-shown ones.
     addActions(menu(TopMenu::Hidden)->actions());
@@ -176,27 +162,6 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
 
 TQLMain::~TQLMain() = default;
 
-void TQLMain::installFeatures()
-{
-    // One line per feature, in menu order: each installer adds its menu items, buttons and handlers.
-    installHistory(*this);
-    installWebTransfer(*this);
-    installFolderBar(*this);
-    installAutoComplete(*this);
-    installFindReplace(*this);
-    installWizards(*this);
-    installMarkupCommands(*this);
-    installTemplatesAndLinks(*this);
-    installTextTools(*this);
-    installWebPreview(*this);
-    installRecovery(*this);
-    installColorTools(*this);
-    installActiveX(*this);
-    installSpelling(*this);
-    installOptions(*this);
-    installNewWindows(*this);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Building the window
 
@@ -204,6 +169,7 @@ QAction *TQLMain::addSeparator(QMenu *menu, const char *name)
 {
     QAction *separator = menu->addSeparator();
     separator->setObjectName(QLatin1String(name));
+    m_actions.add(separator);
     return separator;
 }
 
@@ -218,6 +184,7 @@ void TQLMain::buildMenus()
         QMenu *top = menuBar()->addMenu(QString::fromUtf8(caption));
         top->setObjectName(QLatin1String(name));
         top->installEventFilter(this);
+        m_actions.watch(top);
         m_menus << top;
     }
     using Row = ActionRow<TQLMain>;
@@ -504,6 +471,7 @@ void TQLMain::buildContextMenu()
     using Row = ActionRow<TQLMain>;
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    m_actions.watch(m_popup);
     addSeparator(m_popup, "PopupSepEdit");
     addActionTable<TQLMain>(m_popup, this, {
         Row{{"Undo2", "Undo", {}, "Undo|Undo the last change"}, &TQLMain::Undo1Click},
@@ -600,26 +568,14 @@ TzkRichEdit *TQLMain::editor() const
     return m_editor;
 }
 
-QAction *TQLMain::action(const QString &objectName) const
+QAction *TQLMain::action(const QString &id) const
 {
-    if (QAction *found = findChild<QAction *>(objectName))
-        return found;
-    std::function<QAction *(const QMenu *)> walk = [&](const QMenu *menu) -> QAction * {
-        for (QAction *item : menu->actions()) {
-            if (item->objectName() == objectName)
-                return item;
-            if (const QMenu *sub = item->menu()) {
-                if (QAction *inner = walk(sub))
-                    return inner;
-            }
-        }
-        return nullptr;
-    };
-    for (const QMenu *top : m_menus) {
-        if (QAction *found = walk(top))
-            return found;
-    }
-    return walk(m_popup);
+    return m_actions.find(id);
+}
+
+void TQLMain::registerAction(QAction *action)
+{
+    m_actions.add(action);
 }
 
 QAbstractButton *TQLMain::button(const QString &name) const
@@ -688,7 +644,7 @@ void TQLMain::applyOptions(const OptionsChange &change)
     applyStartSetting();
     if (m_shown)
         m_toolPanel->setGradient(settings().xpSkin);
-    emit optionsApplied(change);
+    emit m_events.optionsApplied(change);
 }
 
 void TQLMain::storeSettings()
@@ -774,7 +730,7 @@ void TQLMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    emit closing();
+    emit m_events.closing();
     if (m_settingsLoaded)
         storeSettings();
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
@@ -921,12 +877,12 @@ void TQLMain::updateLinePanel()
 
 void TQLMain::showFolder(const QString &folder)
 {
-    emit folderOpened(folder);
+    emit m_events.folderOpened(folder);
 }
 
 void TQLMain::documentSavedAs()
 {
-    emit savedUnderNewName();
+    emit m_events.savedUnderNewName();
 }
 
 void TQLMain::showFileNotice(const QString &notice, bool readOnly)
@@ -1062,7 +1018,7 @@ void TQLMain::updateOfflineState()
 void TQLMain::setOfflineTick(bool offline)
 {
     action(QStringLiteral("WorkOffline1"))->setChecked(offline);
-    emit offlineChanged(offline);
+    emit m_events.offlineChanged(offline);
 }
 
 void TQLMain::WorkOffline1Click()
@@ -1070,7 +1026,7 @@ void TQLMain::WorkOffline1Click()
     m_offlineTimer->stop();
     const bool offline = action(QStringLiteral("WorkOffline1"))->isChecked();
     OfflineState::setOffline(offline);
-    emit offlineChanged(offline);
+    emit m_events.offlineChanged(offline);
     m_offlineTimer->start();
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "app/DocumentCommands.h"
+#include "app/ActionRegistry.h"
 #include "app/EditorView.h"
+#include "app/FeatureHost.h"
 #include "options/OptionsModel.h"
 
 #include <QMainWindow>
@@ -21,17 +23,16 @@ class TGradientPanel;
 class TFileNoticeBar;
 class TzkRichEdit;
 
-/** The top-level menus, in menu-bar order. Hidden is never shown; its items only catch keys. */
-enum class TopMenu { File, Edit, View, Format, Search, Insert, Tags, Characters, Tools, Window, Help, Hidden };
-
 /**
  * The main window: menu bar, toolbar, editor, status bar, and the commands on the document.
  *
- * Features add themselves through an installer (installXxx(TQLMain &)) called from the
- * constructor. An installer adds its items to menu(...), finds existing items by object name with
- * action(...), connects its toolbar buttons found with button(...) and shows them with
- * setButtonVisible(...), and adds items to the editor's contextMenu(). A top-level menu with no visible item is hidden. Where two menu items
- * share a key, the first in menu order keeps it and the later one loses it.
+ * Features add themselves through their installers (installXxx(FeatureHost &)), called from the
+ * constructor in the order of the table in app/Features.cpp. An installer adds its items to
+ * menu(...), finds existing items by id with action(...) (require(...) for the ones it cannot do
+ * without), connects its toolbar buttons found with button(...) and shows them with
+ * setButtonVisible(...), and adds items to the editor's contextMenu(). A top-level menu with no
+ * visible item is hidden. Where two menu items share a key, the first in menu order keeps it and
+ * the later one loses it.
  *
  * Where items go (insertAction(action(anchor), item); an absent anchor appends):
  * - File: New Window before "FileSepOpen"; Open From Web before "FileSepSave"; Save To Web before
@@ -53,7 +54,7 @@ enum class TopMenu { File, Edit, View, Format, Search, Insert, Tags, Characters,
  * object names: Cut1, Copy1, CutNew1, CopyNew1, ToUppercase1, ToLowercase1, PrintSelection1,
  * BlockIndent1, BlockUnindent1, BlockSpaces1, and in the context menu Cut2, Copy2, CutNew2, CopyNew2.
  */
-class TQLMain : public QMainWindow, private DocumentHost
+class TQLMain : public QMainWindow, public FeatureHost, private DocumentHost
 {
     Q_OBJECT
 
@@ -62,31 +63,30 @@ public:
     explicit TQLMain(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TQLMain() override;
 
-    QMenu *menu(TopMenu which) const;
-    /** The editor's context menu. */
-    QMenu *contextMenu() const;
-    TzkRichEdit *editor() const;
-    /** Any action of the window by object name ("WordWrap1"); nullptr when there is none. */
-    QAction *action(const QString &objectName) const;
-    /** A toolbar button by name ("butIndent"); nullptr when there is none. */
-    QAbstractButton *button(const QString &name) const;
-    /** Shows or hides a toolbar button by name; a shown one that does not fit is in the overflow. */
-    void setButtonVisible(const QString &name, bool visible);
-    /** Whether a toolbar button is shown, on the toolbar or in its overflow. */
-    bool isButtonVisible(const QString &name) const;
+    // FeatureHost
+    QMainWindow &mainWindow() override { return *this; }
+    QMenu *menu(TopMenu which) const override;
+    QMenu *contextMenu() const override;
+    /** A registered action by id (app/ActionIds.h), one hash lookup; nullptr when there is none. */
+    QAction *action(const QString &id) const override;
+    void registerAction(QAction *action) override;
+    QAbstractButton *button(const QString &name) const override;
+    void setButtonVisible(const QString &name, bool visible) override;
+    bool isButtonVisible(const QString &name) const override;
+    TzkRichEdit *editor() const override;
+    void addContextPopupHandler(std::function<bool(const QPoint &globalPos)> handler) override;
+    DocumentModel &doc() const override;
+    DocumentCommands &documents() override;
     /** Status panel 0, exactly as given (messages start with a blank). */
     void showStatus(const QString &text) override;
-    /** The document model the window shows. */
-    DocumentModel &doc() const;
-    /** The document commands (open, save, the save question, ...). */
-    DocumentCommands &documents();
+    bool settingsLoaded() const override { return m_settingsLoaded; }
     /**
-     * A feature that shows a menu of its own for some places of the editor (a misspelled word):
-     * the handler returns true when it showed one; otherwise the editor's context menu shows.
+     * After the Options dialog's OK: the New drop-down's default item and butNew's image follow
+     * Start, the toolbar's gradient follows XPSkin (tooltips follow Tooltips as they are asked
+     * for); then optionsApplied() lets features apply their own settings.
      */
-    void addContextPopupHandler(std::function<bool(const QPoint &globalPos)> handler);
-    /** True once the start-up sequence has read the whole settings store. */
-    bool settingsLoaded() const { return m_settingsLoaded; }
+    void applyOptions(const OptionsChange &change) override;
+    FeatureEvents &events() override { return m_events; }
 
     void OpenDocument(const QString &path);
     /** The save-before-discard question; false: the calling command stops. */
@@ -99,32 +99,8 @@ public:
     void SetEditorMargins();
     /** The editor font becomes font; the modified flag stays as it was. */
     void applyEditorFont(const QFont &font);
-    /**
-     * After the Options dialog's OK: the New drop-down's default item and butNew's image follow
-     * Start, the toolbar's gradient follows XPSkin (tooltips follow Tooltips as they are asked
-     * for); then optionsApplied() lets features apply their own settings.
-     */
-    void applyOptions(const OptionsChange &change);
     /** Prints the whole text, or the selection only, on a printer that has been set up. */
     void printDocument(QPrinter &printer, bool selectionOnly);
-
-signals:
-    /**
-     * The Options dialog has stored new settings: features apply theirs at once (the recovery
-     * files follow RecoveryFiles; the spell checker's marks take SpellColor).
-     */
-    void optionsApplied(const OptionsChange &change);
-    /** The Work Offline state changed (the preview's offline button follows). */
-    void offlineChanged(bool offline);
-    /** A folder was opened as a document: the folder bar shows it when visible. */
-    void folderOpened(const QString &folder);
-    /** The document was saved under a new name: the folder bar refreshes when visible. */
-    void savedUnderNewName();
-    /**
-     * The window is closing, just before the settings record is written: features put their state
-     * into the record, write what they keep (when settingsLoaded()) and delete their temporary files.
-     */
-    void closing();
 
 public slots:
     void NewHTML1Click();
@@ -178,7 +154,6 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void buildContextMenu();
-    void installFeatures();
     void applySettings();
     void applyStartSetting();
     void storeSettings();
@@ -205,6 +180,8 @@ private:
     QToolButton *addButton(const char *name, QAction *defaultAction, std::initializer_list<QAction *> menuItems = {});
     QAction *addSeparator(QMenu *menu, const char *name);
 
+    FeatureEvents m_events;
+    ActionRegistry m_actions;
     TzkRichEdit *m_editor = nullptr;
     TFileNoticeBar *m_fileNotice = nullptr;
     DocumentCommands m_docs;

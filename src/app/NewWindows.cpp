@@ -2,7 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/History.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
 #include "platform/PromptService.h"
@@ -10,7 +10,7 @@
 
 #include <QToolButton>
 
-TNewWindows::TNewWindows(TQLMain &main) : QObject(&main), m_main(main)
+TNewWindows::TNewWindows(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main)
 {
     setObjectName(QStringLiteral("NewWindows"));
     using Row = ActionRow<TNewWindows>;
@@ -58,22 +58,22 @@ void TNewWindows::report(const QString &error)
 
 void TNewWindows::Window1Click()
 {
-    report(HandOver::startNewWindow(starter(), m_main.x(), m_main.y()));
+    report(HandOver::startNewWindow(starter(), m_main.mainWindow().x(), m_main.mainWindow().y()));
 }
 
 void TNewWindows::CutNew1Click()
 {
     if (m_main.editor()->selLength() > 0)
-        report(HandOver::selectionToNewWindow(starter(), *m_main.editor(), true, m_main.x(), m_main.y()));
+        report(HandOver::selectionToNewWindow(starter(), *m_main.editor(), true, m_main.mainWindow().x(), m_main.mainWindow().y()));
 }
 
 void TNewWindows::CopyNew1Click()
 {
     if (m_main.editor()->selLength() > 0)
-        report(HandOver::selectionToNewWindow(starter(), *m_main.editor(), false, m_main.x(), m_main.y()));
+        report(HandOver::selectionToNewWindow(starter(), *m_main.editor(), false, m_main.mainWindow().x(), m_main.mainWindow().y()));
 }
 
-void installNewWindows(TQLMain &main)
+void installNewWindows(FeatureHost &main)
 {
     new TNewWindows(main);
 }

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class TQLMain;
+class FeatureHost;
 
 /**
  * File > New Window (Ctrl+Shift+W, also in the New drop-down), Edit > Cut To New Window and Copy
@@ -15,7 +15,7 @@ class TNewWindows : public QObject
     Q_OBJECT
 
 public:
-    explicit TNewWindows(TQLMain &main);
+    explicit TNewWindows(FeatureHost &main);
 
     /** How the new process is started (tests put a recording launcher here). */
     HandOver::Launcher launcher = HandOver::startProgram;
@@ -28,7 +28,7 @@ private:
     HandOver::Starter starter() const;
     void report(const QString &error);
 
-    TQLMain &m_main;
+    FeatureHost &m_main;
 };
 
-void installNewWindows(TQLMain &main);
+void installNewWindows(FeatureHost &main);

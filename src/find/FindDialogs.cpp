@@ -1,7 +1,7 @@
 #include "find/FindDialogs.h"
 
 #include "app/ActionTable.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "controls/ThemeIcon.h"
 #include "editor/zkRichEdit.h"
 
@@ -230,9 +230,9 @@ void FindReplaceCommands::openDialog(TFindReplaceDialog *dialog, int width, int 
     dialog->activateWindow();
 }
 
-void installFindReplace(TQLMain &main)
+void installFindReplace(FeatureHost &main)
 {
-    auto *commands = new FindReplaceCommands(&main, main.editor());
+    auto *commands = new FindReplaceCommands(&main.mainWindow(), main.editor());
     commands->setClipboardActions(
         {main.action(QStringLiteral("Cut1")), main.action(QStringLiteral("Copy1")), main.action(QStringLiteral("Paste1"))});
     const QList<QAction *> items =

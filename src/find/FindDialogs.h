@@ -9,7 +9,7 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class TQLMain;
+class FeatureHost;
 class TzkRichEdit;
 
 /**
@@ -104,4 +104,4 @@ private:
 };
 
 /** Search > Find, Find Next, Replace with the Find and Replace toolbar buttons and context-menu items. */
-void installFindReplace(TQLMain &main);
+void installFindReplace(FeatureHost &main);

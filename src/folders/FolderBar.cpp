@@ -2,7 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/Document.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "folders/FileForm.h"
@@ -23,10 +23,10 @@ constexpr int kSplitterMinimum = 140;
 
 } // namespace
 
-FolderBar::FolderBar(TQLMain &main) : QObject(&main), m_main(main)
+FolderBar::FolderBar(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main)
 {
     // The editor's panel moves to the right of a splitter whose left side hosts the pane.
-    QWidget *panel = main.takeCentralWidget();
+    QWidget *panel = main.mainWindow().takeCentralWidget();
     m_split = new QSplitter(Qt::Horizontal);
     m_split->setObjectName(QStringLiteral("Splitter1"));
     m_split->setChildrenCollapsible(false);
@@ -39,18 +39,18 @@ FolderBar::FolderBar(TQLMain &main) : QObject(&main), m_main(main)
     m_split->setStretchFactor(0, 0);
     m_split->setStretchFactor(1, 1);
     m_host->hide();
-    main.setCentralWidget(m_split);
+    main.mainWindow().setCentralWidget(m_split);
     buildMenus();
 
-    connect(&main, &TQLMain::folderOpened, this, [this](const QString &folder) {
+    connect(&main.events(), &FeatureEvents::folderOpened, this, [this](const QString &folder) {
         if (isShown())
             m_pane->locateFolder(folder);
     });
-    connect(&main, &TQLMain::savedUnderNewName, this, [this] {
+    connect(&main.events(), &FeatureEvents::savedUnderNewName, this, [this] {
         if (isShown())
             m_pane->FileList->refresh();
     });
-    connect(&main, &TQLMain::closing, this, &FolderBar::saveSettings);
+    connect(&main.events(), &FeatureEvents::closing, this, &FolderBar::saveSettings);
 }
 
 void FolderBar::buildMenus()
@@ -108,7 +108,7 @@ void FolderBar::createPane()
 {
     m_pane = new TFileView(m_host);
     m_host->layout()->addWidget(m_pane);
-    connect(m_pane, &TFileView::statusText, &m_main, &TQLMain::showStatus);
+    connect(m_pane, &TFileView::statusText, this, [this](const QString &text) { m_main.showStatus(text); });
     connect(m_pane, &TFileView::openRequested, this, &FolderBar::openFile);
     connect(m_pane, &TFileView::maskChanged, this, &FolderBar::checkMask);
     connect(m_pane, &TFileView::locateClicked, this, &FolderBar::LocateCurrentFile1Click);
@@ -124,7 +124,7 @@ void FolderBar::createPane()
 void FolderBar::applyStoredWidth()
 {
     // The stored width, bounded so that the editor keeps the window's minimum width.
-    const int total = m_main.isVisible() ? m_split->width() : m_main.width(); // not laid out before the first show
+    const int total = m_main.mainWindow().isVisible() ? m_split->width() : m_main.mainWindow().width(); // not laid out before the first show
     const int width = std::clamp(settings().folderWidth, m_host->minimumWidth(), std::max(m_host->minimumWidth(), total - 150));
     m_split->setSizes({width, std::max(1, total - width - m_split->handleWidth())});
 }
@@ -242,7 +242,7 @@ void FolderBar::saveSettings()
     saveFolderBarSettings(record, SettingsStore::instance());
 }
 
-void installFolderBar(TQLMain &main)
+void installFolderBar(FeatureHost &main)
 {
     auto *bar = new FolderBar(main);
     if (showFolderBarAtStart(settings(), SettingsStore::instance()))

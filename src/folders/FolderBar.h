@@ -8,7 +8,7 @@ class QAction;
 class QSplitter;
 class QWidget;
 class TFileView;
-class TQLMain;
+class FeatureHost;
 
 /**
  * The folder bar's commands in the main window: View > Folder Bar (F4), File Mask, Locate Current
@@ -21,7 +21,7 @@ class FolderBar : public QObject
     Q_OBJECT
 
 public:
-    explicit FolderBar(TQLMain &main);
+    explicit FolderBar(FeatureHost &main);
 
     /** The pane, or nullptr until the bar was first shown. */
     TFileView *pane() const { return m_pane; }
@@ -47,7 +47,7 @@ private:
     void focusEditor();
     void saveSettings();
 
-    TQLMain &m_main;
+    FeatureHost &m_main;
     QSplitter *m_split = nullptr; // Splitter1
     QWidget *m_host = nullptr;    // FormDisplay1
     TFileView *m_pane = nullptr;
@@ -55,4 +55,4 @@ private:
 };
 
 /** Adds the folder bar to the main window and shows it when the settings ask for it at start-up. */
-void installFolderBar(TQLMain &main);
+void installFolderBar(FeatureHost &main);

@@ -1,26 +1,26 @@
 #include "html/ActiveXMenu.h"
 
 #include "app/ActionTable.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/ActiveXDialog.h"
 #include "wizards/TagWriter.h"
 
-ActiveXMenu::ActiveXMenu(TQLMain &main) : QObject(&main), m_main(main)
+ActiveXMenu::ActiveXMenu(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main)
 {
 }
 
 void ActiveXMenu::ActiveXControl1Click()
 {
-    TAXDialog dialog(availableActiveXControls(), &m_main);
+    TAXDialog dialog(availableActiveXControls(), &m_main.mainWindow());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const std::optional<ActiveXObject> object = dialog.object())
         insertActiveX(*m_main.editor(), *object, markupStyle(settings()));
 }
 
-void installActiveX(TQLMain &main)
+void installActiveX(FeatureHost &main)
 {
     using Row = ActionRow<ActiveXMenu>;
     addActionTable<ActiveXMenu>(main.menu(TopMenu::Insert), new ActiveXMenu(main), {

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class TQLMain;
+class FeatureHost;
 
 /** Insert > ActiveX Control: an OBJECT element for a control chosen from the control list. */
 class ActiveXMenu : public QObject
@@ -10,14 +10,14 @@ class ActiveXMenu : public QObject
     Q_OBJECT
 
 public:
-    explicit ActiveXMenu(TQLMain &main);
+    explicit ActiveXMenu(FeatureHost &main);
 
 public slots:
     void ActiveXControl1Click();
 
 private:
-    TQLMain &m_main;
+    FeatureHost &m_main;
 };
 
 /** Appends Insert > ActiveX Control to the main window's Insert menu. */
-void installActiveX(TQLMain &main);
+void installActiveX(FeatureHost &main);

@@ -3,7 +3,7 @@
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompInsert.h"
@@ -374,13 +374,13 @@ void TAutoCompCommands::ResetAutoCompleteStore1Click()
     resetAutoCompLists();
 }
 
-void installAutoComplete(TQLMain &main)
+void installAutoComplete(FeatureHost &main)
 {
     // Linked style sheets are found beside the document; an untitled or downloaded one has no folder.
     auto *commands = new TAutoCompCommands(*main.editor(), [&main] {
         const QString name = main.doc().fileName;
         return canSaveInPlace(name) ? folderOf(name) : QString();
-    }, &main);
+    }, &main.mainWindow());
     using Row = ActionRow<TAutoCompCommands>;
     addActionTable<TAutoCompCommands>(main.menu(TopMenu::View), commands, {
         Row{{"AutoComp1", "&AutoComplete...", QKeySequence(Qt::CTRL | Qt::Key_Space),

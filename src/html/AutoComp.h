@@ -14,7 +14,7 @@ class QFrame;
 class QKeyEvent;
 class QListWidget;
 class QPainter;
-class TQLMain;
+class FeatureHost;
 class TzkRichEdit;
 
 /**
@@ -122,4 +122,4 @@ private:
  * Adds View > "&AutoComplete..." (Ctrl+Space) and Tools > "&Reset AutoComplete Lists" to the main
  * window, and takes the remembered lists that the window which started this one handed over.
  */
-void installAutoComplete(TQLMain &main);
+void installAutoComplete(FeatureHost &main);

@@ -1,6 +1,6 @@
 #include "html/MarkupMenus.h"
 
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "controls/ThemeIcon.h"
 #include "editor/zkRichEdit.h"
 #include "html/CharactersMenu.h"
@@ -16,7 +16,7 @@
 namespace {
 
 /** The toolbar button runs the menu item and follows its enabled state. */
-void driveButton(TQLMain &main, const char *button, const char *item, const char *themeIcon)
+void driveButton(FeatureHost &main, const char *button, const char *item, const char *themeIcon)
 {
     auto *tool = qobject_cast<QToolButton *>(main.button(QLatin1String(button)));
     QAction *action = main.action(QLatin1String(item));
@@ -29,16 +29,16 @@ void driveButton(TQLMain &main, const char *button, const char *item, const char
 
 } // namespace
 
-void installMarkupCommands(TQLMain &main)
+void installMarkupCommands(FeatureHost &main)
 {
     EditingInterface &editor = *main.editor();
-    auto *format = new FormatMenu(editor, &main);
+    auto *format = new FormatMenu(editor, &main.mainWindow());
     format->addTo(main.menu(TopMenu::Format), main.action(QStringLiteral("FormatSepWrap")));
     format->takeTabKeys(main.editor()->focusWidget());
     driveButton(main, "butIndent", "BlockIndent1", "format-indent-more");
     driveButton(main, "butUnindent", "BlockUnindent1", "format-indent-less");
-    (new TimeDateMenu(editor, &main))->addTo(main.menu(TopMenu::Insert));
-    (new TagsMenu(editor, &main))->addTo(main.menu(TopMenu::Tags));
-    (new CharactersMenu(editor, &main))->addTo(main.menu(TopMenu::Characters));
-    (new ConvertMenu(editor, &main))->addTo(main.menu(TopMenu::Tools));
+    (new TimeDateMenu(editor, &main.mainWindow()))->addTo(main.menu(TopMenu::Insert));
+    (new TagsMenu(editor, &main.mainWindow()))->addTo(main.menu(TopMenu::Tags));
+    (new CharactersMenu(editor, &main.mainWindow()))->addTo(main.menu(TopMenu::Characters));
+    (new ConvertMenu(editor, &main.mainWindow()))->addTo(main.menu(TopMenu::Tools));
 }

@@ -2,7 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/Document.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "text/zkWinUtils.h"
@@ -32,7 +32,7 @@ QString documentFile()
 
 } // namespace
 
-TTemplatesAndLinks::TTemplatesAndLinks(TQLMain &main) : QObject(&main), m_main(main)
+TTemplatesAndLinks::TTemplatesAndLinks(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main)
 {
     setObjectName(kObjectName);
     m_edit = [this](TemplateFields &fields, bool editing) {
@@ -66,7 +66,7 @@ void TTemplatesAndLinks::NewCodeTemplate1Click()
 void TTemplatesAndLinks::AddRemoveTemplates1Click()
 {
     CodeTemplateStore store(CodeTemplateStore::defaultPath());
-    TCTemp dialog(store, m_edit, &m_main);
+    TCTemp dialog(store, m_edit, &m_main.mainWindow());
     dialog.exec();
 }
 
@@ -77,15 +77,15 @@ void TTemplatesAndLinks::warnIfNotRelative(bool relative)
 {
     if (relative)
         return;
-    auto *panel = m_main.findChild<QLabel *>(QStringLiteral("StatPanel0"));
+    auto *panel = m_main.mainWindow().findChild<QLabel *>(QStringLiteral("StatPanel0"));
     flashUnsavedWarning(
-        m_main.statusBar(), [panel] { return panel ? panel->text() : QString(); },
+        m_main.mainWindow().statusBar(), [panel] { return panel ? panel->text() : QString(); },
         [this](const QString &text) { m_main.showStatus(text); }, m_flashStep);
 }
 
 bool TTemplatesAndLinks::showAnchorDialog(AnchorChoice &choice, const QString &address, bool targetsEnabled)
 {
-    TAnchorDlg dialog(&m_main);
+    TAnchorDlg dialog(&m_main.mainWindow());
     dialog.setup(documentFile(), m_main.editor()->text(), address, targetsEnabled,
                  rememberedTargets().entries());
     if (dialog.exec() != QDialog::Accepted)
@@ -160,7 +160,7 @@ void TTemplatesAndLinks::HexColor1Click()
 // ---------------------------------------------------------------------------------------------
 // Installation
 
-void installTemplatesAndLinks(TQLMain &main)
+void installTemplatesAndLinks(FeatureHost &main)
 {
     auto *commands = new TTemplatesAndLinks(main);
     using Row = ActionRow<TTemplatesAndLinks>;
@@ -199,7 +199,7 @@ void installTemplatesAndLinks(TQLMain &main)
     if (QAction *preventCenter = main.action(QStringLiteral("PreventCenter1")))
         preventCenter->setShortcut(QKeySequence());
     // AutoComplete (installed before, with the View menu) hands address and colour values over.
-    if (auto *autoComplete = main.findChild<TAutoCompCommands *>()) {
+    if (auto *autoComplete = main.mainWindow().findChild<TAutoCompCommands *>()) {
         QObject::connect(autoComplete, &TAutoCompCommands::anchorRequested, commands,
                          [commands] { commands->runAnchor(AnchorMode::AutoComplete); });
         QObject::connect(autoComplete, &TAutoCompCommands::imageRequested, commands,
@@ -209,7 +209,7 @@ void installTemplatesAndLinks(TQLMain &main)
     }
 }
 
-TTemplatesAndLinks *templatesAndLinks(TQLMain &main)
+TTemplatesAndLinks *templatesAndLinks(FeatureHost &main)
 {
-    return main.findChild<TTemplatesAndLinks *>(kObjectName, Qt::FindDirectChildrenOnly);
+    return main.mainWindow().findChild<TTemplatesAndLinks *>(kObjectName, Qt::FindDirectChildrenOnly);
 }

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class TQLMain;
+class FeatureHost;
 
 /**
  * The code template commands of Tools > Code Templates and the Anchor, Image, URL and Hex Color
@@ -17,7 +17,7 @@ class TTemplatesAndLinks : public QObject
     Q_OBJECT
 
 public:
-    explicit TTemplatesAndLinks(TQLMain &main);
+    explicit TTemplatesAndLinks(FeatureHost &main);
 
     /** Replaces the template editor dialog (tests script it). */
     void setTemplateEditor(TemplateEditor edit) { m_edit = std::move(edit); }
@@ -43,7 +43,7 @@ private:
     /** Runs TAnchorDlg; false when cancelled. */
     bool showAnchorDialog(AnchorChoice &choice, const QString &address, bool targetsEnabled);
 
-    TQLMain &m_main;
+    FeatureHost &m_main;
     TemplateEditor m_edit;
     int m_flashStep = 1000;
     quint32 m_colour = 0; // the colour dialog starts from the last colour chosen
@@ -51,7 +51,7 @@ private:
 };
 
 /** Adds the commands to the Tags and Tools menus of the main window. */
-void installTemplatesAndLinks(TQLMain &main);
+void installTemplatesAndLinks(FeatureHost &main);
 
 /** The installed commands of a main window (nullptr before installTemplatesAndLinks). */
-TTemplatesAndLinks *templatesAndLinks(TQLMain &main);
+TTemplatesAndLinks *templatesAndLinks(FeatureHost &main);

@@ -2,7 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "controls/DialogSize.h"
 #include "platform/DesktopShell.h"
@@ -56,8 +56,8 @@ const HelpTopic TQLOptDlg::kPageTopics[6] = {HelpTopic::OptionsGeneral,   HelpTo
                                              HelpTopic::OptionsEditor,    HelpTopic::OptionsFileAssoc,
                                              HelpTopic::OptionsHTMLTemplate, HelpTopic::OptionsXHTML};
 
-TQLOptDlg::TQLOptDlg(TQLMain &main, FileAssociations &associations)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+TQLOptDlg::TQLOptDlg(FeatureHost &main, FileAssociations &associations)
+    : QDialog(&main.mainWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_main(main), m_associations(associations)
 {
     setObjectName(QStringLiteral("QLOptDlg"));
@@ -442,7 +442,7 @@ namespace {
 class OptionsMenu : public QObject
 {
 public:
-    explicit OptionsMenu(TQLMain &main) : QObject(&main), m_main(main)
+    explicit OptionsMenu(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main)
     {
         using Row = ActionRow<OptionsMenu>;
         addActionTable<OptionsMenu>(main.menu(TopMenu::View), this, {
@@ -458,12 +458,12 @@ public:
     }
 
 private:
-    TQLMain &m_main;
+    FeatureHost &m_main;
 };
 
 } // namespace
 
-void installOptions(TQLMain &main)
+void installOptions(FeatureHost &main)
 {
     new OptionsMenu(main);
 }

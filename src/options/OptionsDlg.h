@@ -14,7 +14,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class TColorSwatch;
-class TQLMain;
+class FeatureHost;
 
 /**
  * The Options dialog: six pages over the settings record and the desktop integration. Showing it
@@ -30,7 +30,7 @@ public:
     /** The help topic of each page, in page order. */
     static const HelpTopic kPageTopics[6];
 
-    TQLOptDlg(TQLMain &main, FileAssociations &associations);
+    TQLOptDlg(FeatureHost &main, FileAssociations &associations);
 
     OptionsValues values() const;
     AssocStates assocStates() const;
@@ -87,11 +87,11 @@ private:
     void rbClick();
     QCheckBox *assocBox(AssocGroup group) const;
 
-    TQLMain &m_main;
+    FeatureHost &m_main;
     FileAssociations &m_associations;
     AssocStates m_assocShown{};
     bool m_viewSourceShown = false;
 };
 
 /** View > Options (Alt+Enter). */
-void installOptions(TQLMain &main);
+void installOptions(FeatureHost &main);

@@ -1,6 +1,6 @@
 #include "recovery/Recovery.h"
 
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "platform/TerminationSignals.h"
@@ -31,8 +31,8 @@ QString startRecoveryWindow(const QString &id)
 
 } // namespace
 
-TRecovery::TRecovery(TQLMain &main)
-    : QObject(&main), m_main(main), m_session(*main.editor(), main.doc(), m_folder, m_writer)
+TRecovery::TRecovery(FeatureHost &main)
+    : QObject(&main.mainWindow()), m_main(main), m_session(*main.editor(), main.doc(), m_folder, m_writer)
 {
     setObjectName(kObjectName);
     // Read once and cleared, so windows this one starts later do not inherit it.
@@ -42,14 +42,14 @@ TRecovery::TRecovery(TQLMain &main)
     TzkRichEdit *editor = main.editor();
     connect(editor, &TzkRichEdit::textChanged, &m_session, &RecoverySession::textChanged);
     connect(editor, &TzkRichEdit::modificationChanged, &m_session, &RecoverySession::modificationChanged);
-    connect(&main, &TQLMain::closing, &m_session, &RecoverySession::closing);
-    connect(&main, &TQLMain::optionsApplied, &m_session, [this] { m_session.settingChanged(); });
-    connect(&m_session, &RecoverySession::writeFailed, &main, [&main](const QString &error) {
+    connect(&main.events(), &FeatureEvents::closing, &m_session, &RecoverySession::closing);
+    connect(&main.events(), &FeatureEvents::optionsApplied, &m_session, [this] { m_session.settingChanged(); });
+    connect(&m_session, &RecoverySession::writeFailed, this, [&main](const QString &error) {
         main.showStatus(QStringLiteral(" Unsaved text could not be kept for recovery: ") + error);
     });
 
     m_actions.choose = [&main](const QList<RecoveryEntry> &entries) {
-        TRecoverDlg dialog(entries, &main);
+        TRecoverDlg dialog(entries, &main.mainWindow());
         dialog.exec();
         return dialog.choice();
     };
@@ -69,7 +69,7 @@ TRecovery::TRecovery(TQLMain &main)
     };
     m_actions.openInNewWindow = startRecoveryWindow;
 
-    main.installEventFilter(this);
+    main.mainWindow().installEventFilter(this);
     connect(&TerminationSignals::instance(), &TerminationSignals::received, this, &TRecovery::terminated);
 }
 
@@ -85,8 +85,8 @@ void TRecovery::terminated(int signal)
 bool TRecovery::eventFilter(QObject *watched, QEvent *event)
 {
     // The offer comes once the window is shown and has handled its command line.
-    if (watched == &m_main && event->type() == QEvent::Show) {
-        m_main.removeEventFilter(this);
+    if (watched == &m_main.mainWindow() && event->type() == QEvent::Show) {
+        m_main.mainWindow().removeEventFilter(this);
         QTimer::singleShot(0, this, &TRecovery::atStart);
     }
     return QObject::eventFilter(watched, event);
@@ -100,12 +100,12 @@ void TRecovery::atStart()
         offerRecovery(m_folder, m_session, m_actions);
 }
 
-void installRecovery(TQLMain &main)
+void installRecovery(FeatureHost &main)
 {
     new TRecovery(main);
 }
 
-TRecovery *recovery(TQLMain &main)
+TRecovery *recovery(FeatureHost &main)
 {
-    return main.findChild<TRecovery *>(kObjectName, Qt::FindDirectChildrenOnly);
+    return main.mainWindow().findChild<TRecovery *>(kObjectName, Qt::FindDirectChildrenOnly);
 }

@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-class TQLMain;
+class FeatureHost;
 
 /**
  * Recovery files for the main window: its document's unsaved text is kept in a recovery file
@@ -25,7 +25,7 @@ class TRecovery : public QObject
 public:
     static constexpr char kRecoverVariable[] = "QUILLO_RECOVER";
 
-    explicit TRecovery(TQLMain &main);
+    explicit TRecovery(FeatureHost &main);
 
     RecoverySession &session() { return m_session; }
     /** The start-up offer's dialog and window starter (tests replace them). */
@@ -38,7 +38,7 @@ private:
     void atStart();
     void terminated(int signal);
 
-    TQLMain &m_main;
+    FeatureHost &m_main;
     // Destroyed in reverse order: the session, then the writer (finishing its requests), then the
     // folder, which lets the window's lock go last.
     RecoveryFolder m_folder;
@@ -49,7 +49,7 @@ private:
 };
 
 /** Keeps the main window's unsaved text in recovery files and offers those of windows that are gone. */
-void installRecovery(TQLMain &main);
+void installRecovery(FeatureHost &main);
 
 /** The installed recovery of a main window (nullptr before installRecovery). */
-TRecovery *recovery(TQLMain &main);
+TRecovery *recovery(FeatureHost &main);

@@ -1,6 +1,6 @@
 #include "spelling/LiveSpeller.h"
 
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "spelling/Speller.h"
 
@@ -106,8 +106,7 @@ void LiveSpeller::work()
     if (!isActive()) {
         if (m_speller.config().has(SpellOption::CheckAsYouType) && !m_speller.hasDictionary() && !m_toldNoDictionary) {
             m_toldNoDictionary = true;
-            if (auto *main = qobject_cast<TQLMain *>(m_editor->window()))
-                main->showStatus(QStringLiteral(" No spelling dictionary could be loaded: spelling is not checked"));
+            m_speller.host().showStatus(QStringLiteral(" No spelling dictionary could be loaded: spelling is not checked"));
         }
         m_pending.clear();
         m_visiblePending = false;

@@ -2,7 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/Document.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/EditingInterface.h"
 #include "controls/ThemeIcon.h"
@@ -25,8 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-Speller::Speller(TQLMain &main)
-    : QObject(&main), m_main(main), m_config(SpellConfig::load(SettingsStore::instance())), m_words(m_checker)
+Speller::Speller(FeatureHost &main)
+    : QObject(&main.mainWindow()), m_main(main), m_config(SpellConfig::load(SettingsStore::instance())), m_words(m_checker)
 {
     m_checker.setOptions(m_config.options);
     loadEngine();
@@ -43,15 +43,15 @@ Speller::Speller(TQLMain &main)
     });
     connect(this, &Speller::configChanged, m_live, &LiveSpeller::recheck);
     // A web page and a text are read by different rules.
-    connect(&main, &QWidget::windowTitleChanged, this, [this] {
+    connect(&main.mainWindow(), &QWidget::windowTitleChanged, this, [this] {
         if (m_live->isActive() && rules().markup != m_liveMarkup) {
             m_liveMarkup = rules().markup;
             m_live->recheck();
         }
     });
     m_liveMarkup = rules().markup;
-    connect(&main, &TQLMain::closing, this, [this] { settings().spellColor = m_colour; });
-    connect(&main, &TQLMain::optionsApplied, this, [this] { setColour(settings().spellColor); });
+    connect(&main.events(), &FeatureEvents::closing, this, [this] { settings().spellColor = m_colour; });
+    connect(&main.events(), &FeatureEvents::optionsApplied, this, [this] { setColour(settings().spellColor); });
 }
 
 void Speller::setColour(const QString &rrggbb)
@@ -129,7 +129,7 @@ void Speller::CheckSpelling1Click()
         return;
     }
     m_words.reload(); // another window may have added words
-    auto *form = new TSpellingForm(&m_main);
+    auto *form = new TSpellingForm(&m_main.mainWindow());
     m_form = form;
     m_session = std::make_unique<SpellSession>(*m_main.editor(), m_checker, m_words, *form, rules(),
                                                m_config.has(SpellOption::PromptRepeatedWord));
@@ -191,7 +191,7 @@ bool Speller::wordMenu(const QPoint &globalPos)
     const QString checked = word.word;
     const QStringList suggestions = m_checker.suggestions(checked);
 
-    auto *menu = new QMenu(&m_main);
+    auto *menu = new QMenu(&m_main.mainWindow());
     menu->setObjectName(QStringLiteral("SpellWordMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto item = [menu](QMenu *into, const char *name, const QString &caption, auto handler) {
@@ -273,7 +273,7 @@ void Speller::changeEveryWord(const QString &word, const QString &replacement)
     editor->setSelection(caret + shift, 0);
 }
 
-void installSpelling(TQLMain &main)
+void installSpelling(FeatureHost &main)
 {
     auto *speller = new Speller(main);
     speller->setObjectName(QStringLiteral("Speller"));

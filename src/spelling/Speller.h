@@ -12,7 +12,7 @@
 class HunspellEngine;
 class LiveSpeller;
 class SpellSession;
-class TQLMain;
+class FeatureHost;
 class TSpellingForm;
 
 /**
@@ -25,7 +25,7 @@ class Speller : public QObject
     Q_OBJECT
 
 public:
-    explicit Speller(TQLMain &main);
+    explicit Speller(FeatureHost &main);
     ~Speller() override;
 
     const SpellConfig &config() const { return m_config; }
@@ -40,6 +40,8 @@ public:
     /** The dialog of the running check, or null. */
     TSpellingForm *form() const;
     LiveSpeller *live() const { return m_live; }
+    /** The window the checker works for. */
+    FeatureHost &host() const { return m_main; }
     /** The colour of the live marks as RRGGBB (the SpellColor setting); text that is not a colour is ignored. */
     void setColour(const QString &rrggbb);
     QString colour() const { return m_colour; }
@@ -62,7 +64,7 @@ private:
     void showOptions(QWidget *parent);
     void replaceMarked(int start, const QString &marked, const QString &replacement);
 
-    TQLMain &m_main;
+    FeatureHost &m_main;
     SpellConfig m_config;
     std::unique_ptr<HunspellEngine> m_engine;
     QStringList m_engineFiles;
@@ -76,4 +78,4 @@ private:
 };
 
 /** Adds spell checking to the main window: its commands, button and context-menu item. */
-void installSpelling(TQLMain &main);
+void installSpelling(FeatureHost &main);

@@ -1,7 +1,7 @@
 #include "tools/ColorToolsMenu.h"
 
 #include "app/ActionTable.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "platform/PromptService.h"
 #include "tools/PickedColor.h"
 #include "tools/PixelPicker.h"
@@ -85,9 +85,9 @@ void ColorToolsMenu::closeAll()
         translator->close();
 }
 
-void installColorTools(TQLMain &main)
+void installColorTools(FeatureHost &main)
 {
-    auto *tools = new ColorToolsMenu(&main);
+    auto *tools = new ColorToolsMenu(&main.mainWindow());
     tools->addTo(main.menu(TopMenu::Tools));
-    QObject::connect(&main, &TQLMain::closing, tools, &ColorToolsMenu::closeAll);
+    QObject::connect(&main.events(), &FeatureEvents::closing, tools, &ColorToolsMenu::closeAll);
 }

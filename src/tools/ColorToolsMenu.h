@@ -37,7 +37,7 @@ private:
     QPointer<PixelPicker> m_picker;
 };
 
-class TQLMain;
+class FeatureHost;
 
 /** Adds the colour tools to the main window's Tools menu. */
-void installColorTools(TQLMain &main);
+void installColorTools(FeatureHost &main);

@@ -2,7 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/Document.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "tools/LineTools.h"
 #include "tools/Lorem.h"
@@ -103,8 +103,8 @@ void TextToolsMenu::LoremIpsum1Click()
     dialog.exec();
 }
 
-void installTextTools(TQLMain &main)
+void installTextTools(FeatureHost &main)
 {
     QAction *convert = main.action(QStringLiteral("Convert1"));
-    (new TextToolsMenu(*main.editor(), &main))->addTo(main.menu(TopMenu::Tools), convert ? convert->menu() : nullptr);
+    (new TextToolsMenu(*main.editor(), &main.mainWindow()))->addTo(main.menu(TopMenu::Tools), convert ? convert->menu() : nullptr);
 }

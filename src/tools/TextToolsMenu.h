@@ -41,7 +41,7 @@ private:
     QWidget *m_window;
 };
 
-class TQLMain;
+class FeatureHost;
 
 /** Adds the text tools to the main window's Tools menu (Strip HTML to Tools > Convert). */
-void installTextTools(TQLMain &main);
+void installTextTools(FeatureHost &main);

@@ -3,7 +3,7 @@
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "controls/GradientPanel.h"
 #include "controls/ThemeIcon.h"
@@ -366,13 +366,13 @@ namespace {
 class PreviewCommand : public QObject
 {
 public:
-    explicit PreviewCommand(TQLMain &main) : QObject(&main), m_main(main) {}
+    explicit PreviewCommand(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main) {}
 
     void Preview1Click()
     {
         TWebPreview *preview = webPreview();
         if (!preview)
-            preview = new TWebPreview(m_main.action(QStringLiteral("WorkOffline1")), &m_main);
+            preview = new TWebPreview(m_main.action(QStringLiteral("WorkOffline1")), &m_main.mainWindow());
         preview->showDocument(document().fileName, m_main.editor()->text(), document().format);
     }
 
@@ -386,22 +386,22 @@ public:
     }
 
 private:
-    TQLMain &m_main;
+    FeatureHost &m_main;
 };
 
 } // namespace
 
-void installWebPreview(TQLMain &main)
+void installWebPreview(FeatureHost &main)
 {
     auto *command = new PreviewCommand(main);
     // Whatever page starts the browser engine: what was typed is kept first, should the start fail.
-    setBrowserEngineStartHook([window = QPointer<TQLMain>(&main)](const QString &notice) {
+    setBrowserEngineStartHook([window = QPointer<QMainWindow>(&main.mainWindow()), &main](const QString &notice) {
         if (!window)
             return;
-        if (TRecovery *kept = recovery(*window))
+        if (TRecovery *kept = recovery(main))
             kept->session().writeAndWait();
         if (!notice.isEmpty())
-            window->showStatus(notice);
+            main.showStatus(notice);
     });
     const QList<QAction *> items = addActionTable<PreviewCommand>(
         main.menu(TopMenu::View), command,
@@ -419,5 +419,5 @@ void installWebPreview(TQLMain &main)
     auto *button = qobject_cast<QToolButton *>(main.button(QStringLiteral("butPreview")));
     button->setDefaultAction(items[0]);
     main.setButtonVisible(button->objectName(), true);
-    QObject::connect(&main, &TQLMain::closing, command, &PreviewCommand::mainClosing);
+    QObject::connect(&main.events(), &FeatureEvents::closing, command, &PreviewCommand::mainClosing);
 }

@@ -12,7 +12,7 @@ class QScrollArea;
 class QToolButton;
 class QWebEngineView;
 class TSafeWebPage;
-class TQLMain;
+class FeatureHost;
 
 /**
  * The web preview: a top-level window (not owned by the main window, so the two stack on their
@@ -76,4 +76,4 @@ TWebPreview *webPreview();
  * View > "Internet E&xplorer Preview" (F5) and the toolbar's preview button; the main window's
  * closing stores the preview's bounds and removes its page file.
  */
-void installWebPreview(TQLMain &main);
+void installWebPreview(FeatureHost &main);

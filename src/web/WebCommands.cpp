@@ -2,7 +2,7 @@
 
 #include "app/ActionTable.h"
 #include "app/HistoryMenus.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "text/zkUtils.h"
 #include "platform/DialogOwner.h"
@@ -55,10 +55,10 @@ TransferRequest uploadTransferRequest(const FtpTarget &target, const UploadReque
     return request;
 }
 
-WebCommands::WebCommands(TQLMain &main) : QObject(&main), m_main(main), m_transfer(new WebTransfer(this))
+WebCommands::WebCommands(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main), m_transfer(new WebTransfer(this))
 {
     connect(m_transfer, &WebTransfer::progress, this, &WebCommands::showProgress);
-    connect(&main, &TQLMain::closing, this, &WebCommands::mainClosing);
+    connect(&main.events(), &FeatureEvents::closing, this, &WebCommands::mainClosing);
 }
 
 WebCommands::~WebCommands() = default;
@@ -129,7 +129,7 @@ void WebCommands::startTransfer(const TransferRequest &request, const QString &c
 {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     setTransferring(true);
-    m_progress = new TQLProgress(caption, label, shown, &m_main);
+    m_progress = new TQLProgress(caption, label, shown, &m_main.mainWindow());
     connect(m_progress, &TQLProgress::cancelRequested, m_transfer, &WebTransfer::cancel);
     m_progress->show();
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -183,7 +183,7 @@ void WebCommands::setTransferring(bool on)
         if (QAction *item = m_main.action(QLatin1String(name)))
             item->setEnabled(!on);
     }
-    if (auto *historyMenu = m_main.findChild<QMenu *>(QStringLiteral("History1")))
+    if (auto *historyMenu = m_main.mainWindow().findChild<QMenu *>(QStringLiteral("History1")))
         historyMenu->menuAction()->setEnabled(!on);
     for (const char *name : {"butNew", "butHistory"}) {
         if (QAbstractButton *button = m_main.button(QLatin1String(name)))
@@ -202,7 +202,7 @@ void WebCommands::mainClosing()
     QGuiApplication::restoreOverrideCursor();
 }
 
-void installWebTransfer(TQLMain &main)
+void installWebTransfer(FeatureHost &main)
 {
     auto *commands = new WebCommands(main);
     commands->setObjectName(QStringLiteral("WebCommands"));
@@ -222,12 +222,13 @@ void installWebTransfer(TQLMain &main)
         auto *toolButton = qobject_cast<QToolButton *>(main.button(QLatin1String(button)));
         QAction *item = toolButton->menu()->addAction(caption);
         item->setObjectName(QLatin1String(name));
+        main.registerAction(item);
         item->setStatusTip(menuItem->statusTip());
         QObject::connect(item, &QAction::triggered, commands, slot);
     };
     addDropDownItem("butOpen", "OpenFromWeb2", QStringLiteral("Open From Web..."), items[0], &WebCommands::OpenFromWeb1Click);
     addDropDownItem("butSave", "SaveToWeb2", QStringLiteral("Save To Web..."), saveItems[0], &WebCommands::SaveToWeb1Click);
     // History entries keep "&" doubled for their captions; the address has it single.
-    if (auto *historyMenus = main.findChild<HistoryMenus *>())
+    if (auto *historyMenus = main.mainWindow().findChild<HistoryMenus *>())
         historyMenus->setWebOpener([commands](const QString &entry) { commands->OpenWebDocument(unescapeAmpersands(entry)); });
 }

@@ -8,7 +8,7 @@
 #include "platform/TextFile.h"
 #include "platform/WebTransfer.h"
 
-class TQLMain;
+class FeatureHost;
 class TQLProgress;
 class WebTransfer;
 
@@ -23,7 +23,7 @@ class WebCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit WebCommands(TQLMain &main);
+    explicit WebCommands(FeatureHost &main);
     ~WebCommands() override;
 
     /** Downloads address and makes the page the document; a failure shows " Download failed". */
@@ -47,7 +47,7 @@ private:
     void uploadFinished(const TransferResult &result);
     void mainClosing();
 
-    TQLMain &m_main;
+    FeatureHost &m_main;
     WebTransfer *m_transfer;
     QPointer<TQLProgress> m_progress;
 };
@@ -71,4 +71,4 @@ TransferRequest uploadTransferRequest(const FtpTarget &target, const UploadReque
  * Open From Web and Save To Web in the File menu and the drop-downs of the Open and Save buttons;
  * web entries of the history.
  */
-void installWebTransfer(TQLMain &main);
+void installWebTransfer(FeatureHost &main);

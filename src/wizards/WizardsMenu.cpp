@@ -1,7 +1,7 @@
 #include "wizards/WizardsMenu.h"
 
 #include "app/ActionTable.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
@@ -15,7 +15,7 @@
 #include <QCursor>
 #include <QPointer>
 
-TWizardsMenu::TWizardsMenu(TQLMain &main) : QObject(&main), m_main(main) {}
+TWizardsMenu::TWizardsMenu(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main) {}
 
 void TWizardsMenu::addTo(QMenu *insert)
 {
@@ -33,40 +33,40 @@ void TWizardsMenu::addTo(QMenu *insert)
 
 void TWizardsMenu::QuickTable1Click()
 {
-    auto *picker = new TTableDlg(&m_main);
+    auto *picker = new TTableDlg(&m_main.mainWindow());
     QPointer<TzkRichEdit> editor = m_main.editor();
     connect(picker, &TTableDlg::picked, this, [editor](int columns, int rows) {
         if (editor)
             insertQuickTable(*editor, columns, rows, markupStyle(settings()));
     });
     // Under the pointer, its top level with the toolbar (the window's client area when the toolbar is hidden).
-    const QWidget *toolbar = m_main.findChild<QWidget *>(QStringLiteral("ToolBar1"));
-    const QWidget *top = toolbar && toolbar->isVisible() ? toolbar : m_main.centralWidget();
+    const QWidget *toolbar = m_main.mainWindow().findChild<QWidget *>(QStringLiteral("ToolBar1"));
+    const QWidget *top = toolbar && toolbar->isVisible() ? toolbar : m_main.mainWindow().centralWidget();
     picker->popup({QCursor::pos().x() - 8, top->mapToGlobal(QPoint(0, 0)).y()});
 }
 
 void TWizardsMenu::Table1Click()
 {
-    TTableWizard wizard(&m_main);
+    TTableWizard wizard(&m_main.mainWindow());
     if (wizard.exec() == QDialog::Accepted)
         insertAtCaret(*m_main.editor(), wizard.result());
 }
 
 void TWizardsMenu::Form1Click()
 {
-    TFrmWizard wizard(&m_main);
+    TFrmWizard wizard(&m_main.mainWindow());
     if (wizard.exec() == QDialog::Accepted)
         insertForm(*m_main.editor(), wizard.attributes(), wizard.fields(), markupStyle(settings()));
 }
 
 void TWizardsMenu::Frameset1Click()
 {
-    TFrameWizard wizard(m_main.doc().fileName, &m_main);
+    TFrameWizard wizard(m_main.doc().fileName, &m_main.mainWindow());
     if (wizard.exec() == QDialog::Accepted)
         insertFrameset(*m_main.editor(), wizard.layout(), markupStyle(settings()), rememberedTargets());
 }
 
-void installWizards(TQLMain &main)
+void installWizards(FeatureHost &main)
 {
     (new TWizardsMenu(main))->addTo(main.menu(TopMenu::Insert));
 }

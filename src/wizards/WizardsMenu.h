@@ -3,7 +3,7 @@
 #include <QObject>
 
 class QMenu;
-class TQLMain;
+class FeatureHost;
 
 /** The wizards of the Insert menu: Quick Table, Table, Form and Frameset. */
 class TWizardsMenu : public QObject
@@ -11,7 +11,7 @@ class TWizardsMenu : public QObject
     Q_OBJECT
 
 public:
-    explicit TWizardsMenu(TQLMain &main);
+    explicit TWizardsMenu(FeatureHost &main);
 
     /** Puts the wizard items at the top of insert, with a separator ("InsertSepWizards") below them. */
     void addTo(QMenu *insert);
@@ -23,11 +23,11 @@ public slots:
     void Frameset1Click();
 
 private:
-    TQLMain &m_main;
+    FeatureHost &m_main;
 };
 
 /**
  * Adds the wizards to the main window's Insert menu. Further wizards go before the separator
  * "InsertSepWizards".
  */
-void installWizards(TQLMain &main);
+void installWizards(FeatureHost &main);

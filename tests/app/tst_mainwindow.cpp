@@ -681,7 +681,7 @@ void TstMainWindow::workOffline()
     auto window = makeWindow();
     QAction *offline = window->action(QStringLiteral("WorkOffline1"));
     const QString flag = AppPaths::configFolder() + QStringLiteral("/offline");
-    QSignalSpy changes(window.get(), &TQLMain::offlineChanged);
+    QSignalSpy changes(&window->events(), &FeatureEvents::offlineChanged);
     offline->trigger();
     QVERIFY(QFileInfo::exists(flag));
     QVERIFY(window->button(QStringLiteral("butOffline"))->isChecked());

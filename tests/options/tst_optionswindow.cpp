@@ -134,7 +134,7 @@ void TstOptionsWindow::textsFitInAWideFont()
 void TstOptionsWindow::okStoresAndApplies()
 {
     TQLMain main;
-    QSignalSpy applied(&main, &TQLMain::optionsApplied);
+    QSignalSpy applied(&main.events(), &FeatureEvents::optionsApplied);
     m_prompts->answerColor(0x00FF00);
     whenModal<TQLOptDlg>([](TQLOptDlg &dialog) {
         dialog.cbStart->setCurrentIndex(0);

@@ -1,0 +1,63 @@
+#include "app/Features.h"
+
+#include "app/FeatureHost.h"
+#include "app/HistoryMenus.h"
+#include "app/NewWindows.h"
+#include "find/FindDialogs.h"
+#include "folders/FolderBar.h"
+#include "html/ActiveXMenu.h"
+#include "html/AutoComp.h"
+#include "html/MarkupMenus.h"
+#include "html/TemplatesAndLinks.h"
+#include "options/OptionsDlg.h"
+#include "recovery/Recovery.h"
+#include "spelling/Speller.h"
+#include "tools/ColorToolsMenu.h"
+#include "tools/TextToolsMenu.h"
+#include "web/PreviewWin.h"
+#include "web/WebCommands.h"
+#include "wizards/WizardsMenu.h"
+
+const QList<Feature> &features()
+{
+    static const QList<Feature> table = {
+        {"History", installHistory, {"FileSepPrint"}},
+        {"WebTransfer", installWebTransfer, {"FileSepSave", "FileSepHistory"}},
+        {"FolderBar", installFolderBar, {"ViewSepAutoComplete"}},
+        {"AutoComplete", installAutoComplete, {"ViewSepPreview"}},
+        {"FindReplace", installFindReplace, {"SearchSepGoTo", "PopupSepEdit", "Cut1", "Copy1", "Paste1"}},
+        {"Wizards", installWizards, {}},
+        {"MarkupCommands", installMarkupCommands, {"FormatSepWrap"}},
+        {"TemplatesAndLinks", installTemplatesAndLinks, {"GoToFolder1", "PreventCenter1"}},
+        // The text tools go into the Convert submenu of the markup commands.
+        {"TextTools", installTextTools, {"Convert1"}},
+        {"WebPreview", installWebPreview, {"ViewSepOptions", "WorkOffline1"}},
+        {"Recovery", installRecovery, {}},
+        {"ColorTools", installColorTools, {}},
+        {"ActiveX", installActiveX, {}},
+        // Spell Check goes before the context menu's Find.
+        {"Spelling", installSpelling, {"Find2", "PopupSepEdit"}},
+        {"Options", installOptions, {}},
+        {"NewWindows", installNewWindows, {"FileSepOpen"}},
+    };
+    return table;
+}
+
+QStringList missingNeeds(const FeatureHost &host, const Feature &feature)
+{
+    QStringList missing;
+    for (const char *id : feature.needs) {
+        if (!host.action(QLatin1String(id)))
+            missing << QLatin1String(id);
+    }
+    return missing;
+}
+
+void installFeatures(FeatureHost &host)
+{
+    for (const Feature &feature : features()) {
+        if (const QStringList missing = missingNeeds(host, feature); !missing.isEmpty())
+            qFatal("The feature %s needs %s, which is not there", feature.name, qPrintable(missing.join(QStringLiteral(", "))));
+        feature.install(host);
+    }
+}
