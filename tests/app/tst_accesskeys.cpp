@@ -16,8 +16,7 @@
 #include "spelling/ConfigForm.h"
 #include "spelling/SpellForm.h"
 #include "support/AccessKeys.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 #include "tools/Lorem.h"
 #include "tools/SplitLinesDialog.h"
 #include "tools/WordCounter.h"
@@ -173,23 +172,18 @@ private slots:
     void eachLetterOnceOnTheMenuBar();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstAccessKeys::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
+    m_fixture = std::make_unique<WindowFixture>();
     resetAutoCompLists();
-    m_prompts = std::make_unique<ScriptedPrompts>();
 }
 
 void TstAccessKeys::cleanup()
 {
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstAccessKeys::eachLetterOnceInADialog_data()

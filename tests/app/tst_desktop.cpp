@@ -5,14 +5,11 @@
 #include "help/HelpWindow.h"
 #include "app/Main.h"
 #include "options/OptionsDlg.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoComp.h"
-#include "platform/QtPromptService.h"
 #include "support/DesktopKeys.h"
 #include "support/ModalWatcher.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,8 +68,7 @@ private:
     /** Types x and checks that it arrives in the editor at the caret. */
     void typedXArrives(const QString &expected);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<QtPromptService> m_dialogs;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<TQLMain> m_main;
 };
 
@@ -84,13 +80,8 @@ void TstDesktop::initTestCase()
 
 void TstDesktop::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings();
-    m_dialogs = std::make_unique<QtPromptService>();
-    setPrompts(m_dialogs.get());
-    m_main = std::make_unique<TQLMain>();
-    m_main->show();
-    m_main->activateWindow();
+    m_fixture = std::make_unique<WindowFixture>(WindowFixture::Prompts::Dialogs);
+    m_main = m_fixture->makeWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 }
 
@@ -101,9 +92,7 @@ void TstDesktop::cleanup()
     if (m_main)
         m_main->editor()->setModified(false);
     m_main.reset();
-    setPrompts(nullptr);
-    m_dialogs.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 bool TstDesktop::load(const QString &marked, bool modified)
@@ -460,7 +449,7 @@ void TstDesktop::optionsPagesAndSwatchByKeyboard()
     QVERIFY(sendKeys(QStringLiteral("alt+Return")));
     QTRY_VERIFY(!watcher.seen().isEmpty());
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    setPrompts(m_dialogs.get());
+    m_fixture->installPrompts();
     QCOMPARE(watcher.forced(), 0);
     QCOMPARE(pages, (QList<int>{0, 1, 0, 5, 2}));
     QVERIFY(swatchFocused);

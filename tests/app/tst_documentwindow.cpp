@@ -2,12 +2,9 @@
 // through typing and saving, new documents, the file-changed question when the application comes
 // back, and files dropped on the window.
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
-#include "platform/SettingsStore.h"
 #include "support/OpenRecorder.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,39 +38,22 @@ private slots:
     void goToFolderNeedsAProgram();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow();
     /** Types text at the caret; "\n" is the Return key. */
     void type(TQLMain &window, const QString &text);
     /** Rewrites a file as another program would, with a later modification time. */
     void rewriteElsewhere(const QString &path, const QByteArray &bytes);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstDocumentWindow::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_fixture = std::make_unique<WindowFixture>();
 }
 
 void TstDocumentWindow::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
-}
-
-std::unique_ptr<TQLMain> TstDocumentWindow::makeWindow()
-{
-    auto window = std::make_unique<TQLMain>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("main window not active");
-    return window;
+    m_fixture.reset();
 }
 
 void TstDocumentWindow::type(TQLMain &window, const QString &text)
@@ -120,8 +100,8 @@ void TstDocumentWindow::typedTextKeepsTheFileFormat()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, saved);
-    const QString path = m_env->writeFile(QStringLiteral("page.htm"), file);
-    auto window = makeWindow();
+    const QString path = m_fixture->env().writeFile(QStringLiteral("page.htm"), file);
+    auto window = m_fixture->makeWindow();
     window->OpenDocument(path);
     TzkRichEdit *editor = window->editor();
     editor->setSelection(editor->textLength(), 0);
@@ -129,14 +109,14 @@ void TstDocumentWindow::typedTextKeepsTheFileFormat()
     QTest::keyClick(editor->focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(path), saved);
     QVERIFY(!editor->isModified());
-    QCOMPARE(m_prompts->asked().size(), 0);
+    QCOMPARE(m_fixture->prompts().asked().size(), 0);
 }
 
 void TstDocumentWindow::binaryFileOpensReadOnlyUntilEdited()
 {
     const QByteArray bytes("\x7F" "ELF\0\0\n", 7);
-    const QString path = m_env->writeFile(QStringLiteral("prog"), bytes);
-    auto window = makeWindow();
+    const QString path = m_fixture->env().writeFile(QStringLiteral("prog"), bytes);
+    auto window = m_fixture->makeWindow();
     window->OpenDocument(path);
     auto *bar = window->findChild<QWidget *>(QStringLiteral("FileNotice"));
     QVERIFY(bar && bar->isVisible());
@@ -163,7 +143,7 @@ void TstDocumentWindow::binaryFileOpensReadOnlyUntilEdited()
     // A document that is text replaces the read-only one, has no bar and takes typing at once.
     window->OpenDocument(path);
     QVERIFY(editor->isReadOnly());
-    window->OpenDocument(m_env->writeFile(QStringLiteral("plain.txt"), "text\n"));
+    window->OpenDocument(m_fixture->env().writeFile(QStringLiteral("plain.txt"), "text\n"));
     QCOMPARE(editor->text(), QStringLiteral("text\r\n"));
     QVERIFY(!bar->isVisible());
     QVERIFY(!editor->isReadOnly());
@@ -187,11 +167,11 @@ void TstDocumentWindow::newDocumentSavedAsUtf8WithLf()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QByteArray, saved);
-    const QString path = m_env->path(QStringLiteral("new.txt"));
-    auto window = makeWindow();
+    const QString path = m_fixture->env().path(QStringLiteral("new.txt"));
+    auto window = m_fixture->makeWindow();
     QTest::keyClick(window->editor()->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     type(*window, QStringLiteral("caf\u00e9\nb"));
-    m_prompts->answerFile(path);
+    m_fixture->prompts().answerFile(path);
     QTest::keyClick(window->editor()->focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(path), saved);
     QCOMPARE(window->doc().fileName, path);
@@ -200,33 +180,33 @@ void TstDocumentWindow::newDocumentSavedAsUtf8WithLf()
 
 void TstDocumentWindow::fileChangedAskedWhenActivated()
 {
-    const QString path = m_env->writeFile(QStringLiteral("watched.txt"), "v1\n");
-    auto window = makeWindow();
+    const QString path = m_fixture->env().writeFile(QStringLiteral("watched.txt"), "v1\n");
+    auto window = m_fixture->makeWindow();
     window->OpenDocument(path);
     rewriteElsewhere(path, "v2\n");
     // The user comes back from the other program.
-    m_prompts->answerMessage(MsgYes);
+    m_fixture->prompts().answerMessage(MsgYes);
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-    QCOMPARE(m_prompts->asked().size(), 0);
+    QCOMPARE(m_fixture->prompts().asked().size(), 0);
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked().at(0).caption, QStringLiteral("File Changed"));
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().at(0).caption, QStringLiteral("File Changed"));
     QCOMPARE(window->editor()->text(), QStringLiteral("v2\r\n"));
     QVERIFY(!window->editor()->isModified());
 
     // Asked once per change: coming back again asks nothing.
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
-    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
 
     // No keeps the text and asks no more about that change.
     rewriteElsewhere(path, "v3\n");
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
-    QCOMPARE(m_prompts->asked().size(), 2);
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
     QCOMPARE(window->editor()->text(), QStringLiteral("v2\r\n"));
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
-    QCOMPARE(m_prompts->asked().size(), 2);
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
 }
 
 void TstDocumentWindow::droppedFileOpens_data()
@@ -239,9 +219,9 @@ void TstDocumentWindow::droppedFileOpens_data()
 void TstDocumentWindow::droppedFileOpens()
 {
     QFETCH(bool, onEditor);
-    const QString dropped = m_env->writeFile(QStringLiteral("drop/dropped.txt"), "from the file manager\n");
-    const QString other = m_env->writeFile(QStringLiteral("drop/other.txt"), "second\n");
-    auto window = makeWindow();
+    const QString dropped = m_fixture->env().writeFile(QStringLiteral("drop/dropped.txt"), "from the file manager\n");
+    const QString other = m_fixture->env().writeFile(QStringLiteral("drop/other.txt"), "second\n");
+    auto window = m_fixture->makeWindow();
     type(*window, QStringLiteral("typed"));
     QWidget *target = onEditor ? window->editor()->focusWidget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"))
                                : static_cast<QWidget *>(window.get());
@@ -254,13 +234,13 @@ void TstDocumentWindow::droppedFileOpens()
     QApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    m_prompts->answerMessage(MsgNo); // the save question for the typed text
+    m_fixture->prompts().answerMessage(MsgNo); // the save question for the typed text
     QApplication::sendEvent(target, &drop);
     QVERIFY(drop.isAccepted());
     // The drop is finished before any question, so the program the file came from is not held up.
-    QCOMPARE(m_prompts->asked().size(), 0);
-    QTRY_COMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked().at(0).caption, QStringLiteral("Save Changes"));
+    QCOMPARE(m_fixture->prompts().asked().size(), 0);
+    QTRY_COMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().at(0).caption, QStringLiteral("Save Changes"));
     QTRY_COMPARE(window->doc().fileName, dropped);
     QCOMPARE(window->editor()->text(), QStringLiteral("from the file manager\r\n"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - dropped.txt"));
@@ -295,31 +275,31 @@ void TstDocumentWindow::goToFolderNeedsAProgram()
     // Only the temporary home counts: the system's own folders hold whatever this machine has.
     const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
     const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
-    qputenv("XDG_DATA_DIRS", m_env->path(QStringLiteral("system-data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_DIRS", m_env->path(QStringLiteral("system-config")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", m_fixture->env().path(QStringLiteral("system-data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", m_fixture->env().path(QStringLiteral("system-config")).toLocal8Bit());
     const auto restore = qScopeGuard([&] {
         qputenv("XDG_DATA_DIRS", dataDirs);
         qputenv("XDG_CONFIG_DIRS", configDirs);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     });
     for (qsizetype i = 0; i + 1 < files.size(); i += 2)
-        m_env->writeFile(files[i], files[i + 1].toUtf8());
+        m_fixture->env().writeFile(files[i], files[i + 1].toUtf8());
     OpenRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    const QString path = m_env->writeFile(QStringLiteral("site/page.htm"), "<p>");
-    auto window = makeWindow();
+    const QString path = m_fixture->env().writeFile(QStringLiteral("site/page.htm"), "<p>");
+    auto window = m_fixture->makeWindow();
     window->OpenDocument(path);
     if (!opens)
-        m_prompts->answerMessage(MsgOk);
+        m_fixture->prompts().answerMessage(MsgOk);
     window->action(QStringLiteral("GoToFolder1"))->trigger();
     if (opens) {
-        QCOMPARE(recorder.opened, QStringList{m_env->path(QStringLiteral("site"))});
-        QVERIFY(m_prompts->asked().isEmpty());
+        QCOMPARE(recorder.opened, QStringList{m_fixture->env().path(QStringLiteral("site"))});
+        QVERIFY(m_fixture->prompts().asked().isEmpty());
     } else {
         QVERIFY(recorder.opened.isEmpty());
-        QCOMPARE(m_prompts->asked().size(), 1);
-        QVERIFY2(m_prompts->asked().first().text.contains(QLatin1String("No program is set to open folders")),
-                 qPrintable(m_prompts->asked().first().text));
+        QCOMPARE(m_fixture->prompts().asked().size(), 1);
+        QVERIFY2(m_fixture->prompts().asked().first().text.contains(QLatin1String("No program is set to open folders")),
+                 qPrintable(m_fixture->prompts().asked().first().text));
     }
 }
 

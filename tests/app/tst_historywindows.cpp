@@ -1,12 +1,10 @@
 // The two history lists of the main window: File > History and the history toolbar button.
 #include "app/History.h"
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -52,8 +50,7 @@ private:
     QMenu *menuList() const { return m_window->findChild<QMenu *>(QStringLiteral("History1")); }
     QMenu *dropDown() const { return qobject_cast<QToolButton *>(m_window->button(QStringLiteral("butHistory")))->menu(); }
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<TQLMain> m_window;
     QString m_a;
     QString m_notes;
@@ -61,20 +58,15 @@ private:
 
 void TstHistoryWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_a = m_env->writeFile(QStringLiteral("a.txt"), "first file");
-    m_notes = m_env->writeFile(QStringLiteral("R&D/notes.txt"), "research notes");
+    m_fixture = std::make_unique<WindowFixture>();
+    m_a = m_fixture->env().writeFile(QStringLiteral("a.txt"), "first file");
+    m_notes = m_fixture->env().writeFile(QStringLiteral("R&D/notes.txt"), "research notes");
 }
 
 void TstHistoryWindows::cleanup()
 {
     m_window.reset();
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstHistoryWindows::storeHistory(const QStringList &entries)
@@ -132,11 +124,11 @@ void TstHistoryWindows::deletedFileLeavesBothLists()
     storeHistory({m_a, escaped(m_notes)});
     QFile::remove(m_a);
     makeWindow();
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     menuList()->actions()[2]->trigger();
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("File Not Found"));
-    QCOMPARE(m_prompts->asked()[0].text, QStringLiteral("The file \"") + m_a + QStringLiteral("\" does not exist!      "));
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked()[0].caption, QStringLiteral("File Not Found"));
+    QCOMPARE(m_fixture->prompts().asked()[0].text, QStringLiteral("The file \"") + m_a + QStringLiteral("\" does not exist!      "));
     QCOMPARE(captions(menuList()), (QStringList{"Clear &History", "-", escaped(m_notes)}));
     QCOMPARE(captions(dropDown()), (QStringList{"Clear History", "-", escaped(m_notes)}));
 }

@@ -9,9 +9,8 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/IdleProbe.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -170,25 +169,18 @@ private slots:
 
 private:
     std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
-    QString panel(TQLMain &window, int index) { return window.findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(index))->text(); }
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstMainWindow::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_fixture = std::make_unique<WindowFixture>();
 }
 
 void TstMainWindow::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<TQLMain> TstMainWindow::makeWindow(const QStringList &arguments)
@@ -207,8 +199,8 @@ void TstMainWindow::startsWithHtmlTemplate()
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.htm"));
     QCOMPARE(window->windowIconText(), QStringLiteral("Untitled.htm - Quillo"));
     QVERIFY(window->editor()->text().startsWith(QStringLiteral("<HTML>")));
-    QCOMPARE(panel(*window, 1), QStringLiteral(" Line 4/14"));
-    QCOMPARE(panel(*window, 2), QString());
+    QCOMPARE(WindowFixture::panel(*window, 1), QStringLiteral(" Line 4/14"));
+    QCOMPARE(WindowFixture::panel(*window, 2), QString());
     QVERIFY(!window->action(QStringLiteral("Undo1"))->isEnabled());
     QVERIFY(!window->action(QStringLiteral("Cut1"))->isEnabled());
     QCOMPARE(window->size(), QSize(584, 432));
@@ -265,7 +257,7 @@ void TstMainWindow::editingKeys()
     QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
     QTest::keyClicks(keys, QStringLiteral("hello world"));
-    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
+    QCOMPARE(WindowFixture::panel(*window, 2), QStringLiteral(" Modified"));
     // Typing reports its change once the key event is finished.
     QTRY_VERIFY(window->action(QStringLiteral("Undo1"))->isEnabled());
 
@@ -313,11 +305,11 @@ void TstMainWindow::autoIndentOnEnter()
 void TstMainWindow::goToLineKey()
 {
     auto window = makeWindow();
-    m_prompts->answerInput(QStringLiteral("5"));
+    m_fixture->prompts().answerInput(QStringLiteral("5"));
     QTest::keyClick(window->editor()->focusWidget(), Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Go To Line"));
-    QCOMPARE(m_prompts->asked().first().text, QStringLiteral("Enter the line number to jump to:"));
-    QTRY_COMPARE(panel(*window, 1), QStringLiteral(" Line 5/14"));
+    QCOMPARE(m_fixture->prompts().asked().first().caption, QStringLiteral("Go To Line"));
+    QCOMPARE(m_fixture->prompts().asked().first().text, QStringLiteral("Enter the line number to jump to:"));
+    QTRY_COMPARE(WindowFixture::panel(*window, 1), QStringLiteral(" Line 5/14"));
 }
 
 void TstMainWindow::hintLine()
@@ -325,10 +317,10 @@ void TstMainWindow::hintLine()
     auto window = makeWindow();
     QStatusTipEvent tip(QStringLiteral("Save the document"));
     QApplication::sendEvent(window->menuBar(), &tip);
-    QCOMPARE(panel(*window, 0), QStringLiteral(" Save the document"));
+    QCOMPARE(WindowFixture::panel(*window, 0), QStringLiteral(" Save the document"));
     QStatusTipEvent empty{QString()};
     QApplication::sendEvent(window->menuBar(), &empty);
-    QCOMPARE(panel(*window, 0), QString());
+    QCOMPARE(WindowFixture::panel(*window, 0), QString());
 }
 
 void TstMainWindow::fontChangeIsNoEdit()
@@ -337,13 +329,13 @@ void TstMainWindow::fontChangeIsNoEdit()
     QFont font(QStringLiteral("DejaVu Sans Mono"), 12);
     window->applyEditorFont(font);
     QVERIFY(!window->editor()->isModified());
-    QCOMPARE(panel(*window, 2), QString());
+    QCOMPARE(WindowFixture::panel(*window, 2), QString());
     QTest::keyClicks(window->editor()->focusWidget(), QStringLiteral("x"));
     font.setBold(true);
     window->applyEditorFont(font);
     QVERIFY(window->editor()->isModified());
-    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
-    m_prompts->answerMessage(MsgNo);
+    QCOMPARE(WindowFixture::panel(*window, 2), QStringLiteral(" Modified"));
+    m_fixture->prompts().answerMessage(MsgNo);
 }
 
 void TstMainWindow::fontDialogOffersNoEffects()
@@ -525,8 +517,8 @@ void TstMainWindow::statusPanelsShowTheirTexts()
     auto window = makeWindow();
     window->resize(1000, 500);
     QTest::keyClicks(window->editor()->focusWidget(), QStringLiteral("X"));
-    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
-    QCOMPARE(panel(*window, 3), QStringLiteral(" CAPS "));
+    QCOMPARE(WindowFixture::panel(*window, 2), QStringLiteral(" Modified"));
+    QCOMPARE(WindowFixture::panel(*window, 3), QStringLiteral(" CAPS "));
     for (const QString &hint : {QStringLiteral(" Insert the current time and date"),
                                 QStringLiteral(" Unsaved document! Relative path may be incorrect.")}) {
         window->showStatus(hint);
@@ -547,7 +539,7 @@ void TstMainWindow::statusPanelsShowTheirTexts()
     QCOMPARE(window->width(), narrow);
     for (int i = 1; i < 5; ++i)
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(i))->width(), widths[i - 1]);
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
 }
 
 void TstMainWindow::toggleItemsShowATick()
@@ -667,8 +659,8 @@ void TstMainWindow::maximizedStartAndClose()
 
 void TstMainWindow::commandLineOpensFile()
 {
-    const QString path = m_env->writeFile(QStringLiteral("My Pages/page one.txt"), "text\n");
-    const QString folder = m_env->path(QStringLiteral("My Pages"));
+    const QString path = m_fixture->env().writeFile(QStringLiteral("My Pages/page one.txt"), "text\n");
+    const QString folder = m_fixture->env().path(QStringLiteral("My Pages"));
     auto window = makeWindow({folder + QStringLiteral("/page"), QStringLiteral("one.txt")});
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - page one.txt"));
     QCOMPARE(window->editor()->text(), QStringLiteral("text\r\n"));
@@ -700,7 +692,7 @@ void TstMainWindow::printSelectionOnly()
     QCOMPARE(window->editor()->selectedText(), QStringLiteral("Bravo selected words"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = m_env->path(QStringLiteral("out.pdf"));
+    const QString pdf = m_fixture->env().path(QStringLiteral("out.pdf"));
     printer.setOutputFileName(pdf);
     window->printDocument(printer, true);
     const QString text = pdfText(pdf);
@@ -723,7 +715,7 @@ void TstMainWindow::printMarginsAreAThirdOfAnInch()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(resolution);
-    const QString path = m_env->path(QStringLiteral("out.pdf"));
+    const QString path = m_fixture->env().path(QStringLiteral("out.pdf"));
     printer.setOutputFileName(path);
     window->printDocument(printer, false);
     QCOMPARE(pdfText(path), QStringLiteral("AlphaonelineBravo"));
@@ -754,7 +746,7 @@ void TstMainWindow::printMarginsAreAThirdOfAnInch()
 void TstMainWindow::idleWhateverTheDocument()
 {
     settings().start = 0;
-    const QString notes = m_env->writeFile(QStringLiteral("notes.txt"), "one\ntwo\n");
+    const QString notes = m_fixture->env().writeFile(QStringLiteral("notes.txt"), "one\ntwo\n");
     auto window = makeWindow();
     // The event loop sleeps between the window's own timers (clock, offline poll, caret).
     const auto idleTimers = [] {
@@ -764,7 +756,7 @@ void TstMainWindow::idleWhateverTheDocument()
     QVERIFY2(idleTimers() < 20, "untitled text document");
     QTest::keyClicks(window->editor()->focusWidget(), QStringLiteral("typed"));
     QVERIFY2(idleTimers() < 20, "typed into the untitled text document");
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     window->OpenDocument(notes);
     QVERIFY2(idleTimers() < 20, "text file");
     window->NewHTML1Click();
@@ -790,7 +782,7 @@ void TstMainWindow::colouredTextKeepsItsAdvance()
     settings().fontStyle = fontStyle;
     const QStringList lines{QStringLiteral("<p>a b</p>"), QStringLiteral("<?php echo 1; ?>"),
                             QStringLiteral("<a href=\"x.htm\">link &amp; text</a> <!-- c -->")};
-    const QString page = m_env->writeFile(QStringLiteral("page.htm"), lines.join(QLatin1Char('\n')).toUtf8());
+    const QString page = m_fixture->env().writeFile(QStringLiteral("page.htm"), lines.join(QLatin1Char('\n')).toUtf8());
     auto window = makeWindow({page});
     TzkRichEdit *editor = window->editor();
     QFont font(settings().fontName, settings().fontSize);
@@ -833,10 +825,10 @@ void TstMainWindow::indicatorsFollowEditing()
     auto window = makeWindow();
     QWidget *editor = window->editor()->focusWidget();
     typeScript(editor, QStringLiteral("{Ctrl+Shift+N}") + keys);
-    QCOMPARE(panel(*window, 1), linePanel);
+    QCOMPARE(WindowFixture::panel(*window, 1), linePanel);
     for (const char *name : {"Cut1", "Copy1", "Cut2", "Copy2"})
         QCOMPARE(window->action(QLatin1String(name))->isEnabled(), cutEnabled);
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
 }
 
 void TstMainWindow::countIsOfDisplayedLines()
@@ -849,13 +841,13 @@ void TstMainWindow::countIsOfDisplayedLines()
     QByteArray first;
     while (first.size() < perRow * 5 / 2)
         first += "word ";
-    const QString path = m_env->writeFile(QStringLiteral("wrapped.txt"), first + "\nsecond\nthird");
+    const QString path = m_fixture->env().writeFile(QStringLiteral("wrapped.txt"), first + "\nsecond\nthird");
     auto window = makeWindow();
     window->OpenDocument(path);
     // The lines are wrapped when they are first painted.
-    QTRY_COMPARE(panel(*window, 1), QStringLiteral(" Line 1/5"));
+    QTRY_COMPARE(WindowFixture::panel(*window, 1), QStringLiteral(" Line 1/5"));
     typeScript(window->editor()->focusWidget(), QStringLiteral("{Ctrl+End}"));
-    QCOMPARE(panel(*window, 1), QStringLiteral(" Line 5/5"));
+    QCOMPARE(WindowFixture::panel(*window, 1), QStringLiteral(" Line 5/5"));
 }
 
 void TstMainWindow::longDocumentLineIndicator()
@@ -868,15 +860,15 @@ void TstMainWindow::longDocumentLineIndicator()
         text += "line\n";
     for (int i = 0; i < 8; ++i)
         text += "a last line long enough to wrap in the window, word after word, ";
-    const QString path = m_env->writeFile(QStringLiteral("long.txt"), text);
+    const QString path = m_fixture->env().writeFile(QStringLiteral("long.txt"), text);
     auto window = makeWindow();
     window->OpenDocument(path);
     typeScript(window->editor()->focusWidget(), QStringLiteral("{Ctrl+End}"));
     QCOMPARE(window->editor()->selStart(), window->editor()->textLength());
-    QTRY_VERIFY(panel(*window, 1).startsWith(QStringLiteral(" Line 12000")));
+    QTRY_VERIFY(WindowFixture::panel(*window, 1).startsWith(QStringLiteral(" Line 12000")));
     const QLabel *label = window->findChild<QLabel *>(QStringLiteral("StatPanel1"));
     QTRY_VERIFY(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()));
-    const QStringList numbers = panel(*window, 1).mid(6).split(QLatin1Char('/'));
+    const QStringList numbers = WindowFixture::panel(*window, 1).mid(6).split(QLatin1Char('/'));
     QCOMPARE(numbers.value(0), numbers.value(1));
     QVERIFY(numbers.value(1).toInt() > 120001);
 }

@@ -9,8 +9,7 @@
 #include "platform/AppPaths.h"
 #include "recovery/RecoveryFile.h"
 #include "recovery/RecoveryFolder.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -55,17 +54,14 @@ private:
     /** The main window with a launcher that records instead of starting a process. */
     std::unique_ptr<TQLMain> makeWindow(const QString &error = QString(), const QStringList &arguments = {});
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<QProcess> m_child;
     QList<Launch> m_launches;
 };
 
 void TstNewWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    settings() = Settings();
+    m_fixture = std::make_unique<WindowFixture>();
     settings().start = 0;
     m_launches.clear();
 }
@@ -78,8 +74,7 @@ void TstNewWindows::cleanup()
         m_child.reset();
     }
     qunsetenv(HandOver::kHandOverVariable);
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<TQLMain> TstNewWindows::makeWindow(const QString &error, const QStringList &arguments)
@@ -141,7 +136,7 @@ void TstNewWindows::ctrlShiftWStartsAWindow()
     QCOMPARE(m_launches[0].arguments, HandOver::newWindowArguments(at.x(), at.y()));
     QVERIFY(m_launches[0].text.isEmpty());
     QCOMPARE(main->editor()->text(), QStringLiteral("stays here"));
-    QCOMPARE(m_prompts->asked().size(), 0);
+    QCOMPARE(m_fixture->prompts().asked().size(), 0);
 }
 
 void TstNewWindows::copyToNewWindowHandsOverTheSelection()
@@ -168,15 +163,15 @@ void TstNewWindows::cutWithFailingStartKeepsSelection()
     auto main = makeWindow(QStringLiteral("The program could not be found"));
     main->editor()->loadText(QStringLiteral("keep this"));
     main->editor()->setSelection(5, 4);
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     QTRY_VERIFY(main->action(QStringLiteral("CutNew1"))->isEnabled());
     main->action(QStringLiteral("CutNew1"))->trigger();
     QCOMPARE(main->editor()->text(), QStringLiteral("keep this"));
     QCOMPARE(main->editor()->selStart(), 5);
     QCOMPARE(main->editor()->selLength(), 4);
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("Vantor Quillo"));
-    QVERIFY(m_prompts->asked()[0].text.contains(QStringLiteral("The program could not be found")));
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked()[0].caption, QStringLiteral("Vantor Quillo"));
+    QVERIFY(m_fixture->prompts().asked()[0].text.contains(QStringLiteral("The program could not be found")));
     QVERIFY(QDir(AppPaths::dataFolder()).entryList({QStringLiteral("handover-*")}).isEmpty());
 }
 
@@ -201,7 +196,7 @@ void TstNewWindows::staleFileNeverShown()
 {
     // A file left by a start that failed, and a link put where a hand-over file would be.
     const HandOver::Written stale = HandOver::writeFile(QStringLiteral("old text"));
-    const QString secret = m_env->writeFile(QStringLiteral("home/secret.txt"), "secret");
+    const QString secret = m_fixture->env().writeFile(QStringLiteral("home/secret.txt"), "secret");
     const QString link = AppPaths::dataFolder() + QStringLiteral("/handover-link.txt");
     QVERIFY(QFile::link(secret, link));
 

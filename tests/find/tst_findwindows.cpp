@@ -1,12 +1,9 @@
 // The Find and Replace dialogs on the main window: placement, buttons, keys and the clipboard keys.
 #include "find/FindDialogs.h"
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
-#include "platform/SettingsStore.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,8 +22,8 @@ namespace {
 
 struct Window
 {
-    TestEnv env;
-    ScriptedPrompts prompts;
+    WindowFixture fixture{WindowFixture::Prompts::None};
+    ScriptedPrompts prompts; // not checked: the searches' reports are read, not answered
     std::unique_ptr<TQLMain> main;
     FindReplaceCommands *commands = nullptr;
     TzkRichEdit *editor = nullptr;
@@ -34,11 +31,7 @@ struct Window
 
     Window()
     {
-        SettingsStore::setInstanceFile(env.path(QStringLiteral("config/settings.json")));
-        settings() = Settings{};
-        main = std::make_unique<TQLMain>();
-        main->show();
-        main->activateWindow();
+        main = fixture.makeWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
         commands = main->findChild<FindReplaceCommands *>();
         QVERIFY(commands);

@@ -12,14 +12,12 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalWatcher.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -62,47 +60,29 @@ private slots:
     void fileListControl();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow();
     /** Stores the values the folder bar reads, with the bar shown at start. */
     void storeBarSettings(const QString &folder, const QString &root, int mask);
     static TFileView *pane(TQLMain &main);
-    static QString panel0(TQLMain &main);
     static void doubleClickRow(TzkFileListView *list, int row);
     static int rowOf(TzkFileListView *list, const QString &path);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstFoldersWindow::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_env->writeFile(QStringLiteral("site/index.htm"), "<html></html>");
-    m_env->writeFile(QStringLiteral("site/a.txt"), "hello");
-    m_env->writeFile(QStringLiteral("site/pages/p.htm"), "<p>page</p>");
+    m_fixture = std::make_unique<WindowFixture>();
+    m_fixture->env().writeFile(QStringLiteral("site/index.htm"), "<html></html>");
+    m_fixture->env().writeFile(QStringLiteral("site/a.txt"), "hello");
+    m_fixture->env().writeFile(QStringLiteral("site/pages/p.htm"), "<p>page</p>");
     QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    QVERIFY(picture.save(m_env->path(QStringLiteral("site/logo.png"))));
+    QVERIFY(picture.save(m_fixture->env().path(QStringLiteral("site/logo.png"))));
 }
 
 void TstFoldersWindow::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
-}
-
-std::unique_ptr<TQLMain> TstFoldersWindow::makeWindow()
-{
-    auto window = std::make_unique<TQLMain>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("main window not active");
-    return window;
+    m_fixture.reset();
 }
 
 void TstFoldersWindow::storeBarSettings(const QString &folder, const QString &root, int mask)
@@ -123,11 +103,6 @@ TFileView *TstFoldersWindow::pane(TQLMain &main)
     return main.findChild<TFileView *>();
 }
 
-QString TstFoldersWindow::panel0(TQLMain &main)
-{
-    return main.findChild<QLabel *>(QStringLiteral("StatPanel0"))->text();
-}
-
 void TstFoldersWindow::doubleClickRow(TzkFileListView *list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0);
@@ -145,7 +120,7 @@ int TstFoldersWindow::rowOf(TzkFileListView *list, const QString &path)
 void TstFoldersWindow::f4ShowsAndHidesTheBar()
 {
     const WideApplicationFont wide;
-    auto main = makeWindow();
+    auto main = m_fixture->makeWindow();
     QWidget *host = main->findChild<QWidget *>(QStringLiteral("FormDisplay1"));
     QVERIFY(host);
     QVERIFY(host->isHidden());
@@ -179,10 +154,10 @@ void TstFoldersWindow::f4ShowsAndHidesTheBar()
 
 void TstFoldersWindow::startAndCloseKeepTheSettings()
 {
-    const QString site = m_env->path(QStringLiteral("site/"));
-    storeBarSettings(m_env->path(QStringLiteral("site/pages")), m_env->path(QStringLiteral("site")), 0);
+    const QString site = m_fixture->env().path(QStringLiteral("site/"));
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site/pages")), m_fixture->env().path(QStringLiteral("site")), 0);
     {
-        auto main = makeWindow();
+        auto main = m_fixture->makeWindow();
         TFileView *view = pane(*main);
         QVERIFY(view);
         QVERIFY(view->isVisible());
@@ -207,34 +182,34 @@ void TstFoldersWindow::startAndCloseKeepTheSettings()
     QCOMPARE(key.readDword(QStringLiteral("FolderWidth")), std::optional<quint32>(220));
 
     // A stored folder that no longer exists falls back to the home folder.
-    storeBarSettings(m_env->path(QStringLiteral("gone")), QString(), 1);
-    auto main = makeWindow();
-    QCOMPARE(pane(*main)->FileList->folder(), m_env->path(QStringLiteral("home/")));
+    storeBarSettings(m_fixture->env().path(QStringLiteral("gone")), QString(), 1);
+    auto main = m_fixture->makeWindow();
+    QCOMPARE(pane(*main)->FileList->folder(), m_fixture->env().path(QStringLiteral("home/")));
 }
 
 void TstFoldersWindow::doubleClickOpensTextFiles()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
+    auto main = m_fixture->makeWindow();
     TzkFileListView *list = pane(*main)->FileList;
-    const QString file = m_env->path(QStringLiteral("site/a.txt"));
+    const QString file = m_fixture->env().path(QStringLiteral("site/a.txt"));
     doubleClickRow(list, rowOf(list, file));
     QCOMPARE(main->editor()->text(), QStringLiteral("hello"));
     QCOMPARE(main->doc().fileName, file);
     QVERIFY(main->editor()->hasFocus());
-    QCOMPARE(main->documents().openDialog().folder, m_env->path(QStringLiteral("site")));
+    QCOMPARE(main->documents().openDialog().folder, m_fixture->env().path(QStringLiteral("site")));
 
     // Enter in the list opens the selected file too.
     list->setFocus();
-    list->setCurrentIndex(list->model()->index(rowOf(list, m_env->path(QStringLiteral("site/index.htm"))), 0));
+    list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/index.htm"))), 0));
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(main->editor()->text(), QStringLiteral("<html></html>"));
 }
 
 void TstFoldersWindow::doubleClickShowsPictures()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 2);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 2);
+    auto main = m_fixture->makeWindow();
     main->editor()->setText(QStringLiteral("typed"));
     TzkFileListView *list = pane(*main)->FileList;
     bool pictureLoaded = false;
@@ -243,34 +218,34 @@ void TstFoldersWindow::doubleClickShowsPictures()
         pictureLoaded = viewer && viewer->loaded();
         qobject_cast<QDialog *>(dialog)->reject();
     });
-    doubleClickRow(list, rowOf(list, m_env->path(QStringLiteral("site/logo.png"))));
+    doubleClickRow(list, rowOf(list, m_fixture->env().path(QStringLiteral("site/logo.png"))));
     QCOMPARE(watcher.seen().size(), 1);
     QVERIFY(pictureLoaded);
     QCOMPARE(watcher.forced(), 0);
     // No save question: the document stays as it was.
     QCOMPARE(main->editor()->text(), QStringLiteral("typed"));
-    QVERIFY(m_prompts->asked().isEmpty());
+    QVERIFY(m_fixture->prompts().asked().isEmpty());
 }
 
 void TstFoldersWindow::doubleClickEntersFolders()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), m_env->path(QStringLiteral("site")), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
+    auto main = m_fixture->makeWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
-    doubleClickRow(list, rowOf(list, m_env->path(QStringLiteral("site/pages"))));
-    QCOMPARE(list->folder(), m_env->path(QStringLiteral("site/pages/")));
+    doubleClickRow(list, rowOf(list, m_fixture->env().path(QStringLiteral("site/pages"))));
+    QCOMPARE(list->folder(), m_fixture->env().path(QStringLiteral("site/pages/")));
     auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
-    QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), m_env->path(QStringLiteral("site/pages/")));
+    QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), m_fixture->env().path(QStringLiteral("site/pages/")));
 }
 
 void TstFoldersWindow::onlyRegularFilesOpen()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
+    auto main = m_fixture->makeWindow();
     const QString before = main->editor()->text();
     TzkFileListView *list = pane(*main)->FileList;
-    const QString file = m_env->path(QStringLiteral("site/a.txt"));
+    const QString file = m_fixture->env().path(QStringLiteral("site/a.txt"));
     const int row = rowOf(list, file);
     // Since the list was read the file became a pipe (reading it would wait for a writer), then vanished.
     QVERIFY(QFile::remove(file));
@@ -280,58 +255,58 @@ void TstFoldersWindow::onlyRegularFilesOpen()
     QVERIFY(QFile::remove(file));
     doubleClickRow(list, row);
     QCOMPARE(main->editor()->text(), before);
-    QVERIFY(m_prompts->asked().isEmpty());
+    QVERIFY(m_fixture->prompts().asked().isEmpty());
 }
 
 void TstFoldersWindow::cancelledSaveQuestionKeepsTheDocument()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
+    auto main = m_fixture->makeWindow();
     main->editor()->setText(QStringLiteral("unsaved work"));
     main->editor()->setModified(true);
-    m_prompts->answerMessage(MsgCancel);
+    m_fixture->prompts().answerMessage(MsgCancel);
     TzkFileListView *list = pane(*main)->FileList;
-    doubleClickRow(list, rowOf(list, m_env->path(QStringLiteral("site/a.txt"))));
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Save Changes"));
+    doubleClickRow(list, rowOf(list, m_fixture->env().path(QStringLiteral("site/a.txt"))));
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().first().caption, QStringLiteral("Save Changes"));
     QCOMPARE(main->editor()->text(), QStringLiteral("unsaved work"));
 }
 
 void TstFoldersWindow::statusLineShowsTheSelection()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
+    auto main = m_fixture->makeWindow();
     TzkFileListView *list = pane(*main)->FileList;
     list->setFocus();
-    list->setCurrentIndex(list->model()->index(rowOf(list, m_env->path(QStringLiteral("site/a.txt"))), 0));
-    QCOMPARE(panel0(*main), QStringLiteral(" a.txt, plain text document [5 bytes]"));
-    list->setCurrentIndex(list->model()->index(rowOf(list, m_env->path(QStringLiteral("site/pages"))), 0));
-    QCOMPARE(panel0(*main), QStringLiteral(" pages, File Folder []"));
+    list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/a.txt"))), 0));
+    QCOMPARE(WindowFixture::panel(*main, 0), QStringLiteral(" a.txt, plain text document [5 bytes]"));
+    list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/pages"))), 0));
+    QCOMPARE(WindowFixture::panel(*main, 0), QStringLiteral(" pages, File Folder []"));
     main->editor()->setFocus();
-    QCOMPARE(panel0(*main), QString());
+    QCOMPARE(WindowFixture::panel(*main, 0), QString());
 }
 
 void TstFoldersWindow::statusGoesWithTheListedItems()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
+    auto main = m_fixture->makeWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     list->setFocus();
     // Entering a folder lists other items: the details of the one left are gone.
-    doubleClickRow(list, rowOf(list, m_env->path(QStringLiteral("site/pages"))));
-    QCOMPARE(list->folder(), m_env->path(QStringLiteral("site/pages/")));
-    QCOMPARE(panel0(*main), QString());
+    doubleClickRow(list, rowOf(list, m_fixture->env().path(QStringLiteral("site/pages"))));
+    QCOMPARE(list->folder(), m_fixture->env().path(QStringLiteral("site/pages/")));
+    QCOMPARE(WindowFixture::panel(*main, 0), QString());
     // So does choosing another folder in the tree, and a refresh.
-    list->setCurrentIndex(list->model()->index(rowOf(list, m_env->path(QStringLiteral("site/pages/p.htm"))), 0));
-    QVERIFY(!panel0(*main).isEmpty());
-    view->locateFolder(m_env->path(QStringLiteral("site")));
-    QCOMPARE(list->folder(), m_env->path(QStringLiteral("site/")));
-    QCOMPARE(panel0(*main), QString());
-    list->setCurrentIndex(list->model()->index(rowOf(list, m_env->path(QStringLiteral("site/a.txt"))), 0));
-    QVERIFY(!panel0(*main).isEmpty());
+    list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/pages/p.htm"))), 0));
+    QVERIFY(!WindowFixture::panel(*main, 0).isEmpty());
+    view->locateFolder(m_fixture->env().path(QStringLiteral("site")));
+    QCOMPARE(list->folder(), m_fixture->env().path(QStringLiteral("site/")));
+    QCOMPARE(WindowFixture::panel(*main, 0), QString());
+    list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/a.txt"))), 0));
+    QVERIFY(!WindowFixture::panel(*main, 0).isEmpty());
     view->butRefresh->click();
-    QCOMPARE(panel0(*main), QString());
+    QCOMPARE(WindowFixture::panel(*main, 0), QString());
 }
 
 void TstFoldersWindow::folderLinksKeepTreeAndListTogether_data()
@@ -345,12 +320,12 @@ void TstFoldersWindow::folderLinksKeepTreeAndListTogether_data()
 void TstFoldersWindow::folderLinksKeepTreeAndListTogether()
 {
     QFETCH(QString, root);
-    const QString site = m_env->path(QStringLiteral("site"));
-    const QString pages = m_env->path(QStringLiteral("site/pages"));
+    const QString site = m_fixture->env().path(QStringLiteral("site"));
+    const QString pages = m_fixture->env().path(QStringLiteral("site/pages"));
     QVERIFY(QFile::link(pages, pages + QStringLiteral("/self")));
     QVERIFY(QFile::link(site, pages + QStringLiteral("/up")));
-    storeBarSettings(pages, root.isEmpty() ? root : m_env->path(root), 1);
-    auto main = makeWindow();
+    storeBarSettings(pages, root.isEmpty() ? root : m_fixture->env().path(root), 1);
+    auto main = m_fixture->makeWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
@@ -376,22 +351,22 @@ void TstFoldersWindow::folderLinksKeepTreeAndListTogether()
 
 void TstFoldersWindow::refreshReloadsTreeAndList()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), m_env->path(QStringLiteral("site")), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
+    auto main = m_fixture->makeWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
-    m_env->writeFile(QStringLiteral("site/added.htm"), "<p>new</p>");
-    QVERIFY(QDir().mkpath(m_env->path(QStringLiteral("site/later"))));
-    QCOMPARE(rowOf(list, m_env->path(QStringLiteral("site/added.htm"))), -1);
+    m_fixture->env().writeFile(QStringLiteral("site/added.htm"), "<p>new</p>");
+    QVERIFY(QDir().mkpath(m_fixture->env().path(QStringLiteral("site/later"))));
+    QCOMPARE(rowOf(list, m_fixture->env().path(QStringLiteral("site/added.htm"))), -1);
     main->action(QStringLiteral("RefreshFolders1"))->trigger();
-    QVERIFY(rowOf(list, m_env->path(QStringLiteral("site/added.htm"))) >= 0);
-    QVERIFY(rowOf(list, m_env->path(QStringLiteral("site/later"))) >= 0);
-    QCOMPARE(tree->pathOf(tree->locate(m_env->path(QStringLiteral("site/later")))), m_env->path(QStringLiteral("site/later/")));
-    QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), m_env->path(QStringLiteral("site/")));
-    QFile::remove(m_env->path(QStringLiteral("site/added.htm")));
+    QVERIFY(rowOf(list, m_fixture->env().path(QStringLiteral("site/added.htm"))) >= 0);
+    QVERIFY(rowOf(list, m_fixture->env().path(QStringLiteral("site/later"))) >= 0);
+    QCOMPARE(tree->pathOf(tree->locate(m_fixture->env().path(QStringLiteral("site/later")))), m_fixture->env().path(QStringLiteral("site/later/")));
+    QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), m_fixture->env().path(QStringLiteral("site/")));
+    QFile::remove(m_fixture->env().path(QStringLiteral("site/added.htm")));
     view->butRefresh->click();
-    QCOMPARE(rowOf(list, m_env->path(QStringLiteral("site/added.htm"))), -1);
+    QCOMPARE(rowOf(list, m_fixture->env().path(QStringLiteral("site/added.htm"))), -1);
 }
 
 void TstFoldersWindow::treeKeepsNamesInView_data()
@@ -404,15 +379,15 @@ void TstFoldersWindow::treeKeepsNamesInView_data()
 void TstFoldersWindow::treeKeepsNamesInView()
 {
     QFETCH(QString, root);
-    const QString folder = m_env->path(QStringLiteral("site/pages/Assets and Images/Holiday Pictures"));
+    const QString folder = m_fixture->env().path(QStringLiteral("site/pages/Assets and Images/Holiday Pictures"));
     QVERIFY(QDir().mkpath(folder));
-    storeBarSettings(folder, root.isEmpty() ? root : m_env->path(root), 0);
+    storeBarSettings(folder, root.isEmpty() ? root : m_fixture->env().path(root), 0);
     {
         SettingsKey key(SettingsKeys::path(), true);
         key.writeDword(QStringLiteral("FolderWidth"), quint32(Settings{}.folderWidth));
         QVERIFY(key.close().ok());
     }
-    auto main = makeWindow();
+    auto main = m_fixture->makeWindow();
     QTreeView *tree = pane(*main)->DirTree;
     QCOMPARE(main->findChild<QWidget *>(QStringLiteral("FormDisplay1"))->width(), Settings{}.folderWidth);
     // The selected folder's icon and name show whole, or from their left edge when wider than the view.
@@ -440,45 +415,45 @@ void TstFoldersWindow::treeKeepsNamesInView()
 
 void TstFoldersWindow::locateCurrentFile()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), m_env->path(QStringLiteral("site")), 1);
-    auto main = makeWindow();
-    const QString file = m_env->path(QStringLiteral("site/pages/p.htm"));
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
+    auto main = m_fixture->makeWindow();
+    const QString file = m_fixture->env().path(QStringLiteral("site/pages/p.htm"));
     main->OpenDocument(file);
     main->action(QStringLiteral("LocateCurrentFile1"))->trigger();
     TFileView *view = pane(*main);
     auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
-    QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), m_env->path(QStringLiteral("site/pages/")));
+    QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), m_fixture->env().path(QStringLiteral("site/pages/")));
     QCOMPARE(view->FileList->selectedPath(), file);
     QVERIFY(main->editor()->hasFocus());
 }
 
 void TstFoldersWindow::folderOpenedAsDocument()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), m_env->path(QStringLiteral("site")), 1);
-    auto main = makeWindow();
-    main->OpenDocument(m_env->path(QStringLiteral("site/pages")));
-    QCOMPARE(pane(*main)->FileList->folder(), m_env->path(QStringLiteral("site/pages/")));
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
+    auto main = m_fixture->makeWindow();
+    main->OpenDocument(m_fixture->env().path(QStringLiteral("site/pages")));
+    QCOMPARE(pane(*main)->FileList->folder(), m_fixture->env().path(QStringLiteral("site/pages/")));
 }
 
 void TstFoldersWindow::saveAsRefreshesTheList()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
+    auto main = m_fixture->makeWindow();
     TzkFileListView *list = pane(*main)->FileList;
-    const QString saved = m_env->path(QStringLiteral("site/new.htm"));
+    const QString saved = m_fixture->env().path(QStringLiteral("site/new.htm"));
     QCOMPARE(rowOf(list, saved), -1);
-    m_prompts->answerFile(saved);
+    m_fixture->prompts().answerFile(saved);
     main->SaveAs1Click();
     QVERIFY(rowOf(list, saved) >= 0);
 }
 
 void TstFoldersWindow::masksFromTheViewMenu()
 {
-    storeBarSettings(m_env->path(QStringLiteral("site")), QString(), 1);
-    auto main = makeWindow();
+    storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
+    auto main = m_fixture->makeWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
-    const QString logo = m_env->path(QStringLiteral("site/logo.png"));
+    const QString logo = m_fixture->env().path(QStringLiteral("site/logo.png"));
     QCOMPARE(rowOf(list, logo), -1);
     main->action(QStringLiteral("WebTextImageFiles1"))->trigger();
     QVERIFY(view->maskItems[2]->isChecked());
@@ -493,7 +468,7 @@ void TstFoldersWindow::masksFromTheViewMenu()
 void TstFoldersWindow::fileListControl()
 {
     // The control as a program would use it on its own: five columns, executing items, the totals.
-    const QString folder = m_env->path(QStringLiteral("control/"));
+    const QString folder = m_fixture->env().path(QStringLiteral("control/"));
     QDir().mkpath(folder + QStringLiteral("sub"));
     const int fd = ::open(QFile::encodeName(folder + QStringLiteral("disk.img")).constData(), O_WRONLY | O_CREAT, 0644);
     QVERIFY(fd >= 0);
@@ -508,13 +483,13 @@ void TstFoldersWindow::fileListControl()
     QSignalSpy changed(&list, &TzkFileListView::changeFolder);
     list.setFolder(folder);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.first().at(0).toString(), m_env->path(QStringLiteral("control")));
+    QCOMPARE(changed.first().at(0).toString(), m_fixture->env().path(QStringLiteral("control")));
     QCOMPARE(changed.first().at(1).toInt(), 2);
     QCOMPARE(changed.first().at(2).toLongLong(), qint64(3) * 1024 * 1024 * 1024);
     QCOMPARE(changed.first().at(3).toString(), QStringLiteral("3072Mb"));
     QVERIFY(list.columnWidth(FileListModel::SizeColumn) > 0);
 
-    QVERIFY(!list.selectFile(m_env->path(QStringLiteral("nowhere/x.txt"))));
+    QVERIFY(!list.selectFile(m_fixture->env().path(QStringLiteral("nowhere/x.txt"))));
     QCOMPARE(list.folder(), folder);
     QVERIFY(list.selectFile(folder + QStringLiteral("disk.img")));
     QCOMPARE(list.selectedPath(), folder + QStringLiteral("disk.img"));

@@ -5,8 +5,8 @@
 #include "editor/zkRichEdit.h"
 #include "html/ActiveXDialog.h"
 #include "support/ModalDialogs.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,19 +51,18 @@ private slots:
     void insertFromTheMenu();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstActiveXWindow::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings();
+    m_fixture = std::make_unique<WindowFixture>();
 }
 
 void TstActiveXWindow::cleanup()
 {
     delete helpWindow();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstActiveXWindow::startsOnTheFirstRow()
@@ -141,8 +140,8 @@ void TstActiveXWindow::insertFromTheMenu()
 
     main.editor()->loadText(QStringLiteral("<body></body>"));
     main.editor()->setSelection(6, 0);
-    m_env->writeFile(QStringLiteral("data/Vantor/Quillo/activex.txt"),
-                     "Aaa First\t{ABCDEF01-2345-6789-ABCD-EF0123456789}\n");
+    m_fixture->env().writeFile(QStringLiteral("data/Vantor/Quillo/activex.txt"),
+                               "Aaa First\t{ABCDEF01-2345-6789-ABCD-EF0123456789}\n");
     whenModal<TAXDialog>([](TAXDialog &dialog) {
         QCOMPARE(dialog.ListBox1->currentItem()->text(), QStringLiteral("Aaa First"));
         dialog.Edit4->setValue(50);

@@ -10,8 +10,7 @@
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalWatcher.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -58,7 +57,7 @@ private:
     /** Shows main with "<td |>" typed (modified) and opens the popup from the keyboard. */
     static TAutoCompWin *popupInMainWindow(TQLMain &main);
 
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<QWidget> m_window;
     TzkRichEdit *m_editor = nullptr;
     TAutoCompCommands *m_commands = nullptr;
@@ -66,8 +65,7 @@ private:
 
 void TstAutoCompWin::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings();
+    m_fixture = std::make_unique<WindowFixture>();
     resetAutoCompLists();
     m_window = std::make_unique<QWidget>();
     m_window->resize(500, 300);
@@ -86,7 +84,7 @@ void TstAutoCompWin::cleanup()
     m_window.reset();
     settings() = Settings();
     resetAutoCompLists();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 TAutoCompWin *TstAutoCompWin::open(const QString &marked)
@@ -375,7 +373,6 @@ void TstAutoCompWin::f1AsksForHelp()
 
 void TstAutoCompWin::mainWindowCommands()
 {
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
     const QString autoKey = SettingsKeys::path() + QLatin1String("\\Auto");
     {
         SettingsKey key(autoKey, true);
@@ -417,7 +414,6 @@ void TstAutoCompWin::mainWindowCommands()
 
     reset->trigger();
     QVERIFY(rememberedTargets().isEmpty());
-    SettingsStore::setInstanceFile(QString());
 }
 
 void TstAutoCompWin::dialogsOverThePopup_data()

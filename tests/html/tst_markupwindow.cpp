@@ -1,12 +1,9 @@
 // The markup commands in the main window: every shortcut sent as a key, the Indent and Unindent
 // buttons, and the items that share one handler.
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
-#include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,37 +27,20 @@ private slots:
     void menusInPlace();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow();
     /** Loads the marked text and waits until the window has seen the selection (it follows on repaint). */
     static void load(TQLMain &window, const QString &text);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstMarkupWindow::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_fixture = std::make_unique<WindowFixture>();
 }
 
 void TstMarkupWindow::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
-}
-
-std::unique_ptr<TQLMain> TstMarkupWindow::makeWindow()
-{
-    auto window = std::make_unique<TQLMain>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("main window not active");
-    return window;
+    m_fixture.reset();
 }
 
 void TstMarkupWindow::load(TQLMain &window, const QString &text)
@@ -135,7 +115,7 @@ void TstMarkupWindow::shortcut()
     QFETCH(int, modifiers);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TzkRichEdit *editor = window->editor();
     QVERIFY(editor);
     load(*window, before);
@@ -145,7 +125,7 @@ void TstMarkupWindow::shortcut()
 
 void TstMarkupWindow::indentButtons()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TzkRichEdit *editor = window->editor();
     QAbstractButton *indent = window->button(QStringLiteral("butIndent"));
     QAbstractButton *unindent = window->button(QStringLiteral("butUnindent"));
@@ -194,7 +174,7 @@ void TstMarkupWindow::sharedHandlers()
     QFETCH(QString, item);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TzkRichEdit *editor = window->editor();
     load(*window, before);
     QAction *action = window->action(item);
@@ -206,7 +186,7 @@ void TstMarkupWindow::sharedHandlers()
 
 void TstMarkupWindow::menusInPlace()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     const auto itemsOf = [](QMenu *menu) {
         QStringList names;
         for (const QAction *a : menu->actions())

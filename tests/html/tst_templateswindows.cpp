@@ -11,12 +11,10 @@
 #include "html/PictureSize.h"
 #include "html/TemplatesAndLinks.h"
 #include "html/UnsavedWarning.h"
-#include "platform/SettingsStore.h"
 #include "support/FixedBorder.h"
 #include "support/ModalDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -128,39 +126,22 @@ private slots:
     void autoCompleteNewColour();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow();
     /** Puts text in the editor with the caret at caret and presses Ctrl+Space. */
     void autoComplete(TQLMain &window, const QString &text, int caret);
     QString writeTemplates(const QByteArray &bytes);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstTemplatesWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
+    m_fixture = std::make_unique<WindowFixture>();
     resetAutoCompLists();
-    m_prompts = std::make_unique<ScriptedPrompts>();
 }
 
 void TstTemplatesWindows::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
-}
-
-std::unique_ptr<TQLMain> TstTemplatesWindows::makeWindow()
-{
-    auto window = std::make_unique<TQLMain>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("main window not active");
-    return window;
+    m_fixture.reset();
 }
 
 void TstTemplatesWindows::autoComplete(TQLMain &window, const QString &text, int caret)
@@ -175,7 +156,7 @@ void TstTemplatesWindows::autoComplete(TQLMain &window, const QString &text, int
 
 QString TstTemplatesWindows::writeTemplates(const QByteArray &bytes)
 {
-    return m_env->writeFile(QStringLiteral("codetemp.dat"), bytes);
+    return m_fixture->env().writeFile(QStringLiteral("codetemp.dat"), bytes);
 }
 
 void TstTemplatesWindows::editorDialogFields()
@@ -203,15 +184,15 @@ void TstTemplatesWindows::editorDialogReservedCharacter()
 {
     TCodeTempDlg dialog;
     dialog.load({QStringLiteral("K"), QStringLiteral("d"), QStringLiteral("ab")}, false);
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     dialog.Memo1->moveCursor(QTextCursor::End);
     dialog.Memo1->insertPlainText(QStringLiteral("\xffx\xff"));
     QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("abx"));
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked().at(0).caption, QStringLiteral("Reserved Character"));
-    QCOMPARE(m_prompts->asked().at(0).text,
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().at(0).caption, QStringLiteral("Reserved Character"));
+    QCOMPARE(m_fixture->prompts().asked().at(0).text,
              QStringLiteral("Sorry, the #255 character is used internally and cannot be stored in a Code Template.      "));
-    QCOMPARE(m_prompts->asked().at(0).icon, MsgIcon::Warning);
+    QCOMPARE(m_fixture->prompts().asked().at(0).icon, MsgIcon::Warning);
 }
 
 void TstTemplatesWindows::editorDialogCtrlEnter()
@@ -252,7 +233,7 @@ void TstTemplatesWindows::managerListsSorted()
     QVERIFY(!dialog.butEdit->isEnabled());
     QVERIFY(!dialog.butDelete->isEnabled());
 
-    CodeTemplateStore none(m_env->path(QStringLiteral("none.dat")));
+    CodeTemplateStore none(m_fixture->env().path(QStringLiteral("none.dat")));
     TCTemp empty(none, editor.editor());
     QCOMPARE(empty.Codelist->columnWidth(0), 80);
     QCOMPARE(empty.Codelist->columnWidth(1), 350);
@@ -262,7 +243,7 @@ void TstTemplatesWindows::managerListsSorted()
 void TstTemplatesWindows::fixedBordersAskForNoMoreButtons()
 {
     QWidget mainWindow;
-    CodeTemplateStore store(m_env->path(QStringLiteral("none.dat")));
+    CodeTemplateStore store(m_fixture->env().path(QStringLiteral("none.dat")));
     ScriptedEditor editor;
     TCTemp manager(store, editor.editor(), &mainWindow);
     TCodeTempDlg one(&mainWindow);
@@ -282,15 +263,15 @@ void TstTemplatesWindows::managerAddRefusesDuplicate()
     ScriptedEditor editor;
     editor.answers = {TemplateFields{"tr", "Again", "<TR>\r\n</TR>"}, TemplateFields{"td", "Again", "<TD>\r\n</TD>"}};
     TCTemp dialog(store, editor.editor());
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     dialog.butAddClick();
 
     QCOMPARE(editor.shown.size(), 2);
     QCOMPARE(editor.shown.at(1).keyword, QString());
     QCOMPARE(editor.shown.at(1).description, QStringLiteral("Again"));
     QCOMPARE(editor.shown.at(1).code, QStringLiteral("<TR>\r\n</TR>"));
-    QCOMPARE(m_prompts->asked().at(0).caption, QStringLiteral("Keyword Already Used"));
-    QCOMPARE(m_prompts->asked().at(0).text,
+    QCOMPARE(m_fixture->prompts().asked().at(0).caption, QStringLiteral("Keyword Already Used"));
+    QCOMPARE(m_fixture->prompts().asked().at(0).text,
              QStringLiteral("The keyword TR has already been assigned.      \r\n"
                             "Please choose a different keyword for this template.      "));
     QCOMPARE(TestEnv::readFile(path), QByteArray("[TR|Row]\r\nCode=<TR>\r\n[TD|Again]\r\nCode=<TD>\xff</TD>\r\n"));
@@ -307,7 +288,7 @@ void TstTemplatesWindows::managerEditMovesSection()
     editor.answers = {TemplateFields{"z", "Clash", "x"}, TemplateFields{"tr", "Table row", "<TR>"}};
     TCTemp dialog(store, editor.editor());
     dialog.Codelist->setCurrentItem(dialog.Codelist->topLevelItem(1));
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     dialog.butEditClick();
 
     QCOMPARE(editor.editing, (QList<bool>{true, true}));
@@ -330,15 +311,15 @@ void TstTemplatesWindows::managerDeleteAsks()
     CodeTemplateStore store(path);
     ScriptedEditor editor;
     TCTemp dialog(store, editor.editor());
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     dialog.butDeleteClick();
     QCOMPARE(dialog.Codelist->topLevelItemCount(), 2);
-    QCOMPARE(m_prompts->asked().at(0).caption, QStringLiteral("Delete Code Template"));
-    QCOMPARE(m_prompts->asked().at(0).text,
+    QCOMPARE(m_fixture->prompts().asked().at(0).caption, QStringLiteral("Delete Code Template"));
+    QCOMPARE(m_fixture->prompts().asked().at(0).text,
              QStringLiteral("Are you sure you want to delete the code template named A?      "));
-    QCOMPARE(m_prompts->asked().at(0).buttons, MsgYes | MsgNo);
+    QCOMPARE(m_fixture->prompts().asked().at(0).buttons, MsgYes | MsgNo);
 
-    m_prompts->answerMessage(MsgYes);
+    m_fixture->prompts().answerMessage(MsgYes);
     dialog.butDeleteClick();
     QCOMPARE(dialog.Codelist->topLevelItemCount(), 1);
     QCOMPARE(TestEnv::readFile(path), QByteArray("[B|Second]\r\nCode=b\r\n"));
@@ -347,18 +328,18 @@ void TstTemplatesWindows::managerDeleteAsks()
 void TstTemplatesWindows::managerFailedWriteKeepsList()
 {
     // A plain file stands where the data folder should be: every write fails.
-    m_env->writeFile(QStringLiteral("blocked"), "x");
-    CodeTemplateStore store(m_env->path(QStringLiteral("blocked/codetemp.dat")));
+    m_fixture->env().writeFile(QStringLiteral("blocked"), "x");
+    CodeTemplateStore store(m_fixture->env().path(QStringLiteral("blocked/codetemp.dat")));
     ScriptedEditor editor;
     editor.answers = {TemplateFields{"NEW", "New", "<B>"}, std::nullopt};
     TCTemp dialog(store, editor.editor());
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     dialog.butAddClick();
 
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked().at(0).icon, MsgIcon::Warning);
-    QVERIFY(m_prompts->asked().at(0).text.startsWith(QStringLiteral("The code template could not be saved.")));
-    QVERIFY(m_prompts->asked().at(0).text.size() > 60); // the system's reason follows
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().at(0).icon, MsgIcon::Warning);
+    QVERIFY(m_fixture->prompts().asked().at(0).text.startsWith(QStringLiteral("The code template could not be saved.")));
+    QVERIFY(m_fixture->prompts().asked().at(0).text.size() > 60); // the system's reason follows
     QCOMPARE(editor.shown.size(), 2);
     QCOMPARE(editor.shown.at(1).keyword, QStringLiteral("NEW")); // nothing typed is lost
     QCOMPARE(editor.shown.at(1).code, QStringLiteral("<B>"));
@@ -377,7 +358,7 @@ void TstTemplatesWindows::textsFitInAWideFont()
 {
     QFETCH(QString, dialog);
     WideApplicationFont wide;
-    auto main = makeWindow();
+    auto main = m_fixture->makeWindow();
     CodeTemplateStore store(writeTemplates("[TR|Table row]\r\nCode=<TR><TD>|</TD></TR>\r\n"));
     ScriptedEditor editor;
     std::unique_ptr<QDialog> window;
@@ -400,9 +381,9 @@ void TstTemplatesWindows::textsFitInAWideFont()
 
 void TstTemplatesWindows::anchorDialogListsAnchors()
 {
-    const QString linked = m_env->writeFile(QStringLiteral("site/b/x.htm"),
-                                            "<a name=\"top\"></a><A NAME=bottom></A>");
-    const QString document = m_env->writeFile(QStringLiteral("site/a/page.htm"), "x");
+    const QString linked = m_fixture->env().writeFile(QStringLiteral("site/b/x.htm"),
+                                                      "<a name=\"top\"></a><A NAME=bottom></A>");
+    const QString document = m_fixture->env().writeFile(QStringLiteral("site/a/page.htm"), "x");
     TAnchorDlg dialog;
     dialog.setup(document, QStringLiteral("<a name=\"own\">"), QString(), true, {QStringLiteral("main")});
     QCOMPARE(dialog.Combo->count(), 2);
@@ -426,9 +407,9 @@ void TstTemplatesWindows::anchorDialogListsAnchors()
 
     dialog.Edit1->setText(QStringLiteral("missing.htm"));
     QVERIFY(!dialog.butRefresh->isEnabled());
-    m_prompts->answerFile(linked);
+    m_fixture->prompts().answerFile(linked);
     dialog.ToolbarButton971Click();
-    QCOMPARE(m_prompts->asked().at(0).dialog.folder, QFileInfo(document).absolutePath());
+    QCOMPARE(m_fixture->prompts().asked().at(0).dialog.folder, QFileInfo(document).absolutePath());
     QCOMPARE(dialog.Edit1->text(), linked);
     QCOMPARE(dialog.Combo->count(), 3);
 }
@@ -475,18 +456,18 @@ void TstTemplatesWindows::pictureSizes()
 {
     QFETCH(QString, name);
     QFETCH(QSize, expected);
-    QImage(120, 60, QImage::Format_RGB32).save(m_env->path(QStringLiteral("a.png")));
-    QImage(33, 17, QImage::Format_RGB32).save(m_env->path(QStringLiteral("a.jpg")), "JPEG");
-    QImage(33, 17, QImage::Format_RGB32).save(m_env->path(QStringLiteral("a.jpe")), "JPEG");
-    QImage(5, 7, QImage::Format_RGB32).save(m_env->path(QStringLiteral("a.bmp")));
-    m_env->writeFile(QStringLiteral("a.gif"), gifBytes(300, 2));
-    m_env->writeFile(QStringLiteral("bad.gif"), "GIF8 not really");
-    QCOMPARE(pictureSize(m_env->path(name)), expected);
+    QImage(120, 60, QImage::Format_RGB32).save(m_fixture->env().path(QStringLiteral("a.png")));
+    QImage(33, 17, QImage::Format_RGB32).save(m_fixture->env().path(QStringLiteral("a.jpg")), "JPEG");
+    QImage(33, 17, QImage::Format_RGB32).save(m_fixture->env().path(QStringLiteral("a.jpe")), "JPEG");
+    QImage(5, 7, QImage::Format_RGB32).save(m_fixture->env().path(QStringLiteral("a.bmp")));
+    m_fixture->env().writeFile(QStringLiteral("a.gif"), gifBytes(300, 2));
+    m_fixture->env().writeFile(QStringLiteral("bad.gif"), "GIF8 not really");
+    QCOMPARE(pictureSize(m_fixture->env().path(name)), expected);
 }
 
 void TstTemplatesWindows::expandKey()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TzkRichEdit *editor = window->editor();
     editor->loadText(QStringLiteral("x table"));
     editor->setSelection(7, 0);
@@ -497,7 +478,7 @@ void TstTemplatesWindows::expandKey()
 
 void TstTemplatesWindows::newTemplateFromSelection()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TTemplatesAndLinks *commands = templatesAndLinks(*window);
     QVERIFY(commands);
     ScriptedEditor scripted;
@@ -519,54 +500,54 @@ void TstTemplatesWindows::imageKey()
 {
     settings().lowercaseTags = true;
     settings().imageAlt = true;
-    auto window = makeWindow();
-    const QString document = m_env->writeFile(QStringLiteral("site/index.htm"), "");
+    auto window = m_fixture->makeWindow();
+    const QString document = m_fixture->env().writeFile(QStringLiteral("site/index.htm"), "");
     window->OpenDocument(document);
-    QDir().mkpath(m_env->path(QStringLiteral("site/img")));
-    QImage(120, 60, QImage::Format_RGB32).save(m_env->path(QStringLiteral("site/img/logo.png")));
-    m_prompts->answerFile(m_env->path(QStringLiteral("site/img/logo.png")));
+    QDir().mkpath(m_fixture->env().path(QStringLiteral("site/img")));
+    QImage(120, 60, QImage::Format_RGB32).save(m_fixture->env().path(QStringLiteral("site/img/logo.png")));
+    m_fixture->prompts().answerFile(m_fixture->env().path(QStringLiteral("site/img/logo.png")));
     TzkRichEdit *editor = window->editor();
     QTest::keyClick(editor->focusWidget(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
 
-    QCOMPARE(m_prompts->asked().at(0).dialog.title, QStringLiteral("Insert Image"));
-    QCOMPARE(m_prompts->asked().at(0).dialog.folder, m_env->path(QStringLiteral("site")));
+    QCOMPARE(m_fixture->prompts().asked().at(0).dialog.title, QStringLiteral("Insert Image"));
+    QCOMPARE(m_fixture->prompts().asked().at(0).dialog.folder, m_fixture->env().path(QStringLiteral("site")));
     QCOMPARE(editor->text(), QStringLiteral("<img src=\"img/logo.png\" width=\"120\" height=\"60\" alt=\"\">"));
     QCOMPARE(editor->selStart(), int(editor->text().size()) - 2);
 }
 
 void TstTemplatesWindows::hexColorKey()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TzkRichEdit *editor = window->editor();
     editor->loadText(QStringLiteral("<font color=\"#ff8800\">"));
     editor->setSelection(14, 6);
-    m_prompts->answerColor(0x00ff00);
+    m_fixture->prompts().answerColor(0x00ff00);
     QTest::keyClick(editor->focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m_prompts->asked().at(0).kind, QStringLiteral("color"));
-    QCOMPARE(m_prompts->asked().at(0).text, QString::number(0x0088ff)); // red ff, green 88, blue 00
+    QCOMPARE(m_fixture->prompts().asked().at(0).kind, QStringLiteral("color"));
+    QCOMPARE(m_fixture->prompts().asked().at(0).text, QString::number(0x0088ff)); // red ff, green 88, blue 00
     QCOMPARE(editor->text(), QStringLiteral("<font color=\"#00FF00\">"));
     QCOMPARE(rememberedColours().entries(), QStringList{QStringLiteral("00FF00")});
 
     // The dialog opens on the colour selected before.
     editor->setSelection(13, 7);
-    m_prompts->answerColor(std::nullopt);
+    m_fixture->prompts().answerColor(std::nullopt);
     QTest::keyClick(editor->focusWidget(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m_prompts->asked().at(1).text, QString::number(0x00ff00));
+    QCOMPARE(m_fixture->prompts().asked().at(1).text, QString::number(0x00ff00));
     QCOMPARE(editor->text(), QStringLiteral("<font color=\"#00FF00\">"));
 }
 
 void TstTemplatesWindows::anchorKey()
 {
-    auto window = makeWindow();
-    const QString document = m_env->writeFile(QStringLiteral("site/a/page.htm"), "");
-    m_env->writeFile(QStringLiteral("site/b/x.htm"), "<a name=\"top\">");
+    auto window = m_fixture->makeWindow();
+    const QString document = m_fixture->env().writeFile(QStringLiteral("site/a/page.htm"), "");
+    m_fixture->env().writeFile(QStringLiteral("site/b/x.htm"), "<a name=\"top\">");
     window->OpenDocument(document);
     TzkRichEdit *editor = window->editor();
     editor->loadText(QStringLiteral("go there"));
     editor->setSelection(3, 5);
     whenModal<TAnchorDlg>([&](TAnchorDlg &dialog) {
         QVERIFY(dialog.ComboTargets->isEnabled());
-        dialog.Edit1->setText(m_env->path(QStringLiteral("site/b/x.htm")));
+        dialog.Edit1->setText(m_fixture->env().path(QStringLiteral("site/b/x.htm")));
         dialog.butRefreshClick();
         dialog.Combo->setCurrentIndex(dialog.Combo->findText(QStringLiteral("top")));
         dialog.ComboTargets->setEditText(QStringLiteral("main"));
@@ -580,7 +561,7 @@ void TstTemplatesWindows::anchorKey()
 
 void TstTemplatesWindows::urlOnUntitledFlashes()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TTemplatesAndLinks *commands = templatesAndLinks(*window);
     QVERIFY(commands);
     commands->setFlashStep(30);
@@ -588,7 +569,7 @@ void TstTemplatesWindows::urlOnUntitledFlashes()
     editor->loadText(QString());
     whenModal<TAnchorDlg>([&](TAnchorDlg &dialog) {
         QVERIFY(!dialog.ComboTargets->isEnabled());
-        dialog.Edit1->setText(m_env->path(QStringLiteral("web/img/pic.gif")));
+        dialog.Edit1->setText(m_fixture->env().path(QStringLiteral("web/img/pic.gif")));
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     });
     QTest::keyClick(editor->focusWidget(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
@@ -601,11 +582,11 @@ void TstTemplatesWindows::urlOnUntitledFlashes()
 
 void TstTemplatesWindows::autoCompleteAddressValue()
 {
-    auto window = makeWindow();
-    window->OpenDocument(m_env->writeFile(QStringLiteral("site/index.htm"), ""));
+    auto window = m_fixture->makeWindow();
+    window->OpenDocument(m_fixture->env().writeFile(QStringLiteral("site/index.htm"), ""));
     whenModal<TAnchorDlg>([&](TAnchorDlg &dialog) {
         QVERIFY(!dialog.ComboTargets->isEnabled());
-        dialog.Edit1->setText(m_env->path(QStringLiteral("site/about.htm")));
+        dialog.Edit1->setText(m_fixture->env().path(QStringLiteral("site/about.htm")));
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     });
     autoComplete(*window, QStringLiteral("<a href=>"), 8);
@@ -614,18 +595,18 @@ void TstTemplatesWindows::autoCompleteAddressValue()
 
 void TstTemplatesWindows::autoCompletePictureValue()
 {
-    auto window = makeWindow();
-    window->OpenDocument(m_env->writeFile(QStringLiteral("site/index.htm"), ""));
-    m_prompts->answerFile(m_env->path(QStringLiteral("site/img/back.png")));
+    auto window = m_fixture->makeWindow();
+    window->OpenDocument(m_fixture->env().writeFile(QStringLiteral("site/index.htm"), ""));
+    m_fixture->prompts().answerFile(m_fixture->env().path(QStringLiteral("site/img/back.png")));
     autoComplete(*window, QStringLiteral("<body background=\"\">"), 18);
-    QCOMPARE(m_prompts->asked().at(0).dialog.title, QStringLiteral("Insert Image"));
+    QCOMPARE(m_fixture->prompts().asked().at(0).dialog.title, QStringLiteral("Insert Image"));
     QCOMPARE(window->editor()->text(), QStringLiteral("<body background=\"img/back.png\">"));
 }
 
 void TstTemplatesWindows::autoCompleteNewColour()
 {
-    auto window = makeWindow();
-    m_prompts->answerColor(0x00ff00);
+    auto window = m_fixture->makeWindow();
+    m_fixture->prompts().answerColor(0x00ff00);
     autoComplete(*window, QStringLiteral("<font color=\"#\">"), 14);
     auto *commands = window->findChild<TAutoCompCommands *>();
     QVERIFY(commands);

@@ -10,9 +10,8 @@
 #include "platform/MimeAppsList.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "tools/ColorSwatch.h"
 
 #include <QCheckBox>
@@ -62,22 +61,18 @@ private slots:
     void tickedAssociationShownNextTime();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstOptionsWindow::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    settings() = Settings();
+    m_fixture = std::make_unique<WindowFixture>();
 }
 
 void TstOptionsWindow::cleanup()
 {
     delete helpWindow();
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstOptionsWindow::menuItemAndPages()
@@ -135,7 +130,7 @@ void TstOptionsWindow::okStoresAndApplies()
 {
     TQLMain main;
     QSignalSpy applied(&main.events(), &FeatureEvents::optionsApplied);
-    m_prompts->answerColor(0x00FF00);
+    m_fixture->prompts().answerColor(0x00FF00);
     whenModal<TQLOptDlg>([](TQLOptDlg &dialog) {
         dialog.cbStart->setCurrentIndex(0);
         dialog.cbTooltips->setChecked(false);
@@ -168,8 +163,8 @@ void TstOptionsWindow::okStoresAndApplies()
     QCOMPARE(butNew->menu()->defaultAction(), main.action(QStringLiteral("New1")));
     QCOMPARE(butNew->icon().cacheKey(), main.action(QStringLiteral("New1"))->icon().cacheKey());
     // Nothing was asked of the associations: nothing was written.
-    QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("config/mimeapps.list"))));
-    QCOMPARE(m_prompts->unexpected(), 0);
+    QVERIFY(!QFileInfo::exists(m_fixture->env().path(QStringLiteral("config/mimeapps.list"))));
+    QCOMPARE(m_fixture->prompts().unexpected(), 0);
 }
 
 void TstOptionsWindow::cancelChangesNothing()
@@ -188,9 +183,9 @@ void TstOptionsWindow::cancelChangesNothing()
     QCOMPARE(optionsFromSettings(settings()), optionsFromSettings(before));
     QCOMPARE(qobject_cast<QToolButton *>(main.button(QStringLiteral("butNew")))->menu()->defaultAction(),
              main.action(QStringLiteral("NewHTML1")));
-    QVERIFY(!QFileInfo::exists(m_env->path(QStringLiteral("config/mimeapps.list"))));
-    QVERIFY(QDir(m_env->path(QStringLiteral("data"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty()
-            || !QFileInfo::exists(m_env->path(QStringLiteral("data/applications"))));
+    QVERIFY(!QFileInfo::exists(m_fixture->env().path(QStringLiteral("config/mimeapps.list"))));
+    QVERIFY(QDir(m_fixture->env().path(QStringLiteral("data"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty()
+            || !QFileInfo::exists(m_fixture->env().path(QStringLiteral("data/applications"))));
 }
 
 void TstOptionsWindow::helpShowsThePageTopic_data()
@@ -228,7 +223,7 @@ void TstOptionsWindow::templateBox()
 {
     TQLMain main;
     FileDialogState &open = main.documents().openDialog();
-    open.folder = m_env->path(QStringLiteral("home"));
+    open.folder = m_fixture->env().path(QStringLiteral("home"));
     open.filterIndex = 3;
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
     TQLOptDlg dialog(main, associations);
@@ -239,13 +234,13 @@ void TstOptionsWindow::templateBox()
     QTest::keyClicks(dialog.edHTemp, QStringLiteral("\"/my pages/t.htm\""));
     QCOMPARE(dialog.edHTemp->text(), QStringLiteral("/my pages/t.htm"));
 
-    m_prompts->answerFile(QStringLiteral("/templates/page.htm"));
+    m_fixture->prompts().answerFile(QStringLiteral("/templates/page.htm"));
     dialog.edHTempBrowse->click();
     QCOMPARE(dialog.edHTemp->text(), QStringLiteral("/templates/page.htm"));
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked()[0].dialog.title, QStringLiteral("Select Template"));
-    QCOMPARE(m_prompts->asked()[0].dialog.filterIndex, 2);
-    QCOMPARE(open.folder, m_env->path(QStringLiteral("home")));
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked()[0].dialog.title, QStringLiteral("Select Template"));
+    QCOMPARE(m_fixture->prompts().asked()[0].dialog.filterIndex, 2);
+    QCOMPARE(open.folder, m_fixture->env().path(QStringLiteral("home")));
     QCOMPARE(open.filterIndex, 3);
     QCOMPARE(open.title, QStringLiteral("Open"));
 
@@ -271,10 +266,10 @@ void TstOptionsWindow::templateBrowseStartsBesideTheTemplate()
 {
     QFETCH(QString, field);
     QFETCH(QString, folder);
-    m_env->writeFile(QStringLiteral("pages/t.htm"), "<p>");
-    QDir().mkpath(m_env->path(QStringLiteral("home")));
-    field.replace(QLatin1Char('@'), m_env->root());
-    folder.replace(QLatin1Char('@'), m_env->root());
+    m_fixture->env().writeFile(QStringLiteral("pages/t.htm"), "<p>");
+    QDir().mkpath(m_fixture->env().path(QStringLiteral("home")));
+    field.replace(QLatin1Char('@'), m_fixture->env().root());
+    folder.replace(QLatin1Char('@'), m_fixture->env().root());
     TQLMain main;
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
     TQLOptDlg dialog(main, associations);
@@ -282,10 +277,10 @@ void TstOptionsWindow::templateBrowseStartsBesideTheTemplate()
     dialog.PC->setCurrentIndex(4);
     dialog.rbFile->click();
     dialog.edHTemp->setText(field);
-    m_prompts->answerFile(QString());
+    m_fixture->prompts().answerFile(QString());
     QTest::keyClick(dialog.edHTempBrowse, Qt::Key_Space);
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked()[0].dialog.folder, folder);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked()[0].dialog.folder, folder);
     QCOMPARE(dialog.edHTemp->text(), field);
 }
 
@@ -295,7 +290,7 @@ void TstOptionsWindow::associationsActOnClickOnly()
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
     const DesktopPlaces places = DesktopPlaces::current();
     // A script left from before: showing the page ticks the box and writes nothing.
-    m_env->writeFile(QStringLiteral("data/nautilus/scripts/Vantor Quillo"), "old");
+    m_fixture->env().writeFile(QStringLiteral("data/nautilus/scripts/Vantor Quillo"), "old");
     TQLOptDlg dialog(main, associations);
     dialog.show();
     dialog.PC->setCurrentIndex(3);

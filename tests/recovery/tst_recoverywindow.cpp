@@ -4,18 +4,14 @@
 #include "app/HandOver.h"
 #include "help/HelpWindow.h"
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
-#include "platform/SettingsStore.h"
 #include "recovery/RecoverDlg.h"
 #include "recovery/Recovery.h"
 #include "support/ModalWatcher.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 
-#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -64,23 +60,15 @@ private:
     std::unique_ptr<TQLMain> makeWindow(bool realDialog = false);
     /** Starts the program on a hand-over text, so it has unsaved text, and waits for its recovery file. */
     QString startModifiedWindow(const QByteArray &text);
-    QString panel(TQLMain &window, int index)
-    {
-        return window.findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(index))->text();
-    }
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<QProcess> m_child;
     QList<QList<RecoveryEntry>> m_offered;
 };
 
 void TstRecoveryWindow::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_fixture = std::make_unique<WindowFixture>();
     m_offered.clear();
 }
 
@@ -91,9 +79,7 @@ void TstRecoveryWindow::cleanup()
         m_child->waitForFinished();
         m_child.reset();
     }
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow(bool realDialog)
@@ -147,8 +133,8 @@ void TstRecoveryWindow::typingKeptUntilSaved()
     QCOMPARE(read.record.caret, editor->selStart());
     QCOMPARE(read.record.fileName, QStringLiteral("Untitled.htm"));
 
-    const QString target = m_env->path(QStringLiteral("home/notes.htm"));
-    m_prompts->answerFile(target);
+    const QString target = m_fixture->env().path(QStringLiteral("home/notes.htm"));
+    m_fixture->prompts().answerFile(target);
     QTest::keyClick(editor->focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(target), editor->text().toUtf8().replace("\r\n", "\n"));
     QTRY_VERIFY(!QFileInfo::exists(kept));
@@ -183,7 +169,7 @@ void TstRecoveryWindow::killedWindowOfferedAtNextStart()
     QTRY_COMPARE(window->editor()->text(), QString::fromUtf8(typed));
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
     QVERIFY(window->editor()->isModified());
-    QCOMPARE(panel(*window, 2), QStringLiteral(" Modified"));
+    QCOMPARE(WindowFixture::panel(*window, 2), QStringLiteral(" Modified"));
     QCOMPARE(recovery(*window)->session().filePath(), kept);
     // The file stays as it was, its text protected all along.
     QCOMPARE(readRecoveryFile(kept).text, QString::fromUtf8(typed));
@@ -191,7 +177,7 @@ void TstRecoveryWindow::killedWindowOfferedAtNextStart()
     QCOMPARE(readRecoveryFile(kept).text, QString::fromUtf8(typed));
 
     // Closing with No drops the text by choice: its file goes.
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     QVERIFY(window->close());
     window.reset();
     QVERIFY(recoveryFiles().isEmpty());
@@ -202,7 +188,7 @@ void TstRecoveryWindow::runningWindowNotOffered()
     const QString running = startModifiedWindow("still open in another window\r\n");
     QVERIFY(!running.isEmpty());
     // Beside it, the file of a window that is gone.
-    const QString orphan = leaveOrphan(*m_env, QStringLiteral("Untitled.txt"), "left behind");
+    const QString orphan = leaveOrphan(m_fixture->env(), QStringLiteral("Untitled.txt"), "left behind");
 
     auto window = makeWindow();
     QTRY_COMPARE(m_offered.size(), 1);

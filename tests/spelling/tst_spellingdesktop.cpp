@@ -1,9 +1,7 @@
 // The Spelling dialog on a real X server with a window manager (run through
 // scripts/with-desktop.sh): which window has the activation after the check's own questions.
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
-#include "platform/QtPromptService.h"
 #include "platform/SettingsStore.h"
 #include "spelling/SpellForm.h"
 #include "spelling/SpellOptions.h"
@@ -12,7 +10,7 @@
 #include "support/DesktopKeys.h"
 #include "support/ModalWatcher.h"
 #include "support/NamedChild.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +32,7 @@ private slots:
 private:
     TSpellingForm *form() const { return m_main->findChild<Speller *>()->form(); }
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<QtPromptService> m_dialogs;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<TQLMain> m_main;
 };
 
@@ -47,16 +44,11 @@ void TstSpellingDesktop::initTestCase()
 
 void TstSpellingDesktop::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings();
+    m_fixture = std::make_unique<WindowFixture>(WindowFixture::Prompts::Dialogs);
     SpellConfig config;
-    config.mainDictionaries = QStringList{writeTestDictionary(m_env->path(QStringLiteral("dicts")))};
+    config.mainDictionaries = QStringList{writeTestDictionary(m_fixture->env().path(QStringLiteral("dicts")))};
     QVERIFY(config.save(SettingsStore::instance()).ok());
-    m_dialogs = std::make_unique<QtPromptService>();
-    setPrompts(m_dialogs.get());
-    m_main = std::make_unique<TQLMain>();
-    m_main->show();
-    m_main->activateWindow();
+    m_main = m_fixture->makeWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 }
 
@@ -66,9 +58,7 @@ void TstSpellingDesktop::cleanup()
     if (m_main)
         m_main->editor()->setModified(false);
     m_main.reset();
-    setPrompts(nullptr);
-    m_dialogs.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstSpellingDesktop::dialogIsActiveAfterTheRemainderQuestion()

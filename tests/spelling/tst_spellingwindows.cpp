@@ -1,6 +1,5 @@
 // The spelling windows and their wiring into the main window, offscreen.
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "spelling/ConfigForm.h"
@@ -12,9 +11,8 @@
 #include "spelling/Speller.h"
 #include "support/ModalWatcher.h"
 #include "support/NamedChild.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -65,18 +63,15 @@ private:
     void start(const QString &dictionary);
     TSpellingForm *form() const { return m_main->findChild<Speller *>()->form(); }
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<TQLMain> m_main;
     QString m_dic;
 };
 
 void TstSpellingWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    settings() = Settings();
-    m_dic = writeTestDictionary(m_env->path(QStringLiteral("dicts")));
+    m_fixture = std::make_unique<WindowFixture>();
+    m_dic = writeTestDictionary(m_fixture->env().path(QStringLiteral("dicts")));
 }
 
 void TstSpellingWindows::start(const QString &dictionary)
@@ -93,8 +88,7 @@ void TstSpellingWindows::start(const QString &dictionary)
 void TstSpellingWindows::cleanup()
 {
     m_main.reset();
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstSpellingWindows::commandsAreWired()
@@ -121,7 +115,7 @@ void TstSpellingWindows::f7ChangesTeh()
     TzkRichEdit *editor = m_main->editor();
     editor->loadText(QStringLiteral("hello teh world"));
     editor->setSelection(3, 0);
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     QTest::keyClick(editor->focusWidget(), Qt::Key_F7);
     TSpellingForm *dialog = form();
     QVERIFY(dialog);
@@ -136,7 +130,7 @@ void TstSpellingWindows::f7ChangesTeh()
     QTest::mouseClick(button(dialog, "ChangeButton"), Qt::LeftButton);
     QCOMPARE(editor->text(), QStringLiteral("hello the world"));
     QTRY_VERIFY(!form());
-    QCOMPARE(m_prompts->asked().last().text, QStringLiteral("The spelling check is complete."));
+    QCOMPARE(m_fixture->prompts().asked().last().text, QStringLiteral("The spelling check is complete."));
     // The caret is back where it was.
     QCOMPARE(editor->selStart(), 3);
     QCOMPARE(editor->selLength(), 0);
@@ -172,14 +166,14 @@ void TstSpellingWindows::buttonsFollowTheWordWhenActiveAgain()
     QTest::mouseClick(button(dialog, "CancelButton"), Qt::LeftButton);
     QTRY_VERIFY(!form());
     QCOMPARE(m_main->editor()->text(), QStringLiteral("teh"));
-    QCOMPARE(m_prompts->asked().size(), 0); // a cancelled check says nothing
+    QCOMPARE(m_fixture->prompts().asked().size(), 0); // a cancelled check says nothing
 }
 
 void TstSpellingWindows::repeatedWordAndNoSuggestions()
 {
     start(m_dic);
     m_main->editor()->loadText(QStringLiteral("the the qqqqqqqqq"));
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     m_main->action(QStringLiteral("CheckSpelling1"))->trigger();
     TSpellingForm *dialog = form();
     QVERIFY(dialog);
@@ -213,14 +207,14 @@ void TstSpellingWindows::repeatedWordAndNoSuggestions()
 
 void TstSpellingWindows::withoutDictionaryTheUserIsTold()
 {
-    start(m_env->path(QStringLiteral("gone/xx_XX.dic")));
-    m_prompts->answerMessage(MsgOk);
+    start(m_fixture->env().path(QStringLiteral("gone/xx_XX.dic")));
+    m_fixture->prompts().answerMessage(MsgOk);
     m_main->editor()->loadText(QStringLiteral("teh"));
     m_main->action(QStringLiteral("CheckSpelling1"))->trigger();
     QVERIFY(!form());
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked().first().icon, MsgIcon::Warning);
-    QVERIFY(m_prompts->asked().first().text.contains(QLatin1String("dictionary")));
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().first().icon, MsgIcon::Warning);
+    QVERIFY(m_fixture->prompts().asked().first().text.contains(QLatin1String("dictionary")));
     // Live marking is off and the status bar says so once.
     Speller *speller = m_main->findChild<Speller *>();
     QVERIFY(!speller->live()->isActive());
@@ -388,9 +382,9 @@ void TstSpellingWindows::optionsDialog()
     row->setCheckState(0, Qt::Checked);
     QVERIFY(speller->hasDictionary());
     // Locate Dictionaries: a folder of the user's; the row stays unticked.
-    const QString more = m_env->path(QStringLiteral("more"));
+    const QString more = m_fixture->env().path(QStringLiteral("more"));
     writeTestDictionary(more, QStringLiteral("de_DE"));
-    m_prompts->answerFolder(more);
+    m_fixture->prompts().answerFolder(more);
     list->topLevelItem(list->topLevelItemCount() - 1)->setCheckState(0, Qt::Checked);
     QVERIFY(speller->config().dictionaryFolders.contains(more));
     QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->checkState(0), Qt::Unchecked);
@@ -443,7 +437,7 @@ void TstSpellingWindows::customDictionaryListsAgree()
     };
     QStringList fresh;
     QStringList afterNew;
-    m_prompts->answerInput(QStringLiteral("mine"));
+    m_fixture->prompts().answerInput(QStringLiteral("mine"));
     {
         ModalWatcher watcher([&](QWidget *lists) {
             auto *list = lists->findChild<QListWidget *>(QStringLiteral("DictionaryList"));

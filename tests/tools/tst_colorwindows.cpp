@@ -2,9 +2,8 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "support/NamedChild.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "tools/ColGrabTracker.h"
 #include "tools/ColorSwatch.h"
 #include "tools/ColorToolsMenu.h"
@@ -68,15 +67,14 @@ private slots:
     void pickerWithNoWayTellsTheUser();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<TQLMain> m_main;
     TColTrans *open();
 };
 
 void TstColorWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings();
+    m_fixture = std::make_unique<WindowFixture>();
     TColTrans::rememberedPosition() = QPoint(-1, -1);
     m_main = std::make_unique<TQLMain>();
     m_main->setGeometry(100, 100, 700, 500);
@@ -88,7 +86,7 @@ void TstColorWindows::cleanup()
 {
     delete TColTrans::instance();
     m_main.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 TColTrans *TstColorWindows::open()

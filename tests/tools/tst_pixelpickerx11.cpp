@@ -1,9 +1,8 @@
 // The pixel picker on a real X11 display (a desktop test: a private X server with a window manager),
 // the pointer and the clicks sent through the X server with xdotool.
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 #include "tools/ColGrabTracker.h"
 #include "tools/ColorToolsMenu.h"
 #include "tools/PixelPicker.h"
@@ -72,7 +71,7 @@ private slots:
     void neverReadsItsOwnPicture();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<TQLMain> m_main;
     std::unique_ptr<Target> m_target;
     ColorToolsMenu *tools() const { return m_main->findChild<ColorToolsMenu *>(); }
@@ -87,8 +86,7 @@ void TstPixelPickerX11::initTestCase()
 void TstPixelPickerX11::init()
 {
     QCOMPARE(PixelPicker::availableWay(), PixelPicker::Way::X11);
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings();
+    m_fixture = std::make_unique<WindowFixture>(WindowFixture::Prompts::None);
     m_main = std::make_unique<TQLMain>();
     m_main->setGeometry(320, 300, 300, 160);
     m_main->show();
@@ -104,7 +102,7 @@ void TstPixelPickerX11::cleanup()
 {
     m_target.reset();
     m_main.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstPixelPickerX11::picksKnownPixel()

@@ -5,9 +5,8 @@
 #include "editor/zkRichEdit.h"
 #include "support/FixedBorder.h"
 #include "support/ModalDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "tools/Lorem.h"
 #include "tools/LoremText.h"
 #include "tools/SplitLinesDialog.h"
@@ -54,19 +53,18 @@ private slots:
     void splitCancelChangesNothing();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstTextToolsWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
+    m_fixture = std::make_unique<WindowFixture>();
     loremOptions() = LoremOptions();
-    settings() = Settings();
 }
 
 void TstTextToolsWindows::cleanup()
 {
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstTextToolsWindows::countBoxSizedAndCentred_data()

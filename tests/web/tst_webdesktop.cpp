@@ -3,11 +3,9 @@
 // it (as the dialog closes) shows here.
 #include "app/Document.h"
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 #include "web/DownloadHistory.h"
 #include "web/OpenURL.h"
 #include "web/WebCommands.h"
@@ -29,35 +27,26 @@ private slots:
     void enterOpensTheTypedLetterCase();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<WebPeer> m_http;
     std::unique_ptr<TQLMain> m_main;
 };
 
 void TstWebDesktop::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
+    m_fixture = std::make_unique<WindowFixture>();
     document() = DocumentModel{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
     m_http = std::make_unique<WebPeer>(QStringLiteral("webpeer.py"));
     QVERIFY(m_http->port());
-    m_main = std::make_unique<TQLMain>();
-    m_main->show();
-    m_main->activateWindow();
+    m_main = m_fixture->makeWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 }
 
 void TstWebDesktop::cleanup()
 {
     m_main.reset();
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
     m_http.reset();
-    SettingsStore::setInstanceFile(QString());
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstWebDesktop::enterOpensTheTypedLetterCase()

@@ -3,15 +3,13 @@
 #include "app/Document.h"
 #include "app/History.h"
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "controls/FileLbl.h"
 #include "editor/zkRichEdit.h"
 #include "platform/PasswordProtection.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "web/DownloadHistory.h"
 #include "web/FTPUpload.h"
 #include "web/FtpAccounts.h"
@@ -57,7 +55,6 @@ private slots:
     void dialogsShowWholeTexts();
 
 private:
-    QString panel0() const { return m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->text(); }
     WebCommands *commands() const { return m_main->findChild<WebCommands *>(QStringLiteral("WebCommands")); }
     /** Answers the next Open URL dialog with entry and OK. */
     static void typeAddress(const QString &entry);
@@ -69,19 +66,15 @@ private:
     std::unique_ptr<WebPeer> m_ftp;
     QString m_ftpRoot;
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<WebPeer> m_http;
     std::unique_ptr<TQLMain> m_main;
 };
 
 void TstWebWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
+    m_fixture = std::make_unique<WindowFixture>();
     document() = DocumentModel{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
     m_http = std::make_unique<WebPeer>(QStringLiteral("webpeer.py"));
     QVERIFY(m_http->port());
     m_main = std::make_unique<TQLMain>();
@@ -93,12 +86,9 @@ void TstWebWindows::init()
 void TstWebWindows::cleanup()
 {
     m_main.reset();
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
     m_http.reset();
     m_ftp.reset();
-    SettingsStore::setInstanceFile(QString());
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstWebWindows::typeAddress(const QString &entry)
@@ -140,7 +130,7 @@ void TstWebWindows::openFromWebMenuDownloads()
     QVERIFY(!m_main->editor()->isModified());
     QVERIFY(!m_main->editor()->isReadOnly());
     QVERIFY(menuItem->isEnabled());
-    QCOMPARE(panel0(), QString());
+    QCOMPARE(WindowFixture::panel(*m_main, 0), QString());
     QTRY_VERIFY(!commands()->progressWindow());
     QCOMPARE(DownloadHistory::load(SettingsStore::instance()), QStringList{entry});
 }
@@ -148,7 +138,7 @@ void TstWebWindows::openFromWebMenuDownloads()
 void TstWebWindows::trailingSlashAsksOnce()
 {
     const QString folder = m_http->url(QStringLiteral("http"), QStringLiteral("dir/"));
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     whenModal<TURLDlg>([folder](TURLDlg &first) {
         first.Edit1->setEditText(folder);
         whenModal<TURLDlg>([folder](TURLDlg &second) {
@@ -161,9 +151,9 @@ void TstWebWindows::trailingSlashAsksOnce()
         first.Button1->click();
     });
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("Document Name Required"));
-    QCOMPARE(m_prompts->asked()[0].text, QStringLiteral("Please enter a valid document name after the directory path.      "));
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked()[0].caption, QStringLiteral("Document Name Required"));
+    QCOMPARE(m_fixture->prompts().asked()[0].text, QStringLiteral("Please enter a valid document name after the directory path.      "));
     QTRY_COMPARE(document().fileName, QStringLiteral("%web%/page.html"));
 }
 
@@ -189,7 +179,7 @@ void TstWebWindows::enterOpensTheBoxText()
         QVERIFY(DownloadHistory::remember(QStringLiteral("127.0.0.1:%1/%2").arg(port, QLatin1String(path)), SettingsStore::instance()).ok());
     const bool folder = shown.endsWith(u'/');
     if (folder)
-        m_prompts->answerMessage(MsgOk);
+        m_fixture->prompts().answerMessage(MsgOk);
     whenModal<TURLDlg>([typed, shown, folder](TURLDlg &dialog) {
         // Typed into the box, which has the focus and hands the keys to its entry.
         QTest::keyClicks(dialog.Edit1, typed);
@@ -201,8 +191,8 @@ void TstWebWindows::enterOpensTheBoxText()
     });
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
     if (folder) {
-        QCOMPARE(m_prompts->asked().size(), 1);
-        QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("Document Name Required"));
+        QCOMPARE(m_fixture->prompts().asked().size(), 1);
+        QCOMPARE(m_fixture->prompts().asked()[0].caption, QStringLiteral("Document Name Required"));
         return;
     }
     QTRY_VERIFY(!commands()->transfer().isBusy());
@@ -212,11 +202,11 @@ void TstWebWindows::enterOpensTheBoxText()
 void TstWebWindows::failedDownloadReported()
 {
     m_main->editor()->setText(QStringLiteral("typed"));
-    m_prompts->answerMessage(MsgNo); // the save question before the new document
+    m_fixture->prompts().answerMessage(MsgNo); // the save question before the new document
     const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("status/404"));
     typeAddress(address);
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
-    QTRY_COMPARE(panel0(), QStringLiteral(" Download failed: 404 Not Found"));
+    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" Download failed: 404 Not Found"));
     QCOMPARE(m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->toolTip(), QStringLiteral("Download failed: 404 Not Found"));
     QCOMPARE(m_main->editor()->text(), QString());
     QCOMPARE(document().fileName, QStringLiteral("Untitled.txt"));
@@ -250,7 +240,7 @@ void TstWebWindows::closingTheWindowStopsTheTransfer()
 
 void TstWebWindows::startFtp()
 {
-    m_ftpRoot = m_env->path(QStringLiteral("ftproot"));
+    m_ftpRoot = m_fixture->env().path(QStringLiteral("ftproot"));
     QVERIFY(QDir().mkpath(m_ftpRoot));
     m_ftp = std::make_unique<WebPeer>(QStringLiteral("ftppeer.py"), QStringList{m_ftpRoot});
     QVERIFY(m_ftp->port());
@@ -301,11 +291,11 @@ void TstWebWindows::saveToWebWithNewAccount()
         dialog.butNext->click();
     });
     dropDownItem->trigger();
-    QCOMPARE(panel0(), QStringLiteral(" Saving 127.0.0.1/site/page.htm..."));
+    QCOMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" Saving 127.0.0.1/site/page.htm..."));
     QVERIFY(commands()->progressWindow());
     QCOMPARE(commands()->progressWindow()->windowTitle(), QStringLiteral("Save To Web"));
     QCOMPARE(commands()->progressWindow()->Label1->text(), QStringLiteral("Saving"));
-    QTRY_COMPARE(panel0(), QString());
+    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QString());
     QCOMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("site/page.htm"))), QByteArray("<p>caf\xe9</p>\r\n"));
     // The account was stored with its password sealed.
     const FtpAccount account = FtpAccounts::read(QStringLiteral("Peer"), SettingsStore::instance());
@@ -335,7 +325,7 @@ void TstWebWindows::saveToWebWithStoredAccount()
     });
     m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
     QTRY_COMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("dir/page.html"))), QByteArray("page"));
-    QTRY_COMPARE(panel0(), QString());
+    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QString());
 }
 
 void TstWebWindows::wrongPasswordKeepsTheAccount()
@@ -348,7 +338,7 @@ void TstWebWindows::wrongPasswordKeepsTheAccount()
         dialog.butNext->click();
     });
     m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
-    QTRY_COMPARE(panel0(), QStringLiteral(" Upload failed"));
+    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" Upload failed"));
     QVERIFY(!commands()->progressWindow());
     QVERIFY(FtpAccounts::exists(QStringLiteral("Peer"), SettingsStore::instance()));
     QVERIFY(!QFile::exists(QDir(m_ftpRoot).filePath(QStringLiteral("page.htm"))));
@@ -362,15 +352,15 @@ void TstWebWindows::refusedPathKeepsTheWizard()
                         QStringLiteral("ann"), QString()},
                        SettingsStore::instance());
     m_main->editor()->setText(QStringLiteral("page"));
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     whenModal<TFTPUpDlg>([this](TFTPUpDlg &dialog) {
         dialog.butNext->click();
         QVERIFY(dialog.edPW->isEnabled());
         dialog.edPW->setText(QStringLiteral("s3cret pass"));
         dialog.edUp->setText(QStringLiteral("site/"));
         dialog.butNext->click();
-        QCOMPARE(m_prompts->asked().size(), 1);
-        QCOMPARE(m_prompts->asked()[0].text, QStringLiteral("The upload path must end with a file name.      "));
+        QCOMPARE(m_fixture->prompts().asked().size(), 1);
+        QCOMPARE(m_fixture->prompts().asked()[0].text, QStringLiteral("The upload path must end with a file name.      "));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.PC->currentIndex(), 2);
         QCOMPARE(dialog.edUp->selectedText(), QStringLiteral("site/"));
@@ -381,7 +371,7 @@ void TstWebWindows::refusedPathKeepsTheWizard()
     });
     m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
     QTRY_COMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("site/page.htm"))), QByteArray("page"));
-    QTRY_COMPARE(panel0(), QString());
+    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QString());
 }
 
 void TstWebWindows::nextFollowsRememberPassword()

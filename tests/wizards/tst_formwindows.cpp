@@ -6,12 +6,10 @@
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
-#include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
 #include "support/ModalDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "web/SafeWebPage.h"
 #include "wizards/FrmAddRB.h"
 #include "wizards/FrmArea.h"
@@ -101,41 +99,24 @@ private slots:
     void textsFitInAWideFont();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow();
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstFormWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
+    m_fixture = std::make_unique<WindowFixture>();
     resetAutoCompLists();
-    m_prompts = std::make_unique<ScriptedPrompts>();
 }
 
 void TstFormWindows::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
-}
-
-std::unique_ptr<TQLMain> TstFormWindows::makeWindow()
-{
-    auto window = std::make_unique<TQLMain>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("main window not active");
-    return window;
+    m_fixture.reset();
 }
 
 void TstFormWindows::insertMenuItem()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QAction *form = window->action(QStringLiteral("Form1"));
     QVERIFY(form);
     QCOMPARE(form->text(), QStringLiteral("&Form..."));
@@ -148,7 +129,7 @@ void TstFormWindows::insertMenuItem()
 void TstFormWindows::enterIsNextAndFinishInserts()
 {
     settings().lowercaseTags = true;
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     marked::load(*window->editor(), QStringLiteral("ab[xy]cd"));
     whenModal<TFrmWizard>([main = window.get()](TFrmWizard &wizard) {
         QCOMPARE(wizard.parentWidget(), static_cast<QWidget *>(main));
@@ -183,7 +164,7 @@ void TstFormWindows::enterIsNextAndFinishInserts()
 
 void TstFormWindows::cancelInsertsNothing()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     marked::load(*window->editor(), QStringLiteral("a[b]c"));
     whenModal<TFrmWizard>([](TFrmWizard &wizard) {
         wizard.butNextClick();
@@ -418,13 +399,13 @@ void TstFormWindows::selectListDialogs()
 {
     QWidget owner;
     TFrmSelect select(&owner);
-    m_prompts->answerInput(QStringLiteral("Red"));
-    m_prompts->answerInput(std::nullopt);
-    m_prompts->answerInput(QString());
+    m_fixture->prompts().answerInput(QStringLiteral("Red"));
+    m_fixture->prompts().answerInput(std::nullopt);
+    m_fixture->prompts().answerInput(QString());
     for (int i = 0; i < 3; ++i)
         select.Button3Click();
-    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Add List Item"));
-    QCOMPARE(m_prompts->asked().first().text, QStringLiteral("Enter text for the new list item"));
+    QCOMPARE(m_fixture->prompts().asked().first().caption, QStringLiteral("Add List Item"));
+    QCOMPARE(m_fixture->prompts().asked().first().text, QStringLiteral("Enter text for the new list item"));
     QCOMPARE(select.Box->count(), 2); // the empty text counts, the cancelled one does not
     select.Box->clearSelection();
     select.Button4Click();

@@ -7,12 +7,10 @@
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
-#include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
 #include "support/ModalDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "wizards/FrameWizard.h"
 #include "wizards/NumberBox.h"
 #include "wizards/TableEdit.h"
@@ -54,24 +52,18 @@ private slots:
     void textsFitInAWideFont();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstFrameWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
+    m_fixture = std::make_unique<WindowFixture>();
     resetAutoCompLists();
-    m_prompts = std::make_unique<ScriptedPrompts>();
 }
 
 void TstFrameWindows::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstFrameWindows::insertMenuItem()
@@ -298,22 +290,22 @@ void TstFrameWindows::browseAsksForABaseFolderOnce()
     QVERIFY(wizard.baseFolder().isEmpty());
     wizard.bNextClick();
     wizard.bNextClick();
-    const QString site = m_env->path(QStringLiteral("site"));
+    const QString site = m_fixture->env().path(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(site + QStringLiteral("/pages")));
 
-    m_prompts->answerFolder(std::nullopt); // cancelled: nothing changes
+    m_fixture->prompts().answerFolder(std::nullopt); // cancelled: nothing changes
     wizard.SP2Click();
     QCOMPARE(wizard.RowEditor.url->text(), QString());
-    m_prompts->answerFolder(site);
-    m_prompts->answerFile(site + QStringLiteral("/pages/a.htm"));
+    m_fixture->prompts().answerFolder(site);
+    m_fixture->prompts().answerFile(site + QStringLiteral("/pages/a.htm"));
     wizard.SP2Click();
     QCOMPARE(wizard.baseFolder(), site + QStringLiteral("/"));
     QCOMPARE(wizard.RowEditor.url->text(), QStringLiteral("pages/a.htm"));
-    m_prompts->answerFile(QString()); // cancelled: the address stays
+    m_fixture->prompts().answerFile(QString()); // cancelled: the address stays
     QTest::keyClick(&wizard, Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(wizard.RowEditor.url->text(), QStringLiteral("pages/a.htm"));
 
-    const QList<ScriptedPrompts::Asked> &asked = m_prompts->asked();
+    const QList<ScriptedPrompts::Asked> &asked = m_fixture->prompts().asked();
     QCOMPARE(asked.size(), 4);
     QCOMPARE(asked[0].kind, QStringLiteral("folder"));
     QVERIFY(asked[0].caption.startsWith(QStringLiteral("The current document hasn't been saved.")));
@@ -326,7 +318,7 @@ void TstFrameWindows::browseAsksForABaseFolderOnce()
 
 void TstFrameWindows::browseBesideASavedDocument()
 {
-    const QString site = m_env->path(QStringLiteral("site"));
+    const QString site = m_fixture->env().path(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(site + QStringLiteral("/frames")));
     QFile page(site + QStringLiteral("/frames/index.htm"));
     QVERIFY(page.open(QIODevice::WriteOnly));
@@ -336,10 +328,10 @@ void TstFrameWindows::browseBesideASavedDocument()
     QCOMPARE(wizard.baseFolder(), site + QStringLiteral("/frames/"));
     wizard.bNextClick();
     wizard.bNextClick();
-    m_prompts->answerFile(site + QStringLiteral("/menu.htm"));
+    m_fixture->prompts().answerFile(site + QStringLiteral("/menu.htm"));
     wizard.RowEditor.browse->click();
     QCOMPARE(wizard.RowEditor.url->text(), QStringLiteral("../menu.htm"));
-    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
 }
 
 void TstFrameWindows::helpFollowsPage()

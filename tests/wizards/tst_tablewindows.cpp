@@ -4,12 +4,10 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
-#include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
 #include "support/ModalWatcher.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "wizards/ColorBox.h"
 #include "wizards/NumberBox.h"
 #include "wizards/StepBox.h"
@@ -67,36 +65,19 @@ private slots:
     void accessKeysReachTheirBoxes();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow();
     TTableDlg *openPicker(TQLMain &window);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 void TstTableWindows::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_fixture = std::make_unique<WindowFixture>();
 }
 
 void TstTableWindows::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
-}
-
-std::unique_ptr<TQLMain> TstTableWindows::makeWindow()
-{
-    auto window = std::make_unique<TQLMain>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("main window not active");
-    return window;
+    m_fixture.reset();
 }
 
 TTableDlg *TstTableWindows::openPicker(TQLMain &window)
@@ -110,7 +91,7 @@ TTableDlg *TstTableWindows::openPicker(TQLMain &window)
 
 void TstTableWindows::insertMenuItems()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     const QList<QAction *> items = window->menu(TopMenu::Insert)->actions();
     QVERIFY(items.size() >= 4);
     QCOMPARE(items[0]->objectName(), QStringLiteral("QuickTable1"));
@@ -130,7 +111,7 @@ void TstTableWindows::insertMenuItems()
 void TstTableWindows::quickTablePickInserts()
 {
     settings().lowercaseTags = true;
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     marked::load(*window->editor(), QStringLiteral("ab[xy]cd"));
     QPointer<TTableDlg> picker = openPicker(*window);
     QVERIFY(picker);
@@ -158,7 +139,7 @@ void TstTableWindows::quickTableClosesWithoutInserting_data()
 void TstTableWindows::quickTableClosesWithoutInserting()
 {
     QFETCH(QString, how);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     marked::load(*window->editor(), QStringLiteral("ab|"));
     QPointer<TTableDlg> picker = openPicker(*window);
     QVERIFY(picker);
@@ -196,7 +177,7 @@ void TstTableWindows::quickTableKeptOnScreen()
 
 void TstTableWindows::wizardFinishInsertsAtCaret()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     marked::load(*window->editor(), QStringLiteral("ab|cd"));
     QStringList shown; // page, Previous enabled, then page and caption after Next
     ModalWatcher watcher([&shown](QWidget *dialog) {
@@ -225,7 +206,7 @@ void TstTableWindows::wizardFinishInsertsAtCaret()
 
 void TstTableWindows::wizardCancelInsertsNothing()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     marked::load(*window->editor(), QStringLiteral("a[b]c"));
     ModalWatcher watcher([](QWidget *dialog) {
         if (auto *wizard = qobject_cast<TTableWizard *>(dialog))
@@ -281,15 +262,15 @@ void TstTableWindows::wizardColourBox()
 {
     QWidget owner;
     TTableWizard wizard(&owner);
-    m_prompts->answerColor(0x0080FF); // red FF, green 80, blue 00
-    m_prompts->answerColor(std::nullopt);
+    m_fixture->prompts().answerColor(0x0080FF); // red FF, green 80, blue 00
+    m_fixture->prompts().answerColor(std::nullopt);
     wizard.BgCol->setText(QStringLiteral("#102030"));
     wizard.BgCol->button()->click();
     QCOMPARE(wizard.BgCol->text(), QStringLiteral("FF8000"));
     wizard.BgCol->button()->click(); // cancelled: the text stays
     QCOMPARE(wizard.BgCol->text(), QStringLiteral("FF8000"));
-    QCOMPARE(m_prompts->asked().size(), 2);
-    QCOMPARE(m_prompts->asked()[0].kind, QStringLiteral("color"));
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
+    QCOMPARE(m_fixture->prompts().asked()[0].kind, QStringLiteral("color"));
 }
 
 void TstTableWindows::colourBoxFromTheKeyboard()
@@ -305,20 +286,20 @@ void TstTableWindows::colourBoxFromTheKeyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box->button()));
     }
-    m_prompts->answerColor(0x0000FF);
+    m_fixture->prompts().answerColor(0x0000FF);
     QTest::keyClick(wizard.LCol->button(), Qt::Key_Space);
     QCOMPARE(wizard.LCol->text(), QStringLiteral("FF0000"));
     // Alt+Down and F4 in the text open it too.
-    m_prompts->answerColor(0x00FF00);
-    m_prompts->answerColor(0xFF0000);
+    m_fixture->prompts().answerColor(0x00FF00);
+    m_fixture->prompts().answerColor(0xFF0000);
     QTest::keyClick(wizard.BgCol->edit(), Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(wizard.BgCol->text(), QStringLiteral("00FF00"));
     QTest::keyClick(wizard.BgCol->edit(), Qt::Key_F4);
     QCOMPARE(wizard.BgCol->text(), QStringLiteral("0000FF"));
-    QCOMPARE(m_prompts->asked().size(), 3);
+    QCOMPARE(m_fixture->prompts().asked().size(), 3);
     // A plain Down is no colour dialog.
     QTest::keyClick(wizard.BgCol->edit(), Qt::Key_Down);
-    QCOMPARE(m_prompts->asked().size(), 3);
+    QCOMPARE(m_fixture->prompts().asked().size(), 3);
     QVERIFY(wizard.LCol->button()->toolTip().contains(QStringLiteral("Alt+Down")));
 }
 
