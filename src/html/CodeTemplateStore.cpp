@@ -108,13 +108,13 @@ QString CodeTemplateStore::code(const QString &section) const
     return m_file.readString(section, kCodeKey).value_or(QString());
 }
 
-IniWriteResult CodeTemplateStore::write(const QString &keyword, const QString &description,
+Result<void> CodeTemplateStore::write(const QString &keyword, const QString &description,
                                         const QString &storedCode)
 {
     return m_file.writeString(codetemp::sectionName(keyword, description), kCodeKey, storedCode);
 }
 
-IniWriteResult CodeTemplateStore::erase(const QString &keyword, const QString &description)
+Result<void> CodeTemplateStore::erase(const QString &keyword, const QString &description)
 {
     return m_file.eraseSection(codetemp::sectionName(keyword, description));
 }
@@ -169,7 +169,7 @@ bool expandCodeTemplate(EditingInterface &editor, const CodeTemplateStore &store
 std::optional<CodeTemplate> editTemplateUntilStored(
     TemplateFields fields, bool editing, const TemplateEditor &edit,
     const std::function<bool(const QString &keyword)> &keywordTaken,
-    const std::function<IniWriteResult(const CodeTemplate &)> &store, PromptService &prompts)
+    const std::function<Result<void>(const CodeTemplate &)> &store, PromptService &prompts)
 {
     const QString blanks = QStringLiteral("      ");
     while (edit(fields, editing)) {
@@ -184,24 +184,24 @@ std::optional<CodeTemplate> editTemplateUntilStored(
             fields.keyword.clear();
             continue;
         }
-        const IniWriteResult written = store(made);
-        if (written.ok)
+        const Result<void> written = store(made);
+        if (written.ok())
             return made;
         prompts.message(QStringLiteral("Code Templates"),
-                        QStringLiteral("The code template could not be saved.") + blanks + kCrLf + written.error
+                        QStringLiteral("The code template could not be saved.") + blanks + kCrLf + written.error()
                             + blanks,
                         MsgIcon::Warning, MsgOk);
     }
     return std::nullopt;
 }
 
-IniWriteResult replaceTemplate(CodeTemplateStore &store, const CodeTemplate &old, const CodeTemplate &now)
+Result<void> replaceTemplate(CodeTemplateStore &store, const CodeTemplate &old, const CodeTemplate &now)
 {
-    const IniWriteResult written = store.write(now.keyword, now.description, now.code);
+    const Result<void> written = store.write(now.keyword, now.description, now.code);
     const bool sameSection = codetemp::sectionName(old.keyword, old.description)
                                  .compare(codetemp::sectionName(now.keyword, now.description), Qt::CaseInsensitive)
                              == 0;
-    if (!written.ok || sameSection)
+    if (!written.ok() || sameSection)
         return written;
     return store.erase(old.keyword, old.description);
 }

@@ -66,8 +66,8 @@ public:
     /** The stored code of a section, cut to kMaxCodeLength; empty when missing. */
     QString code(const QString &section) const;
 
-    IniWriteResult write(const QString &keyword, const QString &description, const QString &storedCode);
-    IniWriteResult erase(const QString &keyword, const QString &description);
+    Result<void> write(const QString &keyword, const QString &description, const QString &storedCode);
+    Result<void> erase(const QString &keyword, const QString &description);
 
 private:
     IniFile m_file;
@@ -102,10 +102,10 @@ using TemplateEditor = std::function<bool(TemplateFields &fields, bool editing)>
 std::optional<CodeTemplate> editTemplateUntilStored(
     TemplateFields fields, bool editing, const TemplateEditor &edit,
     const std::function<bool(const QString &keyword)> &keywordTaken,
-    const std::function<IniWriteResult(const CodeTemplate &)> &store, PromptService &prompts);
+    const std::function<Result<void>(const CodeTemplate &)> &store, PromptService &prompts);
 
 /**
  * Stores an edited template in place of the old one: written under its new section, the old
  * section then erased (when the name changed), so a failed write loses neither.
  */
-IniWriteResult replaceTemplate(CodeTemplateStore &store, const CodeTemplate &old, const CodeTemplate &now);
+Result<void> replaceTemplate(CodeTemplateStore &store, const CodeTemplate &old, const CodeTemplate &now);

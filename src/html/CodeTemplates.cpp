@@ -224,10 +224,10 @@ void TCTemp::butDeleteClick()
                           MsgIcon::Question, MsgYes | MsgNo)
         != MsgYes)
         return;
-    const IniWriteResult erased = m_store.erase(entry.keyword, entry.description);
-    if (!erased.ok) {
+    const Result<void> erased = m_store.erase(entry.keyword, entry.description);
+    if (!erased.ok()) {
         prompts().message(QStringLiteral("Code Templates"),
-                          QStringLiteral("The code template could not be deleted.      \r\n") + erased.error
+                          QStringLiteral("The code template could not be deleted.      \r\n") + erased.error()
                               + QStringLiteral("      "),
                           MsgIcon::Warning, MsgOk);
         return;

@@ -222,62 +222,59 @@ QByteArray encodeIniBytes(const IniDocument &document, const TextFormat &format)
     return bytes;
 }
 
-IniFile::Loaded IniFile::load() const
+Result<IniText> IniFile::load() const
 {
-    Loaded loaded;
-    loaded.format = TextFormat{TextEncoding::Utf8, false, LineBreak::CrLf};
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        loaded.error = file.exists() ? file.errorString() : QString();
-        return loaded;
+        if (file.exists())
+            return Failure{file.errorString()};
+        return IniText{IniDocument(), TextFormat{TextEncoding::Utf8, false, LineBreak::CrLf}};
     }
-    IniText read = decodeIniBytes(file.readAll());
-    loaded.document = std::move(read.document);
-    loaded.format = read.format;
-    return loaded;
+    return decodeIniBytes(file.readAll());
 }
 
-IniWriteResult IniFile::save(const IniDocument &document, const TextFormat &format)
+Result<void> IniFile::save(const IniDocument &document, const TextFormat &format)
 {
     const QByteArray bytes = encodeIniBytes(document, format);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
+        return Failure{file.errorString()};
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return {false, file.errorString()};
-    return {true, QString()};
+        return Failure{file.errorString()};
+    return {};
 }
 
 IniDocument IniFile::read() const
 {
-    return load().document;
+    const Result<IniText> loaded = load();
+    return loaded ? loaded.value().document : IniDocument();
 }
 
 QStringList IniFile::sectionNames() const
 {
-    return load().document.sectionNames();
+    return read().sectionNames();
 }
 
 std::optional<QString> IniFile::readString(const QString &section, const QString &key) const
 {
-    return load().document.readString(section, key);
+    return read().readString(section, key);
 }
 
-IniWriteResult IniFile::writeString(const QString &section, const QString &key, const QString &value)
+Result<void> IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Loaded loaded = load();
-    if (!loaded.error.isEmpty())
-        return {false, loaded.error};
-    loaded.document.writeString(section, key, value);
-    return save(loaded.document, loaded.format);
+    Result<IniText> loaded = load();
+    if (!loaded)
+        return Failure{loaded.error()};
+    loaded.value().document.writeString(section, key, value);
+    return save(loaded.value().document, loaded.value().format);
 }
 
-IniWriteResult IniFile::eraseSection(const QString &section)
+Result<void> IniFile::eraseSection(const QString &section)
 {
-    Loaded loaded = load();
-    if (!loaded.error.isEmpty())
-        return {false, loaded.error};
-    if (!loaded.document.eraseSection(section))
-        return {true, QString()};
-    return save(loaded.document, loaded.format);
+    Result<IniText> loaded = load();
+    if (!loaded)
+        return Failure{loaded.error()};
+    if (!loaded.value().document.eraseSection(section))
+        return {};
+    return save(loaded.value().document, loaded.value().format);
 }

@@ -76,13 +76,6 @@ IniText decodeIniBytes(QByteArray bytes);
 /** The bytes IniFile writes for the document in the format (ÿ as the byte 0xFF). */
 QByteArray encodeIniBytes(const IniDocument &document, const TextFormat &format);
 
-/** Outcome of a write: the system's error text when it failed. */
-struct IniWriteResult
-{
-    bool ok = false;
-    QString error;
-};
-
 /**
  * An INI file on disk, used like the profile routines: every call reads the file afresh and every
  * write rewrites it at once (atomically; a failed write leaves the file as it was and reports the
@@ -104,19 +97,15 @@ public:
     IniDocument read() const;
     QStringList sectionNames() const;
     std::optional<QString> readString(const QString &section, const QString &key) const;
-    IniWriteResult writeString(const QString &section, const QString &key, const QString &value);
+    /** A failure carries the system's error text. */
+    Result<void> writeString(const QString &section, const QString &key, const QString &value);
     /** Erasing a section that does not exist writes nothing and succeeds. */
-    IniWriteResult eraseSection(const QString &section);
+    Result<void> eraseSection(const QString &section);
 
 private:
-    struct Loaded
-    {
-        IniDocument document;
-        TextFormat format;
-        QString error; // set when the file exists but cannot be read: writing then would lose it
-    };
-    Loaded load() const;
-    IniWriteResult save(const IniDocument &document, const TextFormat &format);
+    /** A missing file reads as empty; one that exists but cannot be read fails, so it is never written over. */
+    Result<IniText> load() const;
+    Result<void> save(const IniDocument &document, const TextFormat &format);
 
     QString m_path;
 };

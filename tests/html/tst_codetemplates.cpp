@@ -185,8 +185,8 @@ void TstCodeTemplates::fileRoundTrip()
     QVERIFY(store.templates().isEmpty());
     const QString code = codetemp::storedCode(QStringLiteral("<TABLE>\r\n<TR><TD>|</TD></TR>\n</TABLE>"));
     QCOMPARE(code, kTable);
-    QVERIFY(store.write(QStringLiteral("TABLE"), QStringLiteral("Table à deux"), code).ok);
-    QVERIFY(store.write(QStringLiteral("BR"), QStringLiteral("Break"), QStringLiteral("<BR>")).ok);
+    QVERIFY(store.write(QStringLiteral("TABLE"), QStringLiteral("Table à deux"), code).ok());
+    QVERIFY(store.write(QStringLiteral("BR"), QStringLiteral("Break"), QStringLiteral("<BR>")).ok());
 
     // One value per line, the line breaks of the code as the byte 255, the rest UTF-8.
     QCOMPARE(TestEnv::readFile(store.path()),
@@ -200,7 +200,7 @@ void TstCodeTemplates::fileRoundTrip()
     QCOMPARE(codetemp::editableCode(read.at(0).code),
              QStringLiteral("<TABLE>\r\n<TR><TD>|</TD></TR>\r\n</TABLE>"));
 
-    QVERIFY(store.erase(QStringLiteral("TABLE"), QStringLiteral("Table à deux")).ok);
+    QVERIFY(store.erase(QStringLiteral("TABLE"), QStringLiteral("Table à deux")).ok());
     QCOMPARE(TestEnv::readFile(store.path()), QByteArray("[BR|Break]\r\nCode=<BR>\r\n"));
 }
 
@@ -215,7 +215,7 @@ void TstCodeTemplates::handWrittenSingleByteFile()
     QCOMPARE(read.at(0).description, QStringLiteral("Paragraphe étendu"));
     QCOMPARE(codetemp::editableCode(read.at(0).code), QStringLiteral("<P>\r\n|\r\n</P>"));
 
-    QVERIFY(store.write(QStringLiteral("B"), QStringLiteral("Gras"), QStringLiteral("<B>|</B>")).ok);
+    QVERIFY(store.write(QStringLiteral("B"), QStringLiteral("Gras"), QStringLiteral("<B>|</B>")).ok());
     QCOMPARE(TestEnv::readFile(path),
              QByteArray("; mine\n[P|Paragraphe \xe9tendu]\nCode = <P>\xff|\xff</P>\n[B|Gras]\nCode=<B>|</B>\n"));
 }
@@ -225,9 +225,9 @@ void TstCodeTemplates::failedWriteReportsTheSystemError()
     // A folder that cannot hold the file (a plain file stands where the folder should be).
     m_env->writeFile(QStringLiteral("blocked"), "not a folder");
     CodeTemplateStore store(m_env->path(QStringLiteral("blocked/codetemp.dat")));
-    const IniWriteResult result = store.write(QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("x"));
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    const Result<void> result = store.write(QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("x"));
+    QVERIFY(!result.ok());
+    QVERIFY(!result.error().isEmpty());
 }
 
 void TstCodeTemplates::sectionsAndKeywords()
