@@ -36,14 +36,14 @@ void copyToNewWindow(int megabytes)
         environment.insert(QLatin1String(HandOver::kHandOverVariable), path);
         child.setProcessEnvironment(environment);
         child.start(QStringLiteral(QUILLO_BINARY), arguments);
-        return child.waitForStarted() ? QString() : child.errorString();
+        return child.waitForStarted() ? Result<void>() : Result<void>(Failure{child.errorString()});
     };
     QElapsedTimer clock;
     clock.start();
-    const QString error = HandOver::selectionToNewWindow(starter, editor, false, 0, 0);
+    const Result<void> started = HandOver::selectionToNewWindow(starter, editor, false, 0, 0);
     const double free = clock.nsecsElapsed() / 1e9;
-    if (!error.isEmpty())
-        qFatal("new window not started: %s", qPrintable(error));
+    if (!started)
+        qFatal("new window not started: %s", qPrintable(started.error()));
     const qint64 bytes = QFileInfo(handOver).size();
     bench::report(QStringLiteral("copy to new window %1 MB: source window free again").arg(megabytes), bytes, free);
 

@@ -31,7 +31,7 @@ QStringList newWindowArguments(int left, int top)
     return {QStringLiteral("-n"), QString::number(left + 20), QString::number(top + 20)};
 }
 
-QString startProgram(const QStringList &arguments, const QString &handOverPath)
+Result<void> startProgram(const QStringList &arguments, const QString &handOverPath)
 {
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
@@ -42,88 +42,78 @@ QString startProgram(const QStringList &arguments, const QString &handOverPath)
     else
         environment.insert(QLatin1String(kHandOverVariable), handOverPath);
     process.setProcessEnvironment(environment);
-    return process.startDetached() ? QString() : process.errorString();
+    if (!process.startDetached())
+        return Failure{process.errorString()};
+    return {};
 }
 
-Written writeFile(const QString &crlfText)
+Result<QString> writeFile(const QString &crlfText)
 {
-    Written result;
     QTemporaryFile file(AppPaths::dataFolder() + QLatin1Char('/') + kPrefix + QStringLiteral("XXXXXX") + kSuffix);
     file.setAutoRemove(false);
-    if (!file.open()) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (!file.open())
+        return Failure{file.errorString()};
     const QByteArray bytes = normalizeLines(crlfText).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        result.error = file.errorString();
+        const QString error = file.errorString();
         file.remove();
-        return result;
+        return Failure{error};
     }
     file.close();
-    result.path = file.fileName();
-    return result;
+    return file.fileName();
 }
 
-Read readFile(const QString &path)
+Result<QString> readFile(const QString &path)
 {
-    Read result;
     const QFileInfo info(path);
     const QString folder = QFileInfo(AppPaths::dataFolder()).canonicalFilePath();
     const QString name = info.fileName();
     if (!info.isAbsolute() || folder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != folder
-        || !name.startsWith(kPrefix) || !name.endsWith(kSuffix)) {
-        result.error = QStringLiteral("not a hand-over file of this program");
-        return result;
-    }
+        || !name.startsWith(kPrefix) || !name.endsWith(kSuffix))
+        return Failure{QStringLiteral("not a hand-over file of this program")};
     // O_NOFOLLOW: a symlink put in the file's place is refused, not followed.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.error = fd < 0 ? qt_error_string(errno) : QStringLiteral("not a regular file");
+        const QString error = fd < 0 ? qt_error_string(errno) : QStringLiteral("not a regular file");
         if (fd >= 0)
             ::close(fd);
-        return result;
+        return Failure{error};
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        result.error = file.errorString();
-        return result;
+        return Failure{file.errorString()};
     }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return Failure{file.errorString()};
     QStringDecoder decode(QStringDecoder::Utf8);
-    result.text = normalizeLines(decode(bytes));
-    result.ok = true;
-    return result;
+    return normalizeLines(decode(bytes));
 }
 
-QString startNewWindow(const Starter &starter, int left, int top)
+Result<void> startNewWindow(const Starter &starter, int left, int top)
 {
     if (starter.beforeStart)
         starter.beforeStart();
     return starter.launch(newWindowArguments(left, top), QString());
 }
 
-QString selectionToNewWindow(const Starter &starter, EditingInterface &editor, bool cut, int left, int top)
+Result<void> selectionToNewWindow(const Starter &starter, EditingInterface &editor, bool cut, int left, int top)
 {
-    const Written written = writeFile(editor.selectedText());
-    if (written.path.isEmpty())
-        return QStringLiteral("The selected text could not be handed over: ") + written.error;
+    const Result<QString> written = writeFile(editor.selectedText());
+    if (!written)
+        return Failure{QStringLiteral("The selected text could not be handed over: ") + written.error()};
     if (starter.beforeStart)
         starter.beforeStart();
-    const QString error = starter.launch(newWindowArguments(left, top), written.path);
-    if (!error.isEmpty()) {
-        QFile::remove(written.path);
-        return error;
+    const Result<void> started = starter.launch(newWindowArguments(left, top), written.value());
+    if (!started) {
+        QFile::remove(written.value());
+        return started;
     }
     if (cut)
         replaceSelection(editor, QString());
-    return QString();
+    return {};
 }
 
 } // namespace HandOver

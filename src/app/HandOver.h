@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,34 +24,23 @@ QStringList newWindowArguments(int left, int top);
 
 /**
  * Starts the program with the arguments; handOverPath is put into the new process's environment,
- * or removed from it when empty. Returns the error text, empty when the process started.
+ * or removed from it when empty. Fails with the error text when the process did not start.
  */
-using Launcher = std::function<QString(const QStringList &arguments, const QString &handOverPath)>;
+using Launcher = std::function<Result<void>(const QStringList &arguments, const QString &handOverPath)>;
 /** The program itself, detached. */
-QString startProgram(const QStringList &arguments, const QString &handOverPath);
+Result<void> startProgram(const QStringList &arguments, const QString &handOverPath);
 
-struct Written
-{
-    QString path;  // empty on failure
-    QString error;
-};
 /**
  * Writes the text (CR LF breaks, a break added at the end when it has none) as UTF-8 to a new file
- * of its own in the data folder, complete and closed when this returns.
+ * of its own in the data folder, complete and closed when this returns; gives its path.
  */
-Written writeFile(const QString &crlfText);
+Result<QString> writeFile(const QString &crlfText);
 
-struct Read
-{
-    bool ok = false;
-    QString text; // CR LF breaks
-    QString error;
-};
 /**
- * Reads a hand-over file: only a regular file directly inside the data folder, named as
- * writeFile names them, and never through a symlink.
+ * Reads a hand-over file (its text with CR LF breaks): only a regular file directly inside the
+ * data folder, named as writeFile names them, and never through a symlink.
  */
-Read readFile(const QString &path);
+Result<QString> readFile(const QString &path);
 
 /** What starting a window needs besides the launcher: written first (history, AutoComplete lists). */
 struct Starter
@@ -58,14 +49,14 @@ struct Starter
     std::function<void()> beforeStart;
 };
 
-/** New Window: an empty document in a new process. The error text, empty when it started. */
-QString startNewWindow(const Starter &starter, int left, int top);
+/** New Window: an empty document in a new process. */
+Result<void> startNewWindow(const Starter &starter, int left, int top);
 
 /**
  * Copy To New Window (cut: Cut To New Window): the selection goes to a new process through a
  * hand-over file; cut removes it (one undo step) only once the process has started. On failure
- * the file is removed, the selection stays and the error text is returned.
+ * the file is removed, the selection stays and the failure carries the error text.
  */
-QString selectionToNewWindow(const Starter &starter, EditingInterface &editor, bool cut, int left, int top);
+Result<void> selectionToNewWindow(const Starter &starter, EditingInterface &editor, bool cut, int left, int top);
 
 } // namespace HandOver

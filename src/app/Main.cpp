@@ -714,12 +714,12 @@ bool TQLMain::takeHandOver()
 {
     if (m_handOverPath.isEmpty())
         return false;
-    const HandOver::Read read = HandOver::readFile(m_handOverPath);
-    if (!read.ok) {
-        showStatus(QStringLiteral(" The text handed over could not be read: ") + read.error);
+    const Result<QString> read = HandOver::readFile(m_handOverPath);
+    if (!read) {
+        showStatus(QStringLiteral(" The text handed over could not be read: ") + read.error());
         return false;
     }
-    m_docs.takeHandOver(read.text);
+    m_docs.takeHandOver(read.value());
     QFile::remove(m_handOverPath);
     return true;
 }

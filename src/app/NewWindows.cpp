@@ -49,10 +49,10 @@ HandOver::Starter TNewWindows::starter() const
     return starter;
 }
 
-void TNewWindows::report(const QString &error)
+void TNewWindows::report(const Result<void> &started)
 {
-    if (!error.isEmpty())
-        prompts().message(QStringLiteral("Vantor Quillo"), QStringLiteral("A new window could not be started.\n\n") + error,
+    if (!started)
+        prompts().message(QStringLiteral("Vantor Quillo"), QStringLiteral("A new window could not be started.\n\n") + started.error(),
                           MsgIcon::Warning, MsgOk);
 }
 

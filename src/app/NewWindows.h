@@ -26,7 +26,7 @@ public:
 
 private:
     HandOver::Starter starter() const;
-    void report(const QString &error);
+    void report(const Result<void> &started);
 
     FeatureHost &m_main;
 };

@@ -18,15 +18,17 @@ namespace {
 
 const QString kObjectName = QStringLiteral("Recovery");
 
-/** Starts the program again, told to show the recovery file id; the error text, empty when started. */
-QString startRecoveryWindow(const QString &id)
+/** Starts the program again, told to show the recovery file id. */
+Result<void> startRecoveryWindow(const QString &id)
 {
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(TRecovery::kRecoverVariable), id);
     process.setProcessEnvironment(environment);
-    return process.startDetached() ? QString() : process.errorString();
+    if (!process.startDetached())
+        return Failure{process.errorString()};
+    return {};
 }
 
 } // namespace

@@ -62,12 +62,12 @@ void recover(RecoveryFolder &folder, RecoverySession &session, const QList<Recov
             here = false;
             continue;
         }
-        const QString error = actions.openInNewWindow(entry.id);
+        const Result<void> started = actions.openInNewWindow(entry.id);
         folder.release(entry.id);
-        if (!error.isEmpty())
+        if (!started)
             prompts().message(kCaption,
                               QStringLiteral("No window could be started for \"") + recoveryDisplayName(entry)
-                                  + QStringLiteral("\": ") + error
+                                  + QStringLiteral("\": ") + started.error()
                                   + QStringLiteral("\r\nIts text is kept and offered again at the next start."),
                               MsgIcon::Warning, MsgOk);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "recovery/RecoveryFile.h"
 
 #include <QList>
@@ -29,8 +30,8 @@ struct RecoveryActions
     std::function<bool()> windowIsFresh;
     /** Shows the entry's text in this window as a modified document. */
     std::function<void(const RecoveryEntry &)> showHere;
-    /** Starts a window that takes over the id (recoverById); the error text, empty when started. */
-    std::function<QString(const QString &id)> openInNewWindow;
+    /** Starts a window that takes over the id (recoverById). */
+    std::function<Result<void>(const QString &id)> openInNewWindow;
 };
 
 /**

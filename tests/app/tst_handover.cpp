@@ -61,7 +61,7 @@ private:
             launch.fileAtStart = path.isEmpty() ? QByteArray() : TestEnv::readFile(path);
             launch.historyWrittenBefore = m_before;
             m_launches << launch;
-            return error;
+            return error.isEmpty() ? Result<void>() : Result<void>(Failure{error});
         };
         return starter;
     }
@@ -104,20 +104,20 @@ void TstHandOver::roundTrip()
 {
     QFETCH(QString, text);
     QFETCH(QString, received);
-    const HandOver::Written written = HandOver::writeFile(text);
-    QVERIFY2(!written.path.isEmpty(), qPrintable(written.error));
-    QCOMPARE(QFileInfo(written.path).absolutePath(), AppPaths::dataFolder());
+    const Result<QString> written = HandOver::writeFile(text);
+    QVERIFY2(written.ok(), qPrintable(written.error()));
+    QCOMPARE(QFileInfo(written.value()).absolutePath(), AppPaths::dataFolder());
     // Owner, group and others: read and write for the owner only.
-    QCOMPARE(int(QFileInfo(written.path).permissions() & 0x7077), int(QFile::ReadOwner | QFile::WriteOwner));
-    QCOMPARE(TestEnv::readFile(written.path), received.toUtf8());
-    const HandOver::Read read = HandOver::readFile(written.path);
-    QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.text, received);
+    QCOMPARE(int(QFileInfo(written.value()).permissions() & 0x7077), int(QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(TestEnv::readFile(written.value()), received.toUtf8());
+    const Result<QString> read = HandOver::readFile(written.value());
+    QVERIFY2(read.ok(), qPrintable(read.error()));
+    QCOMPARE(read.value(), received);
 
     // Each hand-over has a file of its own: a second one never overwrites the first.
-    const HandOver::Written second = HandOver::writeFile(QStringLiteral("other"));
-    QVERIFY(second.path != written.path);
-    QCOMPARE(HandOver::readFile(written.path).text, received);
+    const Result<QString> second = HandOver::writeFile(QStringLiteral("other"));
+    QVERIFY(second.value() != written.value());
+    QCOMPARE(HandOver::readFile(written.value()).value(), received);
 }
 
 void TstHandOver::refused_data()
@@ -154,17 +154,17 @@ void TstHandOver::refused()
     } else {
         path = data + QStringLiteral("/handover-gone.txt");
     }
-    const HandOver::Read read = HandOver::readFile(path);
-    QVERIFY(!read.ok);
-    QVERIFY(!read.error.isEmpty());
-    QVERIFY(read.text.isEmpty());
+    const Result<QString> read = HandOver::readFile(path);
+    QVERIFY(!read.ok());
+    QVERIFY(!read.error().isEmpty());
+    QVERIFY(read.valueOr(QString()).isEmpty());
 }
 
 void TstHandOver::copyHandsOverAndKeepsText()
 {
     MemoryEditor editor(QStringLiteral("one\r\ntwo ü\r\nthree"));
     editor.setSelection(5, 5); // "two ü"
-    QCOMPARE(HandOver::selectionToNewWindow(recording(), editor, false, 100, 80), QString());
+    QVERIFY(HandOver::selectionToNewWindow(recording(), editor, false, 100, 80).ok());
     QCOMPARE(m_launches.size(), 1);
     const Launch &launch = m_launches[0];
     QCOMPARE(launch.arguments, QStringList({QStringLiteral("-n"), QStringLiteral("120"), QStringLiteral("100")}));
@@ -183,7 +183,7 @@ void TstHandOver::cutRemovesSelectionAfterStart()
 {
     MemoryEditor editor(QStringLiteral("keep cut keep"));
     editor.setSelection(5, 4);
-    QCOMPARE(HandOver::selectionToNewWindow(recording(), editor, true, 0, 0), QString());
+    QVERIFY(HandOver::selectionToNewWindow(recording(), editor, true, 0, 0).ok());
     QCOMPARE(m_launches.size(), 1);
     QCOMPARE(m_launches[0].fileAtStart, QByteArray("cut \r\n"));
     QCOMPARE(editor.text(), QStringLiteral("keep keep"));
@@ -204,8 +204,9 @@ void TstHandOver::failingStartKeepsSelection()
     QFETCH(bool, cut);
     MemoryEditor editor(QStringLiteral("keep cut keep"));
     editor.setSelection(5, 4);
-    const QString error = HandOver::selectionToNewWindow(recording(QStringLiteral("No such program")), editor, cut, 0, 0);
-    QCOMPARE(error, QStringLiteral("No such program"));
+    const Result<void> started = HandOver::selectionToNewWindow(recording(QStringLiteral("No such program")), editor, cut, 0, 0);
+    QCOMPARE(started.error(), QStringLiteral("No such program"));
+    QVERIFY(!started.ok());
     QCOMPARE(editor.text(), QStringLiteral("keep cut keep"));
     QCOMPARE(editor.selStart(), 5);
     QCOMPARE(editor.selLength(), 4);
@@ -216,7 +217,7 @@ void TstHandOver::failingStartKeepsSelection()
 
 void TstHandOver::newWindowHasNoHandOver()
 {
-    QCOMPARE(HandOver::startNewWindow(recording(), 100, 80), QString());
+    QVERIFY(HandOver::startNewWindow(recording(), 100, 80).ok());
     QCOMPARE(m_launches.size(), 1);
     QCOMPARE(m_launches[0].arguments, QStringList({QStringLiteral("-n"), QStringLiteral("120"), QStringLiteral("100")}));
     QVERIFY(m_launches[0].path.isEmpty());

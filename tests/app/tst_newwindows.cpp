@@ -85,7 +85,7 @@ std::unique_ptr<TQLMain> TstNewWindows::makeWindow(const QString &error, const Q
         qFatal("new windows not installed");
     feature->launcher = [this, error](const QStringList &args, const QString &path) {
         m_launches << Launch{args, path.isEmpty() ? QByteArray() : TestEnv::readFile(path)};
-        return error;
+        return error.isEmpty() ? Result<void>() : Result<void>(Failure{error});
     };
     main->move(100, 80);
     main->show();
@@ -177,9 +177,9 @@ void TstNewWindows::cutWithFailingStartKeepsSelection()
 
 void TstNewWindows::windowTakesHandOver()
 {
-    const HandOver::Written written = HandOver::writeFile(QStringLiteral("Ωμέγα\r\n€ and 日本"));
-    QVERIFY(!written.path.isEmpty());
-    qputenv(HandOver::kHandOverVariable, written.path.toLocal8Bit());
+    const Result<QString> written = HandOver::writeFile(QStringLiteral("Ωμέγα\r\n€ and 日本"));
+    QVERIFY(!written.valueOr(QString()).isEmpty());
+    qputenv(HandOver::kHandOverVariable, written.value().toLocal8Bit());
     auto main = makeWindow(QString(), {QStringLiteral("-n"), QStringLiteral("120"), QStringLiteral("100")});
     QVERIFY(!qEnvironmentVariableIsSet(HandOver::kHandOverVariable));
     QCOMPARE(main->editor()->text(), QStringLiteral("Ωμέγα\r\n€ and 日本\r\n"));
@@ -189,13 +189,13 @@ void TstNewWindows::windowTakesHandOver()
     QCOMPARE(main->doc().fileTime, 0);
     QVERIFY(main->doc().format == TextFormat());
     QVERIFY(main->documents().openDialog().folder != AppPaths::dataFolder());
-    QVERIFY(!QFileInfo::exists(written.path));
+    QVERIFY(!QFileInfo::exists(written.value()));
 }
 
 void TstNewWindows::staleFileNeverShown()
 {
     // A file left by a start that failed, and a link put where a hand-over file would be.
-    const HandOver::Written stale = HandOver::writeFile(QStringLiteral("old text"));
+    const Result<QString> stale = HandOver::writeFile(QStringLiteral("old text"));
     const QString secret = m_fixture->env().writeFile(QStringLiteral("home/secret.txt"), "secret");
     const QString link = AppPaths::dataFolder() + QStringLiteral("/handover-link.txt");
     QVERIFY(QFile::link(secret, link));
@@ -203,7 +203,7 @@ void TstNewWindows::staleFileNeverShown()
     auto plain = makeWindow(QString(), {QStringLiteral("-n"), QStringLiteral("120"), QStringLiteral("100")});
     QCOMPARE(plain->editor()->text(), QString());
     QVERIFY(!plain->editor()->isModified());
-    QVERIFY(QFileInfo::exists(stale.path));
+    QVERIFY(QFileInfo::exists(stale.value()));
 
     qputenv(HandOver::kHandOverVariable, link.toLocal8Bit());
     auto linked = makeWindow(QString(), {QStringLiteral("-n"), QStringLiteral("120"), QStringLiteral("100")});
@@ -217,19 +217,19 @@ void TstNewWindows::secondProcessTakesTheText()
 {
     // The program started for real with the arguments and environment the launcher gives it.
     const QString text = QStringLiteral("handed over to a process\r\nwith ü and ✓\r\n");
-    const HandOver::Written written = HandOver::writeFile(text);
-    QVERIFY(!written.path.isEmpty());
+    const Result<QString> written = HandOver::writeFile(text);
+    QVERIFY(!written.valueOr(QString()).isEmpty());
     m_child = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QLatin1String(HandOver::kHandOverVariable), written.path);
+    environment.insert(QLatin1String(HandOver::kHandOverVariable), written.value());
     m_child->setProcessEnvironment(environment);
     m_child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_child->start(QStringLiteral(QUILLO_BINARY), HandOver::newWindowArguments(100, 80));
     QVERIFY(m_child->waitForStarted());
     // The new window deletes the file once it holds the text, and keeps the modified text for
     // recovery a few seconds later: that file shows what it holds.
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(written.path), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(written.value()), 30000);
     const QDir recoveryDir(RecoveryFolder::defaultPath());
     QTRY_VERIFY_WITH_TIMEOUT(!recoveryDir.entryList({QStringLiteral("*.qrec")}).isEmpty(), 30000);
     const RecoveryReadResult read = readRecoveryFile(recoveryDir.filePath(recoveryDir.entryList({QStringLiteral("*.qrec")}).first()));

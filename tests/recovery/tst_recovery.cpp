@@ -199,7 +199,7 @@ RecoveryActions TstRecovery::scriptedActions(QList<RecoveryChoice> choices, bool
     actions.showHere = [this](const RecoveryEntry &entry) { m_shownHere << entry; };
     actions.openInNewWindow = [this](const QString &id) {
         m_newWindows << id;
-        return QString();
+        return Result<void>();
     };
     return actions;
 }

@@ -95,7 +95,7 @@ std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow(bool realDialog)
             return RecoveryChoice::Later;
         };
     }
-    feature->actions().openInNewWindow = [](const QString &) { return QStringLiteral("not in tests"); };
+    feature->actions().openInNewWindow = [](const QString &) { return Result<void>(Failure{QStringLiteral("not in tests")}); };
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("main window not shown");
@@ -105,11 +105,11 @@ std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow(bool realDialog)
 QString TstRecoveryWindow::startModifiedWindow(const QByteArray &text)
 {
     // A window that starts with text handed over by another window counts as modified at once.
-    const HandOver::Written handOver = HandOver::writeFile(QString::fromUtf8(text));
+    const Result<QString> handOver = HandOver::writeFile(QString::fromUtf8(text));
     m_child = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QLatin1String(HandOver::kHandOverVariable), handOver.path);
+    environment.insert(QLatin1String(HandOver::kHandOverVariable), handOver.valueOr(QString()));
     m_child->setProcessEnvironment(environment);
     m_child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_child->start(QStringLiteral(QUILLO_BINARY), {QStringLiteral("-n"), QStringLiteral("10"), QStringLiteral("10")});
