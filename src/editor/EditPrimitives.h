@@ -1,11 +1,10 @@
 #pragma once
 
+#include "text/CrLfBreaks.h"
+
 #include <QString>
 
 class EditingInterface;
-
-/** Line breaks of any style (CR LF, LF, CR) made CR LF. */
-QString toCrLf(const QString &text);
 
 /**
  * Replaces the selection (or inserts at the caret) with text as one undoable edit; afterwards the

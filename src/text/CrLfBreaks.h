@@ -8,6 +8,11 @@
 
 // The editor's text has every line break as CR LF; text from elsewhere may have lone CRs and LFs.
 
+class QString;
+
+/** Line breaks of any style (CR LF, LF, CR) made CR LF. */
+QString toCrLf(const QString &text);
+
 /** The map of copyWithCrLf that keeps every byte: its runs are copied whole. */
 struct SameByte
 {

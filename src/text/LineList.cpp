@@ -1,6 +1,6 @@
 #include "text/LineList.h"
 
-#include "editor/EditPrimitives.h"
+#include "text/CrLfBreaks.h"
 
 QStringList splitLines(QStringView text)
 {
