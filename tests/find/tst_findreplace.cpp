@@ -5,6 +5,7 @@
 #include "editor/MemoryEditor.h"
 #include "editor/zkRichEdit.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestCases.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -71,11 +72,6 @@ QString replacedUtf8(const QString &text, int from, const QString &find, const Q
     return result.count == 0 ? text : QString::fromUtf8(bytes.left(start) + result.tail);
 }
 
-QString notFound(const QString &find)
-{
-    return QStringLiteral("Search string \"") + find + QStringLiteral("\" not found.      ");
-}
-
 } // namespace
 
 class TstFindReplace : public QObject
@@ -106,96 +102,13 @@ void TstFindReplace::commands_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("calls");
 
-    const QStringList none;
-    const QStringList selected{"focus"};
-    QTest::newRow("find: match ending at the very end")
-        << "one two" << 0 << 0 << "find" << "two" << "" << false << "one two" << 4 << 3 << none
-        << QStringList{"closeFind", "focus"};
-    QTest::newRow("find: after a match at the end, not found")
-        << "one two" << 4 << 3 << "find" << "two" << "" << false << "one two" << 4 << 3
-        << QStringList{notFound("two")} << QStringList{"closeFind", "activate"};
-    QTest::newRow("find: no wrap-around")
-        << "ab ab x" << 6 << 0 << "find" << "ab" << "" << false << "ab ab x" << 6 << 0
-        << QStringList{notFound("ab")} << QStringList{"closeFind", "activate"};
-    QTest::newRow("find: empty find text opens the dialog")
-        << "abc" << 1 << 0 << "find" << "" << "" << false << "abc" << 1 << 0 << none << QStringList{"openFind"};
-    QTest::newRow("find: accented capital matches its lower case")
-        << u"x \u00C9tude"_qs << 0 << 0 << "find" << u"\u00E9"_qs << "" << false << u"x \u00C9tude"_qs << 2 << 1
-        << none << QStringList{"closeFind", "focus"};
-    QTest::newRow("find: match case skips other case")
-        << "Abc abc" << 0 << 0 << "find" << "abc" << "" << true << "Abc abc" << 4 << 3 << none
-        << QStringList{"closeFind", "focus"};
-    QTest::newRow("find: starts after the selection")
-        << "aXa" << 0 << 1 << "find" << "a" << "" << false << "aXa" << 2 << 1 << none
-        << QStringList{"closeFind", "focus"};
-    QTest::newRow("find: question mark is literal")
-        << "abc a?c" << 0 << 0 << "find" << "a?c" << "" << false << "abc a?c" << 4 << 3 << none
-        << QStringList{"closeFind", "focus"};
-
-    QTest::newRow("replace dialog find: match keeps the dialog open")
-        << "x y x" << 0 << 1 << "replaceFind" << "x" << "" << false << "x y x" << 4 << 1 << none << selected;
-    QTest::newRow("replace dialog find: none closes the dialog")
-        << "x y x" << 4 << 1 << "replaceFind" << "x" << "" << false << "x y x" << 4 << 1
-        << QStringList{notFound("x")} << QStringList{"closeReplace", "activate"};
-
-    QTest::newRow("replace: nothing selected replaces the first, selects the next")
-        << "a b a" << 0 << 0 << "replace" << "a" << "c" << false << "c b a" << 4 << 1 << none
-        << QStringList{"focus", "focus"};
-    QTest::newRow("replace: the last occurrence, then not found")
-        << "c b a" << 4 << 1 << "replace" << "a" << "c" << false << "c b c" << 4 << 1
-        << QStringList{notFound("a")} << QStringList{"closeReplace", "activate"};
-    QTest::newRow("replace: selection not the find text and none later")
-        << "foo bar" << 0 << 3 << "replace" << "baz" << "q" << false << "foo bar" << 0 << 3
-        << QStringList{notFound("baz")} << QStringList{"closeReplace", "activate"};
-    QTest::newRow("replace: selection not the find text searches on")
-        << "foo bar" << 0 << 3 << "replace" << "bar" << "X" << false << "foo X" << 4 << 1
-        << QStringList{notFound("bar")} << QStringList{"focus", "closeReplace", "activate"};
-    QTest::newRow("replace: selection equal but for case is replaced")
-        << "ABC abc" << 0 << 3 << "replace" << "abc" << "x" << false << "x abc" << 2 << 3 << none << selected;
-    QTest::newRow("replace: with match case the selection must be exact")
-        << "ABC abc" << 0 << 3 << "replace" << "abc" << "x" << true << "ABC x" << 4 << 1
-        << QStringList{notFound("abc")} << QStringList{"focus", "closeReplace", "activate"};
-
-    const QStringList afterAll{"focus", "closeReplace", "activate"};
-    QTest::newRow("replace all: a with ba in aaa")
-        << "aaa" << 0 << 0 << "replaceAll" << "a" << "ba" << false << "bababa" << 0 << 2
-        << QStringList{"3 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: every x removed, the first at the start")
-        << "xaxbx" << 0 << 0 << "replaceAll" << "x" << "" << false << "ab" << 0 << 0
-        << QStringList{"3 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: one replacement")
-        << "a b" << 0 << 0 << "replaceAll" << "a" << "c" << false << "c b" << 0 << 1
-        << QStringList{"1 replacement was made.      "} << afterAll;
-    QTest::newRow("replace all: occurrences before the position kept")
-        << "a b a b a" << 3 << 0 << "replaceAll" << "a" << "c" << false << "a b c b c" << 4 << 1
-        << QStringList{"2 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: question mark literal first, then any character")
-        << "a?c abc a?c" << 0 << 0 << "replaceAll" << "a?c" << "X" << false << "X X X" << 0 << 1
-        << QStringList{"3 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: the dialog's search needs a literal question mark")
-        << "abc a?c" << 0 << 0 << "replaceAll" << "a?c" << "X" << false << "abc X" << 4 << 1
-        << QStringList{"1 replacement was made.      "} << afterAll;
-    QTest::newRow("replace all: accented capitals folded by the dialog's search only")
-        << u"\u00C9t\u00C9\u00E9"_qs << 0 << 0 << "replaceAll" << u"\u00E9"_qs << "e" << false
-        << u"et\u00C9e"_qs << 0 << 1 << QStringList{"2 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: A to Z folded in later matches")
-        << "abc ABC aBc" << 0 << 0 << "replaceAll" << "abc" << "x" << false << "x x x" << 0 << 1
-        << QStringList{"3 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: match case")
-        << "abc ABC aBc" << 0 << 0 << "replaceAll" << "abc" << "x" << true << "x ABC aBc" << 0 << 1
-        << QStringList{"1 replacement was made.      "} << afterAll;
-    QTest::newRow("replace all: the replacement holds the find text")
-        << "aaa" << 0 << 0 << "replaceAll" << "a" << "aa" << false << "aaaaaa" << 0 << 2
-        << QStringList{"3 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: nothing found, nothing changed")
-        << "abc" << 1 << 0 << "replaceAll" << "z" << "y" << false << "abc" << 1 << 0
-        << QStringList{notFound("z")} << QStringList{"closeReplace", "activate"};
-    QTest::newRow("replace all: a wildcard takes a whole astral character")
-        << u"a?b a\U0001F600b"_qs << 0 << 0 << "replaceAll" << "a?b" << "X" << false << "X X" << 0 << 1
-        << QStringList{"2 replacements were made.      "} << afterAll;
-    QTest::newRow("replace all: a wildcard taking half a line break")
-        << "b?\r\nab\r\nab" << 0 << 0 << "replaceAll" << "b?" << "" << false << "\r\na\r\nab" << 0 << 0
-        << QStringList{"2 replacements were made.      "} << afterAll;
+    const QStringList fields{"text", "selStart", "selLength", "command", "find", "replace", "matchCase",
+                             "expText", "expStart", "expLength", "messages", "calls"};
+    for (const TestCase &c : loadTestCases(QStringLiteral("find/commands"), fields))
+        QTest::newRow(qPrintable(c.name)) << c.text("text") << c.number("selStart") << c.number("selLength")
+                                          << c.text("command") << c.text("find") << c.text("replace") << c.flag("matchCase")
+                                          << c.text("expText") << c.number("expStart") << c.number("expLength")
+                                          << c.lines("messages") << c.lines("calls");
 }
 
 void TstFindReplace::commands()

@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "support/MarkedText.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestCases.h"
 #include "support/TestEnv.h"
 #include "wizards/TagWriter.h"
 
@@ -116,141 +117,10 @@ void TstAutoComp::offer_data()
     QTest::addColumn<QString>("accept");   // the row to accept; empty: accept nothing
     QTest::addColumn<QString>("expected"); // the text afterwards (after the analysis when accept is empty)
 
-    QTest::newRow("after < on an empty line")
-        << "<p>x</p>\r\n<|" << "" << "tags"
-        << QStringList{"<!--  -->", "<!--#ECHO VAR=\"\"-->", "<!--#EXEC CGI=\"\"-->"} << "" << "<p>x</p>\r\n<|";
-    QTest::newRow("after <b>")
-        << "<b>|" << "" << "tags" << QStringList{"<!--  -->"} << "<I></I>" << "<b><I>|</I>";
-    QTest::newRow("after <img ")
-        << "<img |" << "" << "attributes"
-        << QStringList{"ALIGN=\"\"", "ALT=\"\"", "BORDER=\"\"", "CLASS=\"\"", "CONTROLS", "DYNSRC=\"\""}
-        << "ALIGN=\"\"" << "<img ALIGN=\"|\"";
-    QTest::newRow("attribute without a blank typed")
-        << "<td|" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "ALIGN=\"\"" << "<td ALIGN=\"|\"";
-    QTest::newRow("boolean attribute")
-        << "<td |" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "NOWRAP" << "<td NOWRAP|";
-    QTest::newRow("colour attribute")
-        << "<td |" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "BGCOLOR=\"#\"" << "<td BGCOLOR=\"#|\"";
-    QTest::newRow("after </") << "<p>x</|" << "" << "none" << QStringList{} << "" << "<p>x</|";
-    QTest::newRow("caret inside a value")
-        << "<td align=\"le|ft\">" << "" << "values"
-        << QStringList{"CENTER", "CHAR", "JUSTIFY", "LEFT", "RIGHT"} << "" << "<td align=\"[left]\">";
-    QTest::newRow("value replaced, caret behind the quote")
-        << "<td align=\"le|ft\">" << "" << "values" << QStringList{"CENTER"} << "CENTER"
-        << "<td align=\"CENTER\"|>";
-    QTest::newRow("value after the closing quote is an attribute position")
-        << "<td align=\"left\"|>" << "" << "attributes" << QStringList{"ALIGN=\"\""} << ""
-        << "<td align=\"left\"|>";
-    QTest::newRow("after color=\"#")
-        << "<font color=\"#|" << "" << "colours" << QStringList{"...", "FF0000", "00FF00"} << "FF0000"
-        << "<font color=\"#FF0000|";
-    QTest::newRow("between # and the closing quote")
-        << "<font color=\"#|\"" << "" << "colours" << QStringList{"..."} << "FF0000"
-        << "<font color=\"#FF0000\"|";
-    QTest::newRow("whole colour value selected")
-        << "<font color=\"[#FF0000]\">" << "" << "colours" << QStringList{"..."} << "00FF00"
-        << "<font color=\"#00FF00\"|>";
-    QTest::newRow("href runs the Anchor command") << "<a href=|" << "" << "anchor" << QStringList{} << "" << "<a href=|";
-    QTest::newRow("img src runs the Image command")
-        << "<img src=\"|" << "" << "image" << QStringList{} << "" << "<img src=\"|";
-    QTest::newRow("script src runs the Anchor command")
-        << "<script src=\"|" << "" << "anchor" << QStringList{} << "" << "<script src=\"|";
-    QTest::newRow("background runs the Image command")
-        << "<body background=|" << "" << "image" << QStringList{} << "" << "<body background=|";
-    QTest::newRow("empty document") << "|" << "" << "tags" << QStringList{"<!--  -->"} << "<P>" << "<P>|";
-    QTest::newRow("one-character document after =")
-        << "=|" << "" << "tags" << QStringList{"<!--  -->"} << "" << "=|";
-    QTest::newRow("one-character document /") << "/|" << "" << "tags" << QStringList{"<!--  -->"} << "" << "/|";
-    QTest::newRow("server include is analysed like a tag")
-        << "<!--#include |" << "" << "attributes"
-        << QStringList{"CLASS=\"\"", "ID=\"\"", "STYLE=\"\"", "TITLE=\"\""} << "" << "<!--#include |";
-    QTest::newRow("server exec is analysed like a tag")
-        << "<!--#EXEC |" << "" << "attributes" << QStringList{"CLASS=\"\""} << "" << "<!--#EXEC |";
-    QTest::newRow("include file runs the Anchor command")
-        << "<!--#include file=\"|\"-->" << "" << "anchor" << QStringList{} << "" << "<!--#include file=\"|\"-->";
-    QTest::newRow("other <! line") << "<!DOCTYPE |" << "" << "none" << QStringList{} << "" << "<!DOCTYPE |";
-    QTest::newRow("comment line") << "<!-- x |" << "" << "none" << QStringList{} << "" << "<!-- x |";
-    QTest::newRow("<% line") << "<% x |" << "" << "none" << QStringList{} << "" << "<% x |";
-    QTest::newRow("XMLExpand with LowercaseTags")
-        << "<td |" << "lower,expand" << "attributes" << QStringList{"align=\"\"", "background=\"\""}
-        << "nowrap=\"nowrap\"" << "<td nowrap=\"nowrap\"|";
-    QTest::newRow("XMLExpand keeps XMLNS: as it is")
-        << "<html |" << "expand" << "attributes" << QStringList{"LANG=\"\"", "TITLE=\"\"", "XMLNS:"} << "XMLNS:"
-        << "<html XMLNS:|";
-    QTest::newRow("XMLExpand keeps BGPROPERTIES as it is")
-        << "<body |" << "expand,lower" << "attributes" << QStringList{"alink=\"#\""}
-        << "bgproperties=\"fixed\"" << "<body bgproperties=\"fixed\"|";
-    QTest::newRow("li TYPE values keep their case")
-        << "<li type=\"|" << "lower" << "values" << QStringList{"1", "a", "A", "CIRCLE", "DISC", "i", "I", "SQUARE"}
-        << "A" << "<li type=\"A|";
-    QTest::newRow("ol TYPE values keep their case")
-        << "<ol type=|" << "lower" << "values" << QStringList{"1", "a", "A", "i", "I"} << "" << "<ol type=|";
-    QTest::newRow("plain values follow LowercaseTags")
-        << "<form method=\"|\"" << "lower" << "values" << QStringList{"get", "post"} << "post"
-        << "<form method=\"post\"|";
-    QTest::newRow("TYPE of a style element offers ...")
-        << "<style type=\"|\"" << "" << "values"
-        << QStringList{"...", "text/css", "text/html", "text/javascript"} << "..." << "<style type=\"|\"";
-    QTest::newRow("ALIGN of hr") << "<hr align=|" << "" << "values" << QStringList{"CENTER", "LEFT", "RIGHT"} << ""
-                                 << "<hr align=|";
-    QTest::newRow("ALIGN of span offers nothing")
-        << "<span align=\"|" << "" << "none" << QStringList{} << "" << "<span align=\"|";
-    QTest::newRow("NAME of meta") << "<meta name=\"|" << "" << "values"
-                                  << QStringList{"AUTHOR", "DESCRIPTION", "GENERATOR", "KEYWORDS"} << "" << "<meta name=\"|";
-    QTest::newRow("no attributes for noscript") << "<noscript |" << "" << "none" << QStringList{} << ""
-                                                << "<noscript |";
-    QTest::newRow("unknown element gets the core group")
-        << "<blink |" << "" << "attributes" << QStringList{"CLASS=\"\"", "ID=\"\"", "STYLE=\"\"", "TITLE=\"\""} << ""
-        << "<blink |";
-    QTest::newRow("CLASS values of the style sheet example, p")
-        << kStyleExample + "<p class=\"|" << "" << "values" << QStringList{"note", "red"} << "red"
-        << kStyleExample + "<p class=\"red|";
-    QTest::newRow("CLASS values of the style sheet example, td")
-        << kStyleExample + "<td class=|" << "" << "values" << QStringList{"note", "red"} << "" << kStyleExample + "<td class=|";
-    QTest::newRow("CLASS values of the style sheet example, div")
-        << kStyleExample + "<div class=|" << "" << "values" << QStringList{"red"} << "" << kStyleExample + "<div class=|";
-    QTest::newRow("CLASS values follow LowercaseTags")
-        << "<style>.Red { }</style>\r\n<b class=\"|" << "lower" << "values" << QStringList{"red"} << "" << "<style>.Red { }</style>\r\n<b class=\"|";
-    QTest::newRow("CLASS without style sheets offers nothing")
-        << "<b class=\"|" << "" << "none" << QStringList{} << "" << "<b class=\"|";
-    QTest::newRow("child selector keeps the classes")
-        << "<style>\r\ndiv > p { }\r\n.x { }\r\n</style>\r\n<b class=\"|" << "" << "values" << QStringList{"x"} << ""
-        << "<style>\r\ndiv > p { }\r\n.x { }\r\n</style>\r\n<b class=\"|";
-    QTest::newRow("child selector keeps the tag list")
-        << "<style>\r\ndiv > p { }\r\n</style>\r\n<|" << "" << "tags" << QStringList{"<!--  -->"} << ""
-        << "<style>\r\ndiv > p { }\r\n</style>\r\n<|";
-    QTest::newRow("closing quote missing at the end of the document")
-        << "<td align=\"le|ft" << "" << "values" << QStringList{"CENTER"} << "RIGHT" << "<td align=\"RIGHT|";
-    QTest::newRow("selection stops at the line end")
-        << "<td align=\"le|ft\r\nnext" << "" << "values" << QStringList{"CENTER"} << "" << "<td align=\"[left]\r\nnext";
-    QTest::newRow("tag continued from the previous line")
-        << "<img src=\"a.gif\"\r\n     alt=\"x\" |>\r\n<p>" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "" << "<img src=\"a.gif\"\r\n     alt=\"x\" |>\r\n<p>";
-    QTest::newRow("tag continued at the end of the document")
-        << "<img src=\"a.gif\"\r\n  |>" << "" << "attributes" << QStringList{"ALIGN=\"\""} << "WIDTH=\"\""
-        << "<img src=\"a.gif\"\r\n  WIDTH=\"|\">";
-    QTest::newRow("closed tag on the previous line")
-        << "<img src=\"a.gif\">\r\n  |<p>" << "" << "tags" << QStringList{"<!--  -->"} << "" << "<img src=\"a.gif\">\r\n  |<p>";
-    QTest::newRow("attribute at the start of a continued line")
-        << "<td align=\"x\"\r\nvalign=\"|\">\r\n<p>" << "" << "values"
-        << QStringList{"BASELINE", "BOTTOM", "CENTER", "TOP"} << "" << "<td align=\"x\"\r\nvalign=\"|\">\r\n<p>";
-    QTest::newRow("target list")
-        << "<a target=\"|\"" << "" << "targets" << QStringList{"...", "main", "_blank", "_new", "_parent", "_self", "_top"}
-        << "_blank" << "<a target=\"_blank\"|";
-    QTest::newRow("XMLClosing: attribute before the slash")
-        << "<BR|/>" << "closing" << "attributes" << QStringList{"CLASS=\"\""} << "CLEAR=\"\"" << "<BR CLEAR=\"|\" />";
-    QTest::newRow("selected word wrapped in a pair")
-        << "[word]" << "" << "tags" << QStringList{"<!--  -->"} << "<B></B>" << "<B>|word</B>";
-    QTest::newRow("selected word in a comment")
-        << "[word]" << "" << "tags" << QStringList{"<!--  -->"} << "<!--  -->" << "<!-- word -->|";
-    QTest::newRow("lower-case tag list")
-        << "x |" << "lower" << "tags" << QStringList{"<!--  -->", "<!--#echo var=\"\"-->"} << "<img>"
-        << "x <img|>";
-    QTest::newRow("XMLClosing tag list")
-        << "x |" << "closing" << "tags" << QStringList{"<!--  -->", "<!--#ECHO VAR=\"\"-->", "<!--#INCLUDE VIRTUAL=\"\"-->"}
-        << "<BR />" << "x <BR />|";
-    QTest::newRow("escaped namespace selector adds an element")
-        << "<style>v\\:rect { behavior: url(#default#VML) }</style>\r\n|" << "" << "tags" << QStringList{"<!--  -->"}
-        << "<V:RECT></V:RECT>" << "<style>v\\:rect { behavior: url(#default#VML) }</style>\r\n<V:RECT>|</V:RECT>";
+    for (const TestCase &c : loadTestCases(QStringLiteral("autocomp/offer"),
+                                           {"text", "flags", "kind", "firstRows", "accept", "expected"}))
+        QTest::newRow(qPrintable(c.name)) << c.text("text") << c.text("flags") << c.text("kind") << c.lines("firstRows")
+                                          << c.text("accept") << c.text("expected");
 }
 
 void TstAutoComp::offer()

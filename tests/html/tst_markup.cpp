@@ -4,6 +4,7 @@
 #include "editor/MemoryEditor.h"
 #include "html/MarkupCommands.h"
 #include "support/MarkedText.h"
+#include "support/TestCases.h"
 
 #include <QtTest>
 
@@ -51,78 +52,8 @@ void TstMarkup::command_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    struct Case
-    {
-        const char *name;
-        const char *item;
-        const char *flags;
-        QString before;
-        QString after;
-    };
-    const QList<Case> cases = {
-        // Wrapping keeps the old selection selected inside the tags.
-        {"bold, nothing selected", "Bold1", "", "ab|cd", "ab<B>|</B>cd"},
-        {"bold, word selected", "Bold1", "", "say [Hello] now", "say <B>[Hello]</B> now"},
-        {"bold, lower case", "Bold1", "lower", "[Hello]", "<b>[Hello]</b>"},
-        {"selection over lines kept", "Heading11", "", "[a\r\nb\r\n]c", "<H1>[a\r\nb\r\n]</H1>c"},
-        {"tag pair", "TagPair1", "lower", "[TD]", "<[TD]>"},
-        {"quote pair", "QuotePair1", "", "[x]", "\"[x]\""},
-        {"italic", "Italic1", "", "[x]", "<I>[x]</I>"},
-        {"underline", "Underline1", "", "[x]", "<U>[x]</U>"},
-        {"heading 2", "Heading21", "", "[x]", "<H2>[x]</H2>"},
-        {"heading 3", "Heading31", "lower", "[x]", "<h3>[x]</h3>"},
-        {"big", "Big1", "", "[x]", "<BIG>[x]</BIG>"},
-        {"small", "Small1", "", "[x]", "<SMALL>[x]</SMALL>"},
-        {"superscript", "Superscript1", "", "[x]", "<SUP>[x]</SUP>"},
-        {"subscript", "Subscript1", "", "[x]", "<SUB>[x]</SUB>"},
-        {"font", "Font1", "", "[x]", "<FONT>[x]</FONT>"},
-        {"division", "Division1", "", "[x]", "<DIV>[x]</DIV>"},
-        {"comment", "Comment1", "", "[x]", "<!-- [x] -->"},
-        {"comment, nothing selected", "Comment1", "lower", "|", "<!-- | -->"},
-        {"center", "Center1", "", "[x]", "<CENTER>[x]</CENTER>"},
-        {"center as division", "Center1", "divcenter", "[x]", "<DIV ALIGN=\"CENTER\">[x]</DIV>"},
-        {"center as division, lower case", "Center1", "divcenter lower", "[x]",
-         "<div align=\"center\">[x]</div>"},
-        // Empty elements are inserted at the caret, replacing the selection.
-        {"rule replaces selection", "HorizontalRule1", "", "a[sel]b", "a<HR>|b"},
-        {"rule, XHTML", "HorizontalRule1", "xmlclose", "|", "<HR />|"},
-        {"rule, XHTML lower case", "HorizontalRule1", "xmlclose lower", "|", "<hr />|"},
-        {"line break, lower case", "LineBreak1", "lower", "a|b", "a<br>|b"},
-        {"line break, XHTML", "LineBreak1", "xmlclose", "|", "<BR />|"},
-        {"list item", "ListItem1", "", "|", "<LI>|"},
-        {"list item, XHTML lower case", "ListItem1", "xmlclose lower", "|", "<li />|"},
-        {"paragraph inserted", "ParagraphBreak1", "", "a[x]b", "a<P>|b"},
-        {"paragraph never XHTML-closed", "ParagraphBreak1", "xmlclose lower", "|", "<p>|"},
-        {"paragraph wraps with closing tag", "ParagraphBreak1", "closep lower", "[x]", "<p>[x]</p>"},
-        // Blocks replace the selection; the caret waits inside the comment.
-        {"script block", "ScriptBlock1", "", "[old]", kScript},
-        {"script block, lower case", "ScriptBlock1", "lower", "|",
-         "<script language=\"JavaScript\" type=\"text/javascript\">\r\n<!--\r\n|\r\n//-->\r\n</script>"},
-        {"style block", "StyleBlock1", "xmlclose", "a|", "a" + kStyle},
-        {"style block, lower case", "StyleBlock1", "lower", "|",
-         "<style type=\"text/css\">\r\n<!--\r\n|\r\n-->\r\n</style>"},
-        // Entities are the same in both tag cases.
-        {"non-breaking space", "NonBreakingSpace1", "lower", "a[x]b", "a&nbsp;|b"},
-        {"double quote", "DoubleQuote1", "", "|", "&quot;|"},
-        {"double-quote pair", "DoubleQuotePair1", "", "[x]", "&quot;[x]&quot;"},
-        {"double-quote pair, nothing selected", "DoubleQuotePair1", "lower", "|", "&quot;|&quot;"},
-        {"less than", "LesThan1", "", "|", "&lt;|"},
-        {"greater than", "GreaterThan1", "", "|", "&gt;|"},
-        {"ampersand", "Ampersand1", "", "|", "&amp;|"},
-        {"copyright", "Copyright1", "", "|", "&#169;|"},
-        {"trademark", "Trademark1", "", "|", "&#153;|"},
-        {"registered", "RegisteredTrademark1", "", "|", "&#174;|"},
-        {"middle dot", "MiddleDot1", "", "|", "&#183;|"},
-        {"multiply", "Multiply1", "", "|", "&#215;|"},
-        {"divide", "Divide1", "", "|", "&#247;|"},
-        {"quarter", "Quarter1", "", "|", "&#188;|"},
-        {"half", "Half1", "", "|", "&#189;|"},
-        {"three quarters", "ThreeQuarters1", "", "|", "&#190;|"},
-        {"plus minus", "PlusMinus1", "", "|", "&#177;|"},
-        {"degrees", "Degrees1", "", "|", "&#176;|"},
-    };
-    for (const Case &c : cases)
-        QTest::newRow(c.name) << QString::fromLatin1(c.item) << QString::fromLatin1(c.flags) << c.before << c.after;
+    for (const TestCase &c : loadTestCases(QStringLiteral("markup/command"), {"item", "flags", "before", "after"}))
+        QTest::newRow(qPrintable(c.name)) << c.text("item") << c.text("flags") << c.text("before") << c.text("after");
 }
 
 void TstMarkup::command()
