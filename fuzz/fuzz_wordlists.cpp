@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &pair : pairs)
         check(!pair.first.contains(QLatin1Char('\t')));
     // A list rewritten unchanged keeps its lines.
-    check(ListFile(path).update([](QStringList &) {}).isEmpty());
+    check(ListFile(path).update([](QStringList &) {}).ok());
     check(ListFile(path).read() == lines);
     return 0;
 }

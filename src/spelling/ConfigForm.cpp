@@ -334,9 +334,9 @@ void TCustomDictionariesDialog::EditClick()
         return;
     TEditWordsDialog dialog(customDictionaryPath(current()), this);
     if (dialog.exec() == QDialog::Accepted) {
-        const QString error = dialog.save();
-        if (!error.isEmpty())
-            prompts().message(QStringLiteral("Custom Dictionaries"), error, MsgIcon::Warning, MsgOk);
+        const Result<void> saved = dialog.save();
+        if (!saved)
+            prompts().message(QStringLiteral("Custom Dictionaries"), saved.error(), MsgIcon::Warning, MsgOk);
     }
 }
 
@@ -372,7 +372,7 @@ TEditWordsDialog::TEditWordsDialog(const QString &path, QWidget *parent) : QDial
     resize(300, 360);
 }
 
-QString TEditWordsDialog::save() const
+Result<void> TEditWordsDialog::save() const
 {
     QStringList words;
     for (const QString &line : m_words->toPlainText().split(QLatin1Char('\n'))) {

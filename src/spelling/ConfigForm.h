@@ -75,8 +75,8 @@ class TEditWordsDialog : public QDialog
 
 public:
     TEditWordsDialog(const QString &path, QWidget *parent);
-    /** Writes the words back (under the list's lock); the error text, empty on success. */
-    QString save() const;
+    /** Writes the words back (under the list's lock). */
+    Result<void> save() const;
 
 private:
     QString m_path;

@@ -308,9 +308,9 @@ void SpellSession::add()
 {
     if (m_repeated || !m_words.hasCustomDictionary() || !stillThere())
         return;
-    const QString error = m_words.add(m_word.word);
-    if (!error.isEmpty())
-        prompts().message(kCaption, error, MsgIcon::Warning, MsgOk);
+    const Result<void> added = m_words.add(m_word.word);
+    if (!added)
+        prompts().message(kCaption, added.error(), MsgIcon::Warning, MsgOk);
     answered(Action::Add, m_word.start + m_word.length);
 }
 
@@ -318,9 +318,9 @@ void SpellSession::autoCorrect(const QString &replacement)
 {
     if (m_repeated || replacement.isEmpty() || !m_words.hasCustomDictionary() || !stillThere())
         return;
-    const QString error = m_words.addAutoCorrect(m_word.word, replacement);
-    if (!error.isEmpty())
-        prompts().message(kCaption, error, MsgIcon::Warning, MsgOk);
+    const Result<void> added = m_words.addAutoCorrect(m_word.word, replacement);
+    if (!added)
+        prompts().message(kCaption, added.error(), MsgIcon::Warning, MsgOk);
     const Replacement made{m_word.start, m_text.mid(m_word.start, m_word.length), replacement};
     replaceAt(m_word.start, m_word.length, replacement);
     m_previous.word = replacement;

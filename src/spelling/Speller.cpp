@@ -213,9 +213,9 @@ bool Speller::wordMenu(const QPoint &globalPos)
         m_checker.ignoreAll(checked);
     });
     item(menu, "SpellAdd", QStringLiteral("Add"), [=, this] {
-        const QString error = m_words.add(checked);
-        if (!error.isEmpty())
-            prompts().message(QStringLiteral("Spelling"), error, MsgIcon::Warning, MsgOk);
+        const Result<void> added = m_words.add(checked);
+        if (!added)
+            prompts().message(QStringLiteral("Spelling"), added.error(), MsgIcon::Warning, MsgOk);
     })->setEnabled(m_words.hasCustomDictionary());
     QMenu *changeAll = menu->addMenu(QStringLiteral("Change All"));
     changeAll->setObjectName(QStringLiteral("SpellChangeAll"));
@@ -224,9 +224,9 @@ bool Speller::wordMenu(const QPoint &globalPos)
     for (const QString &suggestion : suggestions) {
         item(changeAll, "SpellChangeAllTo", suggestion, [=, this] { changeEveryWord(checked, suggestion); });
         item(autoCorrect, "SpellAutoCorrectTo", suggestion, [=, this] {
-            const QString error = m_words.addAutoCorrect(checked, suggestion);
-            if (!error.isEmpty())
-                prompts().message(QStringLiteral("Spelling"), error, MsgIcon::Warning, MsgOk);
+            const Result<void> added = m_words.addAutoCorrect(checked, suggestion);
+            if (!added)
+                prompts().message(QStringLiteral("Spelling"), added.error(), MsgIcon::Warning, MsgOk);
             replaceMarked(start, marked, suggestion);
         });
     }

@@ -43,37 +43,37 @@ void UserWords::reload()
     setAutoCorrectFile(m_autoCorrect);
 }
 
-QString UserWords::add(const QString &word)
+Result<void> UserWords::add(const QString &word)
 {
     if (m_custom.isEmpty() || word.isEmpty())
         return {};
     QStringList lines;
-    const QString error = ListFile(m_custom).update([&word](QStringList &current) {
+    const Result<void> written = ListFile(m_custom).update([&word](QStringList &current) {
         if (!current.contains(word))
             current.append(word);
     }, &lines);
     m_checker.setCustomWords(plainWords(lines));
-    if (error.isEmpty())
+    if (written)
         m_checker.addCustomWord(word);
-    return error;
+    return written;
 }
 
-QString UserWords::remove(const QString &word)
+Result<void> UserWords::remove(const QString &word)
 {
     if (m_custom.isEmpty())
         return {};
     QStringList lines;
-    const QString error = ListFile(m_custom).update([&word](QStringList &current) { current.removeAll(word); }, &lines);
+    const Result<void> written = ListFile(m_custom).update([&word](QStringList &current) { current.removeAll(word); }, &lines);
     m_checker.setCustomWords(plainWords(lines));
-    return error;
+    return written;
 }
 
-QString UserWords::addAutoCorrect(const QString &word, const QString &replacement)
+Result<void> UserWords::addAutoCorrect(const QString &word, const QString &replacement)
 {
     if (m_autoCorrect.isEmpty() || word.isEmpty() || word.contains(QLatin1Char('\t')) || replacement.contains(QLatin1Char('\t')))
         return {};
     QStringList lines;
-    const QString error = ListFile(m_autoCorrect).update([&](QStringList &current) {
+    const Result<void> written = ListFile(m_autoCorrect).update([&](QStringList &current) {
         // One pair per word: a new replacement takes the old one's place.
         current.erase(std::remove_if(current.begin(), current.end(),
                                      [&word](const QString &line) { return line.section(QLatin1Char('\t'), 0, 0) == word; }),
@@ -81,19 +81,19 @@ QString UserWords::addAutoCorrect(const QString &word, const QString &replacemen
         current.append(pairLine(word, replacement));
     }, &lines);
     m_checker.setAutoCorrect(autoCorrectPairs(lines));
-    return error;
+    return written;
 }
 
-QString UserWords::removeAutoCorrect(const QString &word)
+Result<void> UserWords::removeAutoCorrect(const QString &word)
 {
     if (m_autoCorrect.isEmpty())
         return {};
     QStringList lines;
-    const QString error = ListFile(m_autoCorrect).update([&word](QStringList &current) {
+    const Result<void> written = ListFile(m_autoCorrect).update([&word](QStringList &current) {
         current.erase(std::remove_if(current.begin(), current.end(),
                                      [&word](const QString &line) { return line.section(QLatin1Char('\t'), 0, 0) == word; }),
                       current.end());
     }, &lines);
     m_checker.setAutoCorrect(autoCorrectPairs(lines));
-    return error;
+    return written;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 
 class SpellChecker;
@@ -22,11 +24,11 @@ public:
     /** Reads both files again (another window may have added to them). */
     void reload();
 
-    /** Each returns the error text, empty on success; the checker follows what the file holds. */
-    QString add(const QString &word);
-    QString remove(const QString &word);
-    QString addAutoCorrect(const QString &word, const QString &replacement);
-    QString removeAutoCorrect(const QString &word);
+    /** Each fails with the error text when the file could not be written; the checker follows what the file holds. */
+    Result<void> add(const QString &word);
+    Result<void> remove(const QString &word);
+    Result<void> addAutoCorrect(const QString &word, const QString &replacement);
+    Result<void> removeAutoCorrect(const QString &word);
 
 private:
     SpellChecker &m_checker;

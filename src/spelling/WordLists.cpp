@@ -36,13 +36,13 @@ QStringList ListFile::read() const
     return splitLines(file.readAll());
 }
 
-QString ListFile::update(const std::function<void(QStringList &lines)> &change, QStringList *lines) const
+Result<void> ListFile::update(const std::function<void(QStringList &lines)> &change, QStringList *lines) const
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QLockFile lock(m_path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0); // stale only when the process holding it is gone
     if (!lock.tryLock(10000))
-        return QStringLiteral("The word list %1 is locked by another program.").arg(QFileInfo(m_path).fileName());
+        return Failure{QStringLiteral("The word list %1 is locked by another program.").arg(QFileInfo(m_path).fileName())};
     QStringList current = read();
     const QStringList before = current;
     change(current);
@@ -51,7 +51,7 @@ QString ListFile::update(const std::function<void(QStringList &lines)> &change, 
         written = writeFileAtomically(m_path, joinLines(current));
     if (lines)
         *lines = written ? current : before;
-    return written.error();
+    return written;
 }
 
 QString spellingFolder()

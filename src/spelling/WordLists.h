@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -22,9 +24,9 @@ public:
     QStringList read() const;
     /**
      * Reads the file under its lock, lets change edit the lines and writes them back when they
-     * changed. Returns the error text, empty on success. lines receives what is now in the file.
+     * changed. lines receives what is now in the file (the lines as they were when the write failed).
      */
-    QString update(const std::function<void(QStringList &lines)> &change, QStringList *lines = nullptr) const;
+    Result<void> update(const std::function<void(QStringList &lines)> &change, QStringList *lines = nullptr) const;
 
 private:
     QString m_path;

@@ -702,15 +702,15 @@ void TstSpelling::wordListTwoWriters()
 
 void TstSpelling::autoCorrectPairs()
 {
-    QVERIFY(m_words->addAutoCorrect(QStringLiteral("teh"), QStringLiteral("the")).isEmpty());
-    QVERIFY(m_words->addAutoCorrect(QStringLiteral("adn"), QStringLiteral("and")).isEmpty());
-    QVERIFY(m_words->addAutoCorrect(QStringLiteral("teh"), QStringLiteral("tea")).isEmpty());
+    QVERIFY(m_words->addAutoCorrect(QStringLiteral("teh"), QStringLiteral("the")).ok());
+    QVERIFY(m_words->addAutoCorrect(QStringLiteral("adn"), QStringLiteral("and")).ok());
+    QVERIFY(m_words->addAutoCorrect(QStringLiteral("teh"), QStringLiteral("tea")).ok());
     QCOMPARE(ListFile(autoCorrectPath()).read(), (QStringList{"adn\tand", "teh\ttea"}));
     QCOMPARE(m_checker->autoCorrection(QStringLiteral("teh")), QStringLiteral("tea"));
     // A pair with a tab would break the file's lines: refused.
     m_words->addAutoCorrect(QStringLiteral("a\tb"), QStringLiteral("c"));
     QCOMPARE(ListFile(autoCorrectPath()).read().size(), 2);
-    QVERIFY(m_words->removeAutoCorrect(QStringLiteral("adn")).isEmpty());
+    QVERIFY(m_words->removeAutoCorrect(QStringLiteral("adn")).ok());
     QCOMPARE(ListFile(autoCorrectPath()).read(), QStringList{"teh\ttea"});
     // Another window's additions are seen on reload.
     ListFile(autoCorrectPath()).update([](QStringList &lines) { lines << QStringLiteral("wrod\tword"); });
@@ -767,7 +767,7 @@ static int runWordListWriter()
     const QStringList parts = qEnvironmentVariable("QUILLO_WORDLIST_WRITER").split(QLatin1Char('|'));
     for (int i = 0; i < 40; ++i) {
         const QString word = parts[1] + QString::number(i);
-        if (!ListFile(parts[0]).update([&word](QStringList &lines) { lines.append(word); }).isEmpty())
+        if (!ListFile(parts[0]).update([&word](QStringList &lines) { lines.append(word); }).ok())
             return 1;
     }
     return 0;
