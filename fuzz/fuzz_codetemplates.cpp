@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<CodeTemplate> before = store.templates();
 
     const QString stored = codetemp::storedCode(code);
-    check(store.write(keyword, description, stored).ok);
+    check(store.write(keyword, description, stored).ok());
 
     const std::optional<QString> section = store.sectionFor(keyword);
     check(section.has_value());

@@ -12,15 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzFolder();
     const QString path = fuzzFile(AppPaths::dataFolder() + QStringLiteral("/handover-fuzzin.txt"), data, size);
-    const HandOver::Read read = HandOver::readFile(path);
-    check(read.ok);
-    check(crLfOnly(read.text));
-    check(read.text.isEmpty() || read.text.endsWith(QStringLiteral("\r\n")));
+    const Result<QString> read = HandOver::readFile(path);
+    check(read.ok());
+    const QString &text = read.value();
+    check(crLfOnly(text));
+    check(text.isEmpty() || text.endsWith(QStringLiteral("\r\n")));
     // What a window hands over comes back as it was written.
-    const HandOver::Written written = HandOver::writeFile(read.text);
-    check(!written.path.isEmpty());
-    const HandOver::Read again = HandOver::readFile(written.path);
-    check(again.ok && again.text == read.text);
-    QFile::remove(written.path);
+    const Result<QString> written = HandOver::writeFile(text);
+    check(written.ok());
+    const Result<QString> again = HandOver::readFile(written.value());
+    check(again.ok() && again.value() == text);
+    QFile::remove(written.value());
     return 0;
 }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readAutoCompHandOver(store);
 
     // The history written back reads back as the same list.
-    check(SaveHistory(store).isEmpty());
+    check(SaveHistory(store).ok());
     history().clear();
     LoadHistory(store);
     check(history().entries() == entries);
