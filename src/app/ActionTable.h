@@ -26,7 +26,7 @@ QAction *createAction(QObject *parent, const ActionSpec &spec);
  */
 QMenu *addSubmenu(QMenu *menu, const ActionSpec &spec, QAction *before = nullptr);
 
-/** A row of a menu table: the command and the slot of the owner that handles it. */
+/** A row of a menu table: the spec and the slot of the owner that handles it. */
 template<class Owner>
 struct ActionRow
 {

@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "app/ActionIds.h"
 #include "app/FeatureHost.h"
 #include "app/HistoryMenus.h"
 #include "app/NewWindows.h"
@@ -21,24 +22,24 @@
 const QList<Feature> &features()
 {
     static const QList<Feature> table = {
-        {"History", installHistory, {"FileSepPrint"}},
-        {"WebTransfer", installWebTransfer, {"FileSepSave", "FileSepHistory"}},
-        {"FolderBar", installFolderBar, {"ViewSepAutoComplete"}},
-        {"AutoComplete", installAutoComplete, {"ViewSepPreview"}},
-        {"FindReplace", installFindReplace, {"SearchSepGoTo", "PopupSepEdit", "Cut1", "Copy1", "Paste1"}},
+        {"History", installHistory, {ActionId::FileSepPrint}},
+        {"WebTransfer", installWebTransfer, {ActionId::FileSepSave, ActionId::FileSepHistory}},
+        {"FolderBar", installFolderBar, {ActionId::ViewSepAutoComplete}},
+        {"AutoComplete", installAutoComplete, {ActionId::ViewSepPreview}},
+        {"FindReplace", installFindReplace, {ActionId::SearchSepGoTo, ActionId::PopupSepEdit, ActionId::Cut1, ActionId::Copy1, ActionId::Paste1}},
         {"Wizards", installWizards, {}},
-        {"MarkupCommands", installMarkupCommands, {"FormatSepWrap"}},
-        {"TemplatesAndLinks", installTemplatesAndLinks, {"GoToFolder1", "PreventCenter1"}},
+        {"MarkupCommands", installMarkupCommands, {ActionId::FormatSepWrap}},
+        {"TemplatesAndLinks", installTemplatesAndLinks, {ActionId::GoToFolder1, ActionId::PreventCenter1}},
         // The text tools go into the Convert submenu of the markup commands.
-        {"TextTools", installTextTools, {"Convert1"}},
-        {"WebPreview", installWebPreview, {"ViewSepOptions", "WorkOffline1"}},
+        {"TextTools", installTextTools, {ActionId::Convert1}},
+        {"WebPreview", installWebPreview, {ActionId::ViewSepOptions, ActionId::WorkOffline1}},
         {"Recovery", installRecovery, {}},
         {"ColorTools", installColorTools, {}},
         {"ActiveX", installActiveX, {}},
         // Spell Check goes before the context menu's Find.
-        {"Spelling", installSpelling, {"Find2", "PopupSepEdit"}},
+        {"Spelling", installSpelling, {ActionId::Find2, ActionId::PopupSepEdit}},
         {"Options", installOptions, {}},
-        {"NewWindows", installNewWindows, {"FileSepOpen"}},
+        {"NewWindows", installNewWindows, {ActionId::FileSepOpen}},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "app/HistoryMenus.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/FeatureHost.h"
 #include "controls/ThemeIcon.h"
@@ -67,7 +68,7 @@ void installHistory(FeatureHost &main)
     auto *submenu = new QMenu(QStringLiteral("H&istory"), file);
     submenu->setObjectName(QStringLiteral("History1"));
     submenu->menuAction()->setStatusTip(QStringLiteral("Reopen a recently used document"));
-    file->insertMenu(main.action(QStringLiteral("FileSepPrint")), submenu);
+    file->insertMenu(main.require(ActionId::FileSepPrint), submenu);
 
     auto *button = qobject_cast<QToolButton *>(main.button(QStringLiteral("butHistory")));
     QMenu *dropDown = button->menu();

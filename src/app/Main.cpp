@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 
 #include "app/AboutBox.h"
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/EditorFont.h"
 #include "app/Features.h"
@@ -58,10 +59,10 @@ namespace {
 constexpr int kOfflinePollMs = 2000;
 
 // Enabled exactly while the editor's selection is non-empty.
-const char *const kSelectionActions[] = {"Cut1",           "Copy1",         "CutNew1",         "CopyNew1",
-                                         "ToUppercase1",   "ToLowercase1",  "PrintSelection1", "BlockIndent1",
-                                         "BlockUnindent1", "BlockSpaces1", "Cut2",        "Copy2",
-                                         "CutNew2",        "CopyNew2"};
+const char *const kSelectionActions[] = {
+    ActionId::Cut1,         ActionId::Copy1,          ActionId::CutNew1,      ActionId::CopyNew1, ActionId::ToUppercase1,
+    ActionId::ToLowercase1, ActionId::PrintSelection1, ActionId::BlockIndent1, ActionId::BlockUnindent1,
+    ActionId::BlockSpaces1, ActionId::Cut2,           ActionId::Copy2,        ActionId::CutNew2,  ActionId::CopyNew2};
 
 QStringList localPaths(const QMimeData *data)
 {
@@ -106,8 +107,8 @@ TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
     buildToolbar();
     buildStatusBar();
     buildContextMenu();
-    m_undoActions = {action(QStringLiteral("Undo1")), action(QStringLiteral("Undo2"))};
-    m_redoActions = {action(QStringLiteral("Redo1")), action(QStringLiteral("Redo2"))};
+    m_undoActions = {require(ActionId::Undo1), require(ActionId::Undo2)};
+    m_redoActions = {require(ActionId::Redo1), require(ActionId::Redo2)};
 
     connect(m_editor, &TzkRichEdit::textChanged, this, &TQLMain::EditorChange);
     connect(m_editor, &TzkRichEdit::modificationChanged, this, &TQLMain::ShowModified);
@@ -193,84 +194,84 @@ void TQLMain::buildMenus()
 
     QMenu *file = menu(TopMenu::File);
     addActionTable<TQLMain>(file, this, {
-        Row{{"NewHTML1", "New &HTML Document", ctrl(Qt::Key_N), "New HTML Document|Create a new HTML document from the template"}, &TQLMain::NewHTML1Click},
-        Row{{"New1", "&New Text Document", ctrlShift(Qt::Key_N), "New Text Document|Create a new, empty text document"}, &TQLMain::New1Click},
+        Row{{ActionId::NewHTML1, "New &HTML Document", ctrl(Qt::Key_N), "New HTML Document|Create a new HTML document from the template"}, &TQLMain::NewHTML1Click},
+        Row{{ActionId::New1, "&New Text Document", ctrlShift(Qt::Key_N), "New Text Document|Create a new, empty text document"}, &TQLMain::New1Click},
     });
-    addSeparator(file, "FileSepOpen");
+    addSeparator(file, ActionId::FileSepOpen);
     addActionTable<TQLMain>(file, this, {
-        Row{{"Open1", "&Open...", ctrl(Qt::Key_O), "Open|Open an existing document"}, &TQLMain::Open1Click},
-        Row{{"OpenAsTemplate1", "Open As &Template...", ctrlShift(Qt::Key_O), "Open As Template|Open a document as the template of a new, untitled document"}, &TQLMain::OpenAsTemplate1Click},
-        Row{{"OpenAtCursor1", "Open At &Cursor...", {}, "Open At Cursor|Insert the contents of a file at the cursor"}, &TQLMain::OpenAtCursor1Click},
+        Row{{ActionId::Open1, "&Open...", ctrl(Qt::Key_O), "Open|Open an existing document"}, &TQLMain::Open1Click},
+        Row{{ActionId::OpenAsTemplate1, "Open As &Template...", ctrlShift(Qt::Key_O), "Open As Template|Open a document as the template of a new, untitled document"}, &TQLMain::OpenAsTemplate1Click},
+        Row{{ActionId::OpenAtCursor1, "Open At &Cursor...", {}, "Open At Cursor|Insert the contents of a file at the cursor"}, &TQLMain::OpenAtCursor1Click},
     });
-    addSeparator(file, "FileSepSave");
+    addSeparator(file, ActionId::FileSepSave);
     addActionTable<TQLMain>(file, this, {
-        Row{{"Save1", "&Save", ctrl(Qt::Key_S), "Save|Save the document"}, &TQLMain::Save1Click},
-        Row{{"SaveAs1", "Save &As...", QKeySequence(Qt::Key_F12), "Save As|Save the document under a new name"}, &TQLMain::SaveAs1Click},
+        Row{{ActionId::Save1, "&Save", ctrl(Qt::Key_S), "Save|Save the document"}, &TQLMain::Save1Click},
+        Row{{ActionId::SaveAs1, "Save &As...", QKeySequence(Qt::Key_F12), "Save As|Save the document under a new name"}, &TQLMain::SaveAs1Click},
     });
-    addSeparator(file, "FileSepHistory");
-    addSeparator(file, "FileSepPrint");
+    addSeparator(file, ActionId::FileSepHistory);
+    addSeparator(file, ActionId::FileSepPrint);
     addActionTable<TQLMain>(file, this, {
-        Row{{"Print1", "&Print...", ctrl(Qt::Key_P), "Print|Print the document"}, &TQLMain::Print1Click},
-        Row{{"PrintSelection1", "P&rint Selection...", {}, "Print Selection|Print the selected text"}, &TQLMain::Print1Click},
+        Row{{ActionId::Print1, "&Print...", ctrl(Qt::Key_P), "Print|Print the document"}, &TQLMain::Print1Click},
+        Row{{ActionId::PrintSelection1, "P&rint Selection...", {}, "Print Selection|Print the selected text"}, &TQLMain::Print1Click},
     });
-    addSeparator(file, "FileSepOffline");
+    addSeparator(file, ActionId::FileSepOffline);
     addActionTable<TQLMain>(file, this, {
-        Row{{"WorkOffline1", "Wor&k Offline", {}, "Work Offline|Switch between working offline and online"}, &TQLMain::WorkOffline1Click},
+        Row{{ActionId::WorkOffline1, "Wor&k Offline", {}, "Work Offline|Switch between working offline and online"}, &TQLMain::WorkOffline1Click},
     });
-    addSeparator(file, "FileSepExit");
+    addSeparator(file, ActionId::FileSepExit);
     addActionTable<TQLMain>(file, this, {
-        Row{{"Exit1", "E&xit", ctrl(Qt::Key_Q), "Exit|Close Quillo"}, &TQLMain::Exit1Click},
+        Row{{ActionId::Exit1, "E&xit", ctrl(Qt::Key_Q), "Exit|Close Quillo"}, &TQLMain::Exit1Click},
     });
-    action(QStringLiteral("WorkOffline1"))->setCheckable(true);
+    require(ActionId::WorkOffline1)->setCheckable(true);
 
     QMenu *edit = menu(TopMenu::Edit);
     addActionTable<TQLMain>(edit, this, {
-        Row{{"Undo1", "&Undo", ctrl(Qt::Key_Z), "Undo|Undo the last change"}, &TQLMain::Undo1Click},
-        Row{{"Redo1", "&Redo", ctrl(Qt::Key_Y), "Redo|Redo the last change undone"}, &TQLMain::Redo1Click},
+        Row{{ActionId::Undo1, "&Undo", ctrl(Qt::Key_Z), "Undo|Undo the last change"}, &TQLMain::Undo1Click},
+        Row{{ActionId::Redo1, "&Redo", ctrl(Qt::Key_Y), "Redo|Redo the last change undone"}, &TQLMain::Redo1Click},
     });
     // The other key editors use for it.
-    action(QStringLiteral("Redo1"))->setShortcuts({ctrl(Qt::Key_Y), ctrlShift(Qt::Key_Z)});
-    addSeparator(edit, "EditSepClipboard");
+    require(ActionId::Redo1)->setShortcuts({ctrl(Qt::Key_Y), ctrlShift(Qt::Key_Z)});
+    addSeparator(edit, ActionId::EditSepClipboard);
     addActionTable<TQLMain>(edit, this, {
-        Row{{"Cut1", "Cu&t", ctrl(Qt::Key_X), "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
-        Row{{"Copy1", "&Copy", ctrl(Qt::Key_C), "Copy|Copy the selection to the clipboard"}, &TQLMain::Copy1Click},
-        Row{{"Paste1", "&Paste", ctrl(Qt::Key_V), "Paste|Insert the text of the clipboard"}, &TQLMain::Paste1Click},
-        Row{{"SelectAll1", "Select &All", ctrl(Qt::Key_A), "Select All|Select the whole document"}, &TQLMain::SelectAll1Click},
+        Row{{ActionId::Cut1, "Cu&t", ctrl(Qt::Key_X), "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
+        Row{{ActionId::Copy1, "&Copy", ctrl(Qt::Key_C), "Copy|Copy the selection to the clipboard"}, &TQLMain::Copy1Click},
+        Row{{ActionId::Paste1, "&Paste", ctrl(Qt::Key_V), "Paste|Insert the text of the clipboard"}, &TQLMain::Paste1Click},
+        Row{{ActionId::SelectAll1, "Select &All", ctrl(Qt::Key_A), "Select All|Select the whole document"}, &TQLMain::SelectAll1Click},
     });
-    addSeparator(edit, "EditSepNewWindow");
+    addSeparator(edit, ActionId::EditSepNewWindow);
 
     QMenu *view = menu(TopMenu::View);
     addActionTable<TQLMain>(view, this, {
-        Row{{"Toolbar1", "&Toolbar", {}, "Toolbar|Show or hide the toolbar"}, &TQLMain::Toolbar1Click},
-        Row{{"StatusBar1", "Status &Bar", {}, "Status Bar|Show or hide the status bar"}, &TQLMain::StatusBar1Click},
+        Row{{ActionId::Toolbar1, "&Toolbar", {}, "Toolbar|Show or hide the toolbar"}, &TQLMain::Toolbar1Click},
+        Row{{ActionId::StatusBar1, "Status &Bar", {}, "Status Bar|Show or hide the status bar"}, &TQLMain::StatusBar1Click},
     });
-    for (const char *name : {"Toolbar1", "StatusBar1"}) {
-        action(QLatin1String(name))->setCheckable(true);
-        action(QLatin1String(name))->setChecked(true);
+    for (const char *id : {ActionId::Toolbar1, ActionId::StatusBar1}) {
+        require(id)->setCheckable(true);
+        require(id)->setChecked(true);
     }
-    addSeparator(view, "ViewSepFolders");
-    addSeparator(view, "ViewSepAutoComplete");
-    addSeparator(view, "ViewSepPreview");
-    addSeparator(view, "ViewSepOptions");
+    addSeparator(view, ActionId::ViewSepFolders);
+    addSeparator(view, ActionId::ViewSepAutoComplete);
+    addSeparator(view, ActionId::ViewSepPreview);
+    addSeparator(view, ActionId::ViewSepOptions);
 
     QMenu *format = menu(TopMenu::Format);
-    addSeparator(format, "FormatSepWrap");
+    addSeparator(format, ActionId::FormatSepWrap);
     addActionTable<TQLMain>(format, this, {
-        Row{{"WordWrap1", "&Word Wrap", {}, "Word Wrap|Wrap lines at the window edge"}, &TQLMain::WordWrap1Click},
-        Row{{"SetFont1", "Set &Font...", {}, "Font|Choose the editor font"}, &TQLMain::SetFont1Click},
+        Row{{ActionId::WordWrap1, "&Word Wrap", {}, "Word Wrap|Wrap lines at the window edge"}, &TQLMain::WordWrap1Click},
+        Row{{ActionId::SetFont1, "Set &Font...", {}, "Font|Choose the editor font"}, &TQLMain::SetFont1Click},
     });
-    action(QStringLiteral("WordWrap1"))->setCheckable(true);
-    action(QStringLiteral("WordWrap1"))->setChecked(true);
+    require(ActionId::WordWrap1)->setCheckable(true);
+    require(ActionId::WordWrap1)->setChecked(true);
 
     QMenu *search = menu(TopMenu::Search);
-    addSeparator(search, "SearchSepGoTo");
+    addSeparator(search, ActionId::SearchSepGoTo);
     addActionTable<TQLMain>(search, this, {
-        Row{{"GoToLine1", "&Go To Line...", ctrl(Qt::Key_G), "Go To Line|Move the cursor to a line by its number"}, &TQLMain::GoToLine1Click},
+        Row{{ActionId::GoToLine1, "&Go To Line...", ctrl(Qt::Key_G), "Go To Line|Move the cursor to a line by its number"}, &TQLMain::GoToLine1Click},
     });
 
     QMenu *tools = menu(TopMenu::Tools);
     addActionTable<TQLMain>(tools, this, {
-        Row{{"GoToFolder1", "&Go To Folder", {}, "Go To Folder|Open the document's folder in the file manager"}, &TQLMain::GoToFolder1Click},
+        Row{{ActionId::GoToFolder1, "&Go To Folder", {}, "Go To Folder|Open the document's folder in the file manager"}, &TQLMain::GoToFolder1Click},
     });
     connect(tools, &QMenu::aboutToShow, this, &TQLMain::Tools1Click);
 
@@ -278,52 +279,52 @@ void TQLMain::buildMenus()
 
     QMenu *help = menu(TopMenu::Help);
     addActionTable<TQLMain>(help, this, {
-        Row{{"HelpTopics1", "&Help Topics", QKeySequence(Qt::Key_F1), "Help Topics|Show the help topics"}, &TQLMain::HelpTopics1Click},
-        Row{{"QuickStart1", "&Quick Start", {}, "Quick Start|How to start with Quillo"}, &TQLMain::QuickStart1Click},
+        Row{{ActionId::HelpTopics1, "&Help Topics", QKeySequence(Qt::Key_F1), "Help Topics|Show the help topics"}, &TQLMain::HelpTopics1Click},
+        Row{{ActionId::QuickStart1, "&Quick Start", {}, "Quick Start|How to start with Quillo"}, &TQLMain::QuickStart1Click},
     });
-    addSeparator(help, "HelpSepOnline");
+    addSeparator(help, ActionId::HelpSepOnline);
     QMenu *online = help->addMenu(QStringLiteral("Vantor &Online"));
     online->setObjectName(QStringLiteral("VantorOnline1"));
     online->menuAction()->setObjectName(QStringLiteral("VantorOnline1Item"));
     online->menuAction()->setStatusTip(QStringLiteral("Contact Vantor by email or on the Web"));
     addActionTable<TQLMain>(online, this, {
-        Row{{"VantorWebsite1", "Vantor &Website", {}, "Vantor Website|Visit the Vantor website"}, &TQLMain::VantorWebsite1Click},
-        Row{{"VantorLabs1", "Vantor &Labs", {}, "Vantor Labs|Visit the website of Vantor Labs"}, &TQLMain::VantorWebsite1Click},
-        Row{{"VantorStudio1", "Vantor &Studio", {}, "Vantor Studio|Visit the website of Vantor Studio"}, &TQLMain::VantorWebsite1Click},
+        Row{{ActionId::VantorWebsite1, "Vantor &Website", {}, "Vantor Website|Visit the Vantor website"}, &TQLMain::VantorWebsite1Click},
+        Row{{ActionId::VantorLabs1, "Vantor &Labs", {}, "Vantor Labs|Visit the website of Vantor Labs"}, &TQLMain::VantorWebsite1Click},
+        Row{{ActionId::VantorStudio1, "Vantor &Studio", {}, "Vantor Studio|Visit the website of Vantor Studio"}, &TQLMain::VantorWebsite1Click},
         Row{{nullptr, "", {}, ""}, nullptr},
-        Row{{"EmailVantor1", "&Email Vantor", {}, "Email Vantor|Write an email to Vantor"}, &TQLMain::EmailVantor1Click},
+        Row{{ActionId::EmailVantor1, "&Email Vantor", {}, "Email Vantor|Write an email to Vantor"}, &TQLMain::EmailVantor1Click},
     });
-    addSeparator(help, "HelpSepAbout");
+    addSeparator(help, ActionId::HelpSepAbout);
     addActionTable<TQLMain>(help, this, {
-        Row{{"AboutQuillo1", "&About Quillo", {}, "About|Show the version of Quillo"}, &TQLMain::AboutQuillo1Click},
+        Row{{ActionId::AboutQuillo1, "&About Quillo", {}, "About|Show the version of Quillo"}, &TQLMain::AboutQuillo1Click},
     });
 
     // Never shown: these keys would change paragraph alignment in a rich-text control; here they do nothing.
     addActionTable<TQLMain>(menu(TopMenu::Hidden), this, {
-        Row{{"PreventCenter1", "Prevent Center", ctrl(Qt::Key_E), ""}, nullptr},
-        Row{{"PreventJustify1", "Prevent Justify", ctrl(Qt::Key_J), ""}, nullptr},
-        Row{{"PreventLeft1", "Prevent Left", ctrl(Qt::Key_L), ""}, nullptr},
+        Row{{ActionId::PreventCenter1, "Prevent Center", ctrl(Qt::Key_E), ""}, nullptr},
+        Row{{ActionId::PreventJustify1, "Prevent Justify", ctrl(Qt::Key_J), ""}, nullptr},
+        Row{{ActionId::PreventLeft1, "Prevent Left", ctrl(Qt::Key_L), ""}, nullptr},
     });
 
     const std::pair<const char *, QIcon> icons[] = {
-        {"NewHTML1", themeIcon({"text-html", "text-x-generic"}, QStyle::SP_FileIcon)},
-        {"New1", themeIcon("document-new", QStyle::SP_FileIcon)},
-        {"Open1", themeIcon("document-open", QStyle::SP_DialogOpenButton)},
-        {"Save1", themeIcon("document-save", QStyle::SP_DialogSaveButton)},
-        {"SaveAs1", themeIcon("document-save-as")},
-        {"Print1", themeIcon("document-print")},
-        {"Undo1", themeIcon("edit-undo", QStyle::SP_ArrowBack)},
-        {"Redo1", themeIcon("edit-redo", QStyle::SP_ArrowForward)},
-        {"Cut1", themeIcon("edit-cut")},
-        {"Copy1", themeIcon("edit-copy")},
-        {"Paste1", themeIcon("edit-paste")},
-        {"WordWrap1", themeIcon("format-justify-fill")},
-        {"SetFont1", themeIcon("preferences-desktop-font")},
-        {"WorkOffline1", themeIcon("network-offline")},
-        {"HelpTopics1", themeIcon("help-contents", QStyle::SP_DialogHelpButton)},
+        {ActionId::NewHTML1, themeIcon({"text-html", "text-x-generic"}, QStyle::SP_FileIcon)},
+        {ActionId::New1, themeIcon("document-new", QStyle::SP_FileIcon)},
+        {ActionId::Open1, themeIcon("document-open", QStyle::SP_DialogOpenButton)},
+        {ActionId::Save1, themeIcon("document-save", QStyle::SP_DialogSaveButton)},
+        {ActionId::SaveAs1, themeIcon("document-save-as")},
+        {ActionId::Print1, themeIcon("document-print")},
+        {ActionId::Undo1, themeIcon("edit-undo", QStyle::SP_ArrowBack)},
+        {ActionId::Redo1, themeIcon("edit-redo", QStyle::SP_ArrowForward)},
+        {ActionId::Cut1, themeIcon("edit-cut")},
+        {ActionId::Copy1, themeIcon("edit-copy")},
+        {ActionId::Paste1, themeIcon("edit-paste")},
+        {ActionId::WordWrap1, themeIcon("format-justify-fill")},
+        {ActionId::SetFont1, themeIcon("preferences-desktop-font")},
+        {ActionId::WorkOffline1, themeIcon("network-offline")},
+        {ActionId::HelpTopics1, themeIcon("help-contents", QStyle::SP_DialogHelpButton)},
     };
     for (const auto &[name, icon] : icons)
-        action(QLatin1String(name))->setIcon(icon);
+        require(name)->setIcon(icon);
 }
 
 QToolButton *TQLMain::addButton(const char *name, QAction *defaultAction, std::initializer_list<QAction *> menuItems)
@@ -398,39 +399,39 @@ void TQLMain::buildToolbar()
         m_toolBar->widgetForAction(m_toolBar->addSeparator())->setFixedWidth(separatorWidth);
     };
     const auto hidden = [this](QToolButton *item) { setButtonVisible(item->objectName(), false); };
-    const auto a = [this](const char *name) { return action(QLatin1String(name)); };
+    const auto a = [this](const char *id) { return require(id); };
 
-    m_butNew = addButton("butNew", nullptr, {a("NewHTML1"), a("New1")});
+    m_butNew = addButton("butNew", nullptr, {a(ActionId::NewHTML1), a(ActionId::New1)});
     m_newMenu = m_butNew->menu();
     m_butNew->setPopupMode(QToolButton::MenuButtonPopup);
     m_butNew->setToolTip(QStringLiteral("New"));
     m_butNew->setStatusTip(QStringLiteral("Create a new document"));
     connect(m_butNew, &QToolButton::clicked, this, &TQLMain::New1Click);
-    addButton("butOpen", a("Open1"), {a("Open1"), a("OpenAsTemplate1"), a("OpenAtCursor1")});
+    addButton("butOpen", a(ActionId::Open1), {a(ActionId::Open1), a(ActionId::OpenAsTemplate1), a(ActionId::OpenAtCursor1)});
     QToolButton *history = addButton("butHistory", nullptr);
     history->setMenu(new QMenu(history));
     history->setPopupMode(QToolButton::InstantPopup);
     hidden(history);
-    addButton("butSave", a("Save1"), {a("Save1"), a("SaveAs1")});
+    addButton("butSave", a(ActionId::Save1), {a(ActionId::Save1), a(ActionId::SaveAs1)});
     separator();
-    addButton("butPrint", a("Print1"), {a("Print1"), a("PrintSelection1")});
+    addButton("butPrint", a(ActionId::Print1), {a(ActionId::Print1), a(ActionId::PrintSelection1)});
     separator();
-    addButton("butUndo", a("Undo1"), {a("Undo1"), a("Redo1")});
-    addButton("butCut", a("Cut1"), {a("Cut1")});
-    addButton("butCopy", a("Copy1"), {a("Copy1")});
-    addButton("butPaste", a("Paste1"));
+    addButton("butUndo", a(ActionId::Undo1), {a(ActionId::Undo1), a(ActionId::Redo1)});
+    addButton("butCut", a(ActionId::Cut1), {a(ActionId::Cut1)});
+    addButton("butCopy", a(ActionId::Copy1), {a(ActionId::Copy1)});
+    addButton("butPaste", a(ActionId::Paste1));
     separator();
     hidden(addButton("butFind", nullptr));
     hidden(addButton("butReplace", nullptr));
     separator();
     hidden(addButton("butIndent", nullptr));
     hidden(addButton("butUnindent", nullptr));
-    addButton("butWordwrap", a("WordWrap1"));
-    addButton("butFont", a("SetFont1"));
+    addButton("butWordwrap", a(ActionId::WordWrap1));
+    addButton("butFont", a(ActionId::SetFont1));
     hidden(addButton("butSpell", nullptr));
     separator();
     hidden(addButton("butPreview", nullptr));
-    addButton("butOffline", a("WorkOffline1"));
+    addButton("butOffline", a(ActionId::WorkOffline1));
 }
 
 void TQLMain::buildStatusBar()
@@ -472,19 +473,19 @@ void TQLMain::buildContextMenu()
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
     m_actions.watch(m_popup);
-    addSeparator(m_popup, "PopupSepEdit");
+    addSeparator(m_popup, ActionId::PopupSepEdit);
     addActionTable<TQLMain>(m_popup, this, {
-        Row{{"Undo2", "Undo", {}, "Undo|Undo the last change"}, &TQLMain::Undo1Click},
-        Row{{"Redo2", "Redo", {}, "Redo|Redo the last change undone"}, &TQLMain::Redo1Click},
+        Row{{ActionId::Undo2, "Undo", {}, "Undo|Undo the last change"}, &TQLMain::Undo1Click},
+        Row{{ActionId::Redo2, "Redo", {}, "Redo|Redo the last change undone"}, &TQLMain::Redo1Click},
     });
-    addSeparator(m_popup, "PopupSepClipboard");
+    addSeparator(m_popup, ActionId::PopupSepClipboard);
     addActionTable<TQLMain>(m_popup, this, {
-        Row{{"Cut2", "Cut", {}, "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
-        Row{{"Copy2", "Copy", {}, "Copy|Copy the selection to the clipboard"}, &TQLMain::Copy1Click},
-        Row{{"Paste2", "Paste", {}, "Paste|Insert the text of the clipboard"}, &TQLMain::Paste1Click},
-        Row{{"SelectAll2", "Select All", {}, "Select All|Select the whole document"}, &TQLMain::SelectAll1Click},
+        Row{{ActionId::Cut2, "Cut", {}, "Cut|Cut the selection to the clipboard"}, &TQLMain::Cut1Click},
+        Row{{ActionId::Copy2, "Copy", {}, "Copy|Copy the selection to the clipboard"}, &TQLMain::Copy1Click},
+        Row{{ActionId::Paste2, "Paste", {}, "Paste|Insert the text of the clipboard"}, &TQLMain::Paste1Click},
+        Row{{ActionId::SelectAll2, "Select All", {}, "Select All|Select the whole document"}, &TQLMain::SelectAll1Click},
     });
-    addSeparator(m_popup, "PopupSepNewWindow");
+    addSeparator(m_popup, ActionId::PopupSepNewWindow);
 }
 
 void TQLMain::updateTopMenus()
@@ -616,8 +617,8 @@ void TQLMain::applySettings()
 
     m_editor->setEditorFont(editorFontFor(s.fontName, s.fontSize, s.fontStyle));
 
-    action(QStringLiteral("Toolbar1"))->setChecked(s.toolbar);
-    action(QStringLiteral("StatusBar1"))->setChecked(s.statusbar);
+    require(ActionId::Toolbar1)->setChecked(s.toolbar);
+    require(ActionId::StatusBar1)->setChecked(s.statusbar);
     m_toolBar->setVisible(s.toolbar);
     statusBar()->setVisible(s.statusbar);
 
@@ -625,7 +626,7 @@ void TQLMain::applySettings()
 
     if (!s.wordWrap) {
         m_editor->setWordWrap(false);
-        action(QStringLiteral("WordWrap1"))->setChecked(false);
+        require(ActionId::WordWrap1)->setChecked(false);
         SetEditorMargins();
     }
 
@@ -634,7 +635,7 @@ void TQLMain::applySettings()
 
 void TQLMain::applyStartSetting()
 {
-    QAction *defaultNew = action(settings().start == 0 ? QStringLiteral("New1") : QStringLiteral("NewHTML1"));
+    QAction *defaultNew = require(settings().start == 0 ? ActionId::New1 : ActionId::NewHTML1);
     m_newMenu->setDefaultAction(defaultNew);
     m_butNew->setIcon(defaultNew->icon());
 }
@@ -661,8 +662,8 @@ void TQLMain::storeSettings()
     s.fontName = font.family();
     s.fontSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
     s.fontStyle = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0);
-    s.toolbar = action(QStringLiteral("Toolbar1"))->isChecked();
-    s.statusbar = action(QStringLiteral("StatusBar1"))->isChecked();
+    s.toolbar = require(ActionId::Toolbar1)->isChecked();
+    s.statusbar = require(ActionId::StatusBar1)->isChecked();
     s.wordWrap = m_editor->wordWrap();
     s.dialogPath = m_docs.openDialog().folder;
     saveMainWindowSettings(s, SettingsStore::instance());
@@ -810,7 +811,7 @@ void TQLMain::dropEvent(QDropEvent *event)
 void TQLMain::FilesDropped(const QStringList &paths)
 {
     // While a transfer fills the editor, nothing else may replace the document (Open is off then).
-    if (QAction *open = action(QStringLiteral("Open1")); open && !open->isEnabled())
+    if (QAction *open = require(ActionId::Open1); open && !open->isEnabled())
         return;
     // The program the files come from waits until the drop event returns: a save question asked
     // inside it would hold that program up, so the files are opened afterwards.
@@ -910,8 +911,8 @@ void TQLMain::UpdatePasteState()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const bool hasText = data && data->hasText();
-    action(QStringLiteral("Paste1"))->setEnabled(hasText);
-    action(QStringLiteral("Paste2"))->setEnabled(hasText);
+    require(ActionId::Paste1)->setEnabled(hasText);
+    require(ActionId::Paste2)->setEnabled(hasText);
 }
 
 void TQLMain::SetEditorMargins()
@@ -970,8 +971,7 @@ void TQLMain::EditorSelectionChange()
     if (empty != m_selectionEmpty) {
         m_selectionEmpty = empty;
         for (const char *name : kSelectionActions) {
-            if (QAction *item = action(QLatin1String(name)))
-                item->setEnabled(!empty);
+            require(name)->setEnabled(!empty);
         }
     }
     UpdateLinePanel();
@@ -1011,20 +1011,20 @@ void TQLMain::updateClock()
 void TQLMain::updateOfflineState()
 {
     const bool offline = OfflineState::isOffline();
-    if (offline != action(QStringLiteral("WorkOffline1"))->isChecked())
+    if (offline != require(ActionId::WorkOffline1)->isChecked())
         setOfflineTick(offline);
 }
 
 void TQLMain::setOfflineTick(bool offline)
 {
-    action(QStringLiteral("WorkOffline1"))->setChecked(offline);
+    require(ActionId::WorkOffline1)->setChecked(offline);
     emit m_events.offlineChanged(offline);
 }
 
 void TQLMain::WorkOffline1Click()
 {
     m_offlineTimer->stop();
-    const bool offline = action(QStringLiteral("WorkOffline1"))->isChecked();
+    const bool offline = require(ActionId::WorkOffline1)->isChecked();
     OfflineState::setOffline(offline);
     emit m_events.offlineChanged(offline);
     m_offlineTimer->start();
@@ -1070,7 +1070,7 @@ void TQLMain::SaveAs1Click()
 
 void TQLMain::Print1Click()
 {
-    const bool selectionOnly = sender() == action(QStringLiteral("PrintSelection1"));
+    const bool selectionOnly = sender() == require(ActionId::PrintSelection1);
     QPrinter printer;
     printer.setCopyCount(1);
     QPrintDialog dialog(&printer, this);
@@ -1125,18 +1125,18 @@ void TQLMain::SelectAll1Click()
 
 void TQLMain::Toolbar1Click()
 {
-    m_toolBar->setVisible(action(QStringLiteral("Toolbar1"))->isChecked());
+    m_toolBar->setVisible(require(ActionId::Toolbar1)->isChecked());
 }
 
 void TQLMain::StatusBar1Click()
 {
-    statusBar()->setVisible(action(QStringLiteral("StatusBar1"))->isChecked());
+    statusBar()->setVisible(require(ActionId::StatusBar1)->isChecked());
 }
 
 void TQLMain::WordWrap1Click()
 {
     const int caret = m_editor->selStart();
-    m_editor->setWordWrap(action(QStringLiteral("WordWrap1"))->isChecked());
+    m_editor->setWordWrap(require(ActionId::WordWrap1)->isChecked());
     SetEditorMargins();
     m_editor->setSelection(caret, 0);
 }
@@ -1173,7 +1173,7 @@ void TQLMain::GoToLine1Click()
 
 void TQLMain::Tools1Click()
 {
-    action(QStringLiteral("GoToFolder1"))->setEnabled(namesExistingFile(document().fileName));
+    require(ActionId::GoToFolder1)->setEnabled(namesExistingFile(document().fileName));
 }
 
 void TQLMain::GoToFolder1Click()
@@ -1202,9 +1202,9 @@ void TQLMain::VantorWebsite1Click()
 {
     const QObject *item = sender();
     const char *address = VantorLinks::kWebsite;
-    if (item == action(QStringLiteral("VantorLabs1")))
+    if (item == require(ActionId::VantorLabs1))
         address = VantorLinks::kLabs;
-    else if (item == action(QStringLiteral("VantorStudio1")))
+    else if (item == require(ActionId::VantorStudio1))
         address = VantorLinks::kStudio;
     QDesktopServices::openUrl(QUrl(QLatin1String(address)));
 }

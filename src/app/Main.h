@@ -34,25 +34,8 @@ class TzkRichEdit;
  * visible item is hidden. Where two menu items share a key, the first in menu order keeps it and
  * the later one loses it.
  *
- * Where items go (insertAction(action(anchor), item); an absent anchor appends):
- * - File: New Window before "FileSepOpen"; Open From Web before "FileSepSave"; Save To Web before
- *   "FileSepHistory"; the History submenu before "FileSepPrint".
- * - Edit: Cut To New Window ("CutNew1") and Copy To New Window ("CopyNew1") are appended.
- * - View: folder bar items before "ViewSepAutoComplete"; AutoComplete before "ViewSepPreview";
- *   the previews before "ViewSepOptions"; Spell Check Options and Options are appended.
- * - Format: the block and case items before "FormatSepWrap".
- * - Search: Find, Find Next, Replace before "SearchSepGoTo".
- * - Tools: "GoToFolder1" is there from the start.
- * - contextMenu(): Spell Check, Find, Replace before "PopupSepEdit"; Undo, Redo, then "PopupSepClipboard"
- *   before Cut; Cut and Copy To New Window
- *   ("CutNew2", "CopyNew2") are appended.
- * Toolbar buttons of features not built yet ("butHistory", "butFind", "butReplace", "butIndent",
- * "butUnindent", "butSpell", "butPreview") are hidden until their installer shows them; a drop-down
- * button's items are in qobject_cast<QToolButton *>(button(...))->menu().
- *
- * Items that need a selection are enabled exactly while the selection is non-empty, found by these
- * object names: Cut1, Copy1, CutNew1, CopyNew1, ToUppercase1, ToLowercase1, PrintSelection1,
- * BlockIndent1, BlockUnindent1, BlockSpaces1, and in the context menu Cut2, Copy2, CutNew2, CopyNew2.
+ * The ids of the window's items and the anchors features insert before, with where each
+ * feature's items go, are in app/ActionIds.h.
  */
 class TQLMain : public QMainWindow, public FeatureHost, private DocumentHost
 {

@@ -1,5 +1,6 @@
 #include "app/NewWindows.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/History.h"
 #include "app/FeatureHost.h"
@@ -16,14 +17,14 @@ TNewWindows::TNewWindows(FeatureHost &main) : QObject(&main.mainWindow()), m_mai
     using Row = ActionRow<TNewWindows>;
     const QList<QAction *> file = addActionTable<TNewWindows>(main.menu(TopMenu::File), this, {
         Row{{"Window1", "New &Window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), "New Window|Open a new Quillo window"}, &TNewWindows::Window1Click},
-    }, main.action(QStringLiteral("FileSepOpen")));
+    }, main.require(ActionId::FileSepOpen));
     const QList<QAction *> edit = addActionTable<TNewWindows>(main.menu(TopMenu::Edit), this, {
-        Row{{"CutNew1", "Cut To &New Window", {}, "Cut To New Window|Move the selected text to a new Quillo window"}, &TNewWindows::CutNew1Click},
-        Row{{"CopyNew1", "Copy To Ne&w Window", {}, "Copy To New Window|Copy the selected text to a new Quillo window"}, &TNewWindows::CopyNew1Click},
+        Row{{ActionId::CutNew1, "Cut To &New Window", {}, "Cut To New Window|Move the selected text to a new Quillo window"}, &TNewWindows::CutNew1Click},
+        Row{{ActionId::CopyNew1, "Copy To Ne&w Window", {}, "Copy To New Window|Copy the selected text to a new Quillo window"}, &TNewWindows::CopyNew1Click},
     });
     addActionTable<TNewWindows>(main.contextMenu(), this, {
-        Row{{"CutNew2", "Cut To New Window", {}, "Cut To New Window|Move the selected text to a new Quillo window"}, &TNewWindows::CutNew1Click},
-        Row{{"CopyNew2", "Copy To New Window", {}, "Copy To New Window|Copy the selected text to a new Quillo window"}, &TNewWindows::CopyNew1Click},
+        Row{{ActionId::CutNew2, "Cut To New Window", {}, "Cut To New Window|Move the selected text to a new Quillo window"}, &TNewWindows::CutNew1Click},
+        Row{{ActionId::CopyNew2, "Copy To New Window", {}, "Copy To New Window|Copy the selected text to a new Quillo window"}, &TNewWindows::CopyNew1Click},
     });
     const auto dropDown = [&main](const char *button) {
         auto *tool = qobject_cast<QToolButton *>(main.button(QLatin1String(button)));

@@ -1,5 +1,6 @@
 #include "find/FindDialogs.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/FeatureHost.h"
 #include "controls/ThemeIcon.h"
@@ -234,9 +235,9 @@ void installFindReplace(FeatureHost &main)
 {
     auto *commands = new FindReplaceCommands(&main.mainWindow(), main.editor());
     commands->setClipboardActions(
-        {main.action(QStringLiteral("Cut1")), main.action(QStringLiteral("Copy1")), main.action(QStringLiteral("Paste1"))});
+        {main.require(ActionId::Cut1), main.require(ActionId::Copy1), main.require(ActionId::Paste1)});
     const QList<QAction *> items =
-        commands->addToMenu(main.menu(TopMenu::Search), main.action(QStringLiteral("SearchSepGoTo")));
+        commands->addToMenu(main.menu(TopMenu::Search), main.require(ActionId::SearchSepGoTo));
     QAction *find = items[0];
     QAction *findNext = items[1];
     QAction *replace = items[2];
@@ -258,8 +259,8 @@ void installFindReplace(FeatureHost &main)
     addActionTable<FindReplaceCommands>(
         main.contextMenu(), commands,
         {
-            {{"Find2", "Find...", {}, "Find|Find text in the document"}, &FindReplaceCommands::Find1Click},
+            {{ActionId::Find2, "Find...", {}, "Find|Find text in the document"}, &FindReplaceCommands::Find1Click},
             {{"Replace2", "Replace...", {}, "Replace|Find and replace text"}, &FindReplaceCommands::Replace1Click},
         },
-        main.action(QStringLiteral("PopupSepEdit")));
+        main.require(ActionId::PopupSepEdit));
 }

@@ -1,5 +1,6 @@
 #include "folders/FolderBar.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "app/FeatureHost.h"
@@ -57,7 +58,7 @@ void FolderBar::buildMenus()
 {
     using Row = ActionRow<FolderBar>;
     QMenu *view = m_main.menu(TopMenu::View);
-    QAction *before = m_main.action(QStringLiteral("ViewSepAutoComplete"));
+    QAction *before = m_main.require(ActionId::ViewSepAutoComplete);
     addActionTable<FolderBar>(view, this, {
         Row{{"FolderBar1", "&Folder Bar", QKeySequence(Qt::Key_F4), "Folder Bar|Show or hide the folder bar"}, &FolderBar::FolderBar1Click},
     }, before);

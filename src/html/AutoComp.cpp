@@ -1,5 +1,6 @@
 #include "html/AutoComp.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "help/HelpWindow.h"
@@ -385,7 +386,7 @@ void installAutoComplete(FeatureHost &main)
     addActionTable<TAutoCompCommands>(main.menu(TopMenu::View), commands, {
         Row{{"AutoComp1", "&AutoComplete...", QKeySequence(Qt::CTRL | Qt::Key_Space),
              "AutoComplete|Show the AutoComplete popup"}, &TAutoCompCommands::AutoComp1Click},
-    }, main.action(QStringLiteral("ViewSepPreview")));
+    }, main.require(ActionId::ViewSepPreview));
     addActionTable<TAutoCompCommands>(main.menu(TopMenu::Tools), commands, {
         Row{{"ResetAutoCompleteStore1", "&Reset AutoComplete Lists", {},
              "Reset AutoComplete Lists|Clear the AutoComplete color and frame-target lists"},

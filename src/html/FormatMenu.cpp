@@ -1,5 +1,6 @@
 #include "html/FormatMenu.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "html/FormatCommands.h"
 
@@ -17,12 +18,12 @@ void FormatMenu::addTo(QMenu *format, QAction *before)
 {
     using Row = ActionRow<FormatMenu>;
     addActionTable<FormatMenu>(format, this, {
-        Row{{"BlockIndent1", "Block &Indent", kCtrlAlt | Qt::Key_Right, "Block Indent|Indent each selected line by one tab space"}, &FormatMenu::BlockIndent1Click},
-        Row{{"BlockUnindent1", "Block &Unindent", kCtrlAlt | Qt::Key_Left, "Block Unindent|Remove one tab space from each selected line"}, &FormatMenu::BlockUnindent1Click},
-        Row{{"BlockSpaces1", "&Trim Leading Spaces", {}, "Remove spaces at the start of selected lines"}, &FormatMenu::BlockSpaces1Click},
+        Row{{ActionId::BlockIndent1, "Block &Indent", kCtrlAlt | Qt::Key_Right, "Block Indent|Indent each selected line by one tab space"}, &FormatMenu::BlockIndent1Click},
+        Row{{ActionId::BlockUnindent1, "Block &Unindent", kCtrlAlt | Qt::Key_Left, "Block Unindent|Remove one tab space from each selected line"}, &FormatMenu::BlockUnindent1Click},
+        Row{{ActionId::BlockSpaces1, "&Trim Leading Spaces", {}, "Remove spaces at the start of selected lines"}, &FormatMenu::BlockSpaces1Click},
         Row{{}, nullptr},
-        Row{{"ToUppercase1", "To &Uppercase", kCtrlAlt | Qt::Key_Up, "Convert selected text to uppercase"}, &FormatMenu::ToUppercase1Click},
-        Row{{"ToLowercase1", "To &Lowercase", kCtrlAlt | Qt::Key_Down, "Convert selected text to lowercase"}, &FormatMenu::ToLowercase1Click},
+        Row{{ActionId::ToUppercase1, "To &Uppercase", kCtrlAlt | Qt::Key_Up, "Convert selected text to uppercase"}, &FormatMenu::ToUppercase1Click},
+        Row{{ActionId::ToLowercase1, "To &Lowercase", kCtrlAlt | Qt::Key_Down, "Convert selected text to lowercase"}, &FormatMenu::ToLowercase1Click},
         Row{{"TagsToUppercase1", "T&ags To Uppercase", {}, "Convert HTML tags and attributes to uppercase"}, &FormatMenu::TagsToUppercase1Click},
         Row{{"TagsToLowercase1", "Ta&gs To Lowercase", {}, "Convert HTML tags and attributes to lowercase"}, &FormatMenu::TagsToUppercase1Click},
     }, before);

@@ -1,5 +1,6 @@
 #include "html/MarkupMenus.h"
 
+#include "app/ActionIds.h"
 #include "app/FeatureHost.h"
 #include "controls/ThemeIcon.h"
 #include "editor/zkRichEdit.h"
@@ -33,7 +34,7 @@ void installMarkupCommands(FeatureHost &main)
 {
     EditingInterface &editor = *main.editor();
     auto *format = new FormatMenu(editor, &main.mainWindow());
-    format->addTo(main.menu(TopMenu::Format), main.action(QStringLiteral("FormatSepWrap")));
+    format->addTo(main.menu(TopMenu::Format), main.require(ActionId::FormatSepWrap));
     format->takeTabKeys(main.editor()->focusWidget());
     driveButton(main, "butIndent", "BlockIndent1", "format-indent-more");
     driveButton(main, "butUnindent", "BlockUnindent1", "format-indent-less");

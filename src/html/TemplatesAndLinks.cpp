@@ -1,5 +1,6 @@
 #include "html/TemplatesAndLinks.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "app/FeatureHost.h"
@@ -193,11 +194,10 @@ void installTemplatesAndLinks(FeatureHost &main)
              "Add/Remove Templates|Create, edit and delete Code Templates"},
             &TTemplatesAndLinks::AddRemoveTemplates1Click},
     });
-    tools->insertMenu(main.action(QStringLiteral("GoToFolder1")), templates);
+    tools->insertMenu(main.require(ActionId::GoToFolder1), templates);
 
     // The hidden Ctrl+E only keeps the key from the editor; expanding templates takes it over.
-    if (QAction *preventCenter = main.action(QStringLiteral("PreventCenter1")))
-        preventCenter->setShortcut(QKeySequence());
+    main.require(ActionId::PreventCenter1)->setShortcut(QKeySequence());
     // AutoComplete (installed before, with the View menu) hands address and colour values over.
     if (auto *autoComplete = main.mainWindow().findChild<TAutoCompCommands *>()) {
         QObject::connect(autoComplete, &TAutoCompCommands::anchorRequested, commands,

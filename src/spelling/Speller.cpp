@@ -1,5 +1,6 @@
 #include "spelling/Speller.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "app/FeatureHost.h"
@@ -294,9 +295,8 @@ void installSpelling(FeatureHost &main)
             &Speller::SpellcheckOptions1Click},
     });
     main.addContextPopupHandler([speller](const QPoint &globalPos) { return speller->wordMenu(globalPos); });
-    QAction *before = main.action(QStringLiteral("Find2"));
     addActionTable<Speller>(main.contextMenu(), speller, {
         Row{{"CheckSpelling2", "Spell Check...", {}, "Spell Check|Check spelling in the selection or document"},
             &Speller::CheckSpelling1Click},
-    }, before ? before : main.action(QStringLiteral("PopupSepEdit")));
+    }, main.require(ActionId::Find2));
 }

@@ -1,5 +1,6 @@
 #include "tools/ConvertMenu.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "tools/SourceConversions.h"
 
@@ -9,7 +10,7 @@ ConvertMenu::ConvertMenu(EditingInterface &editor, QObject *parent) : QObject(pa
 
 void ConvertMenu::addTo(QMenu *tools)
 {
-    QMenu *convert = addSubmenu(tools, {"Convert1", "Con&vert", {}, ""});
+    QMenu *convert = addSubmenu(tools, {ActionId::Convert1, "Con&vert", {}, ""});
     using Row = ActionRow<ConvertMenu>;
     addActionTable<ConvertMenu>(convert, this, {
         Row{{"HTMLToSource1", "&HTML To Source", {}, "Convert selection or document to quotable source"}, &ConvertMenu::HTMLToSource1Click},

@@ -1,5 +1,6 @@
 #include "tools/TextToolsMenu.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "app/FeatureHost.h"
@@ -105,6 +106,6 @@ void TextToolsMenu::LoremIpsum1Click()
 
 void installTextTools(FeatureHost &main)
 {
-    QAction *convert = main.action(QStringLiteral("Convert1"));
-    (new TextToolsMenu(*main.editor(), &main.mainWindow()))->addTo(main.menu(TopMenu::Tools), convert ? convert->menu() : nullptr);
+    QMenu *convert = main.require(ActionId::Convert1)->menu();
+    (new TextToolsMenu(*main.editor(), &main.mainWindow()))->addTo(main.menu(TopMenu::Tools), convert);
 }

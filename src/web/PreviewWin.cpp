@@ -1,5 +1,6 @@
 #include "web/PreviewWin.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/Document.h"
 #include "help/HelpWindow.h"
@@ -372,7 +373,7 @@ public:
     {
         TWebPreview *preview = webPreview();
         if (!preview)
-            preview = new TWebPreview(m_main.action(QStringLiteral("WorkOffline1")), &m_main.mainWindow());
+            preview = new TWebPreview(m_main.require(ActionId::WorkOffline1), &m_main.mainWindow());
         preview->showDocument(document().fileName, m_main.editor()->text(), document().format);
     }
 
@@ -412,7 +413,7 @@ void installWebPreview(FeatureHost &main)
             // The second preview command is kept out of sight and takes no key.
             {{"Preview2", "Preview", Qt::Key_F6, ""}, nullptr},
         },
-        main.action(QStringLiteral("ViewSepOptions")));
+        main.require(ActionId::ViewSepOptions));
     items[0]->setIcon(themeIcon("document-print-preview"));
     items[1]->setVisible(false);
     items[1]->setEnabled(false);

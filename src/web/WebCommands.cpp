@@ -1,5 +1,6 @@
 #include "web/WebCommands.h"
 
+#include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/HistoryMenus.h"
 #include "app/FeatureHost.h"
@@ -210,12 +211,12 @@ void installWebTransfer(FeatureHost &main)
         main.menu(TopMenu::File), commands,
         {{{"OpenFromWeb1", "Op&en From Web...", {}, "Open From Web|Open a document from the Internet"},
           &WebCommands::OpenFromWeb1Click}},
-        main.action(QStringLiteral("FileSepSave")));
+        main.require(ActionId::FileSepSave));
     const QList<QAction *> saveItems = addActionTable<WebCommands>(
         main.menu(TopMenu::File), commands,
         {{{"SaveToWeb1", "Sa&ve To Web...", {}, "Save To Web|Upload the document to an FTP server"},
           &WebCommands::SaveToWeb1Click}},
-        main.action(QStringLiteral("FileSepHistory")));
+        main.require(ActionId::FileSepHistory));
     // The toolbar's drop-downs name the commands without the menu's access keys.
     const auto addDropDownItem = [commands, &main](const char *button, const char *name, const QString &caption,
                                                    QAction *menuItem, void (WebCommands::*slot)()) {

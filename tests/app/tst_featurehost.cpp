@@ -6,6 +6,7 @@
 #include "support/FakeFeatureHost.h"
 #include "support/TestEnv.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <algorithm>
@@ -41,6 +42,8 @@ private slots:
     void needsNotMetAreNamed();
     void findAndSpellingInstallOnAFakeHost();
     void tableInstallsEachFeatureOnce();
+    void missingNeedStopsTheProgram();
+    void installOnEmptyHost();
 
 private:
     /** The window's own items and anchors that Find and Replace go beside. */
@@ -113,6 +116,29 @@ void TstFeatureHost::tableInstallsEachFeatureOnce()
         seen << QLatin1String(row.name);
         installers << row.install;
     }
+}
+
+void TstFeatureHost::missingNeedStopsTheProgram()
+{
+    // The fault stops the program: the check runs in a copy of this test.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLO_INSTALL_ON_EMPTY_HOST"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("installOnEmptyHost")});
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(child.readAll().contains("The feature History needs FileSepPrint"), "no message");
+}
+
+void TstFeatureHost::installOnEmptyHost()
+{
+    if (qEnvironmentVariableIsEmpty("QUILLO_INSTALL_ON_EMPTY_HOST"))
+        QSKIP("run by missingNeedStopsTheProgram");
+    installFeatures(*m_host);
 }
 
 QTEST_MAIN(TstFeatureHost)
