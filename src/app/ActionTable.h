@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 /** One menu command: object name, caption, shortcut and "short|long" hint. */
-struct ActionSpec
+struct MenuCommand
 {
     const char *name = nullptr; // nullptr: a separator
     const char *caption = "";
@@ -18,19 +18,19 @@ struct ActionSpec
 };
 
 /** Creates the action: caption, shortcut, tooltip = short hint, status tip = long hint. */
-QAction *createAction(QObject *parent, const ActionSpec &spec);
+QAction *createAction(QObject *parent, const MenuCommand &command);
 
 /**
  * Adds a submenu item (the row's shortcut is not used): the submenu and its item both carry the
  * row's name, the item its hints. Goes before `before` when given.
  */
-QMenu *addSubmenu(QMenu *menu, const ActionSpec &spec, QAction *before = nullptr);
+QMenu *addSubmenu(QMenu *menu, const MenuCommand &command, QAction *before = nullptr);
 
-/** A row of a menu table: the spec and the slot of the owner that handles it. */
+/** A row of a menu table: the command and the slot of the owner that handles it. */
 template<class Owner>
-struct ActionRow
+struct MenuCommandRow
 {
-    ActionSpec spec;
+    MenuCommand command;
     void (Owner::*slot)() = nullptr;
 };
 
@@ -40,17 +40,17 @@ struct ActionRow
  * actions created, separators included.
  */
 template<class Owner>
-QList<QAction *> addActionTable(QMenu *menu, Owner *owner, std::initializer_list<ActionRow<Owner>> rows,
+QList<QAction *> addActionTable(QMenu *menu, Owner *owner, std::initializer_list<MenuCommandRow<Owner>> rows,
                                 QAction *before = nullptr)
 {
     QList<QAction *> made;
-    for (const ActionRow<Owner> &row : rows) {
+    for (const MenuCommandRow<Owner> &row : rows) {
         QAction *action = nullptr;
-        if (!row.spec.name) {
+        if (!row.command.name) {
             action = new QAction(menu);
             action->setSeparator(true);
         } else {
-            action = createAction(menu, row.spec);
+            action = createAction(menu, row.command);
             if (row.slot)
                 QObject::connect(action, &QAction::triggered, owner, row.slot);
         }

@@ -14,7 +14,7 @@
 HistoryMenus::HistoryMenus(QMenu *historyMenu, QMenu *dropDown, HistoryOpenActions actions, QObject *parent)
     : QObject(parent), m_lists{historyMenu, dropDown}, m_actions(std::move(actions))
 {
-    const ActionSpec clear[2] = {
+    const MenuCommand clear[2] = {
         {"ClearHistory1", "Clear &History", {}, "Clear History|Remove every document from the history list"},
         {"ClearHistory2", "Clear History", {}, "Clear History|Remove every document from the history list"},
     };

@@ -188,7 +188,7 @@ void TQLMain::buildMenus()
         m_actions.watch(top);
         m_menus << top;
     }
-    using Row = ActionRow<TQLMain>;
+    using Row = MenuCommandRow<TQLMain>;
     const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | Qt::Key(key)); };
     const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(key)); };
 
@@ -469,7 +469,7 @@ void TQLMain::buildStatusBar()
 
 void TQLMain::buildContextMenu()
 {
-    using Row = ActionRow<TQLMain>;
+    using Row = MenuCommandRow<TQLMain>;
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
     m_actions.watch(m_popup);

@@ -14,7 +14,7 @@
 TNewWindows::TNewWindows(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main)
 {
     setObjectName(QStringLiteral("NewWindows"));
-    using Row = ActionRow<TNewWindows>;
+    using Row = MenuCommandRow<TNewWindows>;
     const QList<QAction *> file = addActionTable<TNewWindows>(main.menu(TopMenu::File), this, {
         Row{{"Window1", "New &Window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), "New Window|Open a new Quillo window"}, &TNewWindows::Window1Click},
     }, main.require(ActionId::FileSepOpen));

@@ -56,7 +56,7 @@ FolderBar::FolderBar(FeatureHost &main) : QObject(&main.mainWindow()), m_main(ma
 
 void FolderBar::buildMenus()
 {
-    using Row = ActionRow<FolderBar>;
+    using Row = MenuCommandRow<FolderBar>;
     QMenu *view = m_main.menu(TopMenu::View);
     QAction *before = m_main.require(ActionId::ViewSepAutoComplete);
     addActionTable<FolderBar>(view, this, {

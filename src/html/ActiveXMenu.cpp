@@ -22,7 +22,7 @@ void ActiveXMenu::ActiveXControl1Click()
 
 void installActiveX(FeatureHost &main)
 {
-    using Row = ActionRow<ActiveXMenu>;
+    using Row = MenuCommandRow<ActiveXMenu>;
     addActionTable<ActiveXMenu>(main.menu(TopMenu::Insert), new ActiveXMenu(main), {
         Row{{"ActiveXControl1", "&ActiveX Control...", {}, "Choose an ActiveX control to insert using an <OBJECT> tag"},
             &ActiveXMenu::ActiveXControl1Click},

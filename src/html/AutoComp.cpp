@@ -382,7 +382,7 @@ void installAutoComplete(FeatureHost &main)
         const QString name = main.doc().fileName;
         return canSaveInPlace(name) ? folderOf(name) : QString();
     }, &main.mainWindow());
-    using Row = ActionRow<TAutoCompCommands>;
+    using Row = MenuCommandRow<TAutoCompCommands>;
     addActionTable<TAutoCompCommands>(main.menu(TopMenu::View), commands, {
         Row{{"AutoComp1", "&AutoComplete...", QKeySequence(Qt::CTRL | Qt::Key_Space),
              "AutoComplete|Show the AutoComplete popup"}, &TAutoCompCommands::AutoComp1Click},

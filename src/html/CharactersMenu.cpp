@@ -15,7 +15,7 @@ CharactersMenu::CharactersMenu(EditingInterface &editor, QObject *parent) : QObj
 
 void CharactersMenu::addTo(QMenu *characters)
 {
-    using Row = ActionRow<CharactersMenu>;
+    using Row = MenuCommandRow<CharactersMenu>;
     addActionTable<CharactersMenu>(characters, this, {
         Row{{"NonBreakingSpace1", "&Non-Breaking Space", kCtrlShift | Qt::Key_Space, "Insert &nbsp;"}, &CharactersMenu::NonBreakingSpace1Click},
         Row{{"DoubleQuote1", "&Double Quote \"", kCtrlShift | Qt::Key_2, "Insert &quot;"}, &CharactersMenu::DoubleQuote1Click},

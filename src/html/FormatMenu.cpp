@@ -16,7 +16,7 @@ FormatMenu::FormatMenu(EditingInterface &editor, QObject *parent) : QObject(pare
 
 void FormatMenu::addTo(QMenu *format, QAction *before)
 {
-    using Row = ActionRow<FormatMenu>;
+    using Row = MenuCommandRow<FormatMenu>;
     addActionTable<FormatMenu>(format, this, {
         Row{{ActionId::BlockIndent1, "Block &Indent", kCtrlAlt | Qt::Key_Right, "Block Indent|Indent each selected line by one tab space"}, &FormatMenu::BlockIndent1Click},
         Row{{ActionId::BlockUnindent1, "Block &Unindent", kCtrlAlt | Qt::Key_Left, "Block Unindent|Remove one tab space from each selected line"}, &FormatMenu::BlockUnindent1Click},

@@ -13,7 +13,7 @@ TagsMenu::TagsMenu(EditingInterface &editor, QObject *parent) : QObject(parent),
 
 void TagsMenu::addTo(QMenu *tags)
 {
-    using Row = ActionRow<TagsMenu>;
+    using Row = MenuCommandRow<TagsMenu>;
     addActionTable<TagsMenu>(tags, this, {
         Row{{"TagPair1", "&Tag Pair <>", kCtrl | Qt::Key_Comma, "Enclose selection in <> symbols"}, &TagsMenu::TagPair1Click},
         Row{{"QuotePair1", "&Quote Pair \"\"", kCtrl | Qt::Key_QuoteLeft, "Enclose selection in \" symbols"}, &TagsMenu::QuotePair1Click},

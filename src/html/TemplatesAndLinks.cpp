@@ -164,7 +164,7 @@ void TTemplatesAndLinks::HexColor1Click()
 void installTemplatesAndLinks(FeatureHost &main)
 {
     auto *commands = new TTemplatesAndLinks(main);
-    using Row = ActionRow<TTemplatesAndLinks>;
+    using Row = MenuCommandRow<TTemplatesAndLinks>;
     const auto ctrl = [](int key) { return QKeySequence(Qt::CTRL | Qt::Key(key)); };
     const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(key)); };
 

@@ -8,7 +8,7 @@ TimeDateMenu::TimeDateMenu(EditingInterface &editor, QObject *parent) : QObject(
 void TimeDateMenu::addTo(QMenu *insert)
 {
     QMenu *timeDate = addSubmenu(insert, {"TimeDate1", "Time && &Date", {}, "Insert the current time and/or date"});
-    using Row = ActionRow<TimeDateMenu>;
+    using Row = MenuCommandRow<TimeDateMenu>;
     addActionTable<TimeDateMenu>(timeDate, this, {
         Row{{"InsertTimeDate1", "Insert Time && &Date", {}, ""}, &TimeDateMenu::InsertTimeDate1Click},
         Row{{"InsertShortDate1", "Insert &Short Date", {}, ""}, &TimeDateMenu::InsertShortDate1Click},

@@ -444,7 +444,7 @@ class OptionsMenu : public QObject
 public:
     explicit OptionsMenu(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main)
     {
-        using Row = ActionRow<OptionsMenu>;
+        using Row = MenuCommandRow<OptionsMenu>;
         addActionTable<OptionsMenu>(main.menu(TopMenu::View), this, {
             Row{{"Options1", "&Options...", QKeySequence(Qt::ALT | Qt::Key_Return), "Options|Change Quillo's settings and file associations"}, &OptionsMenu::Options1Click},
         });

@@ -278,7 +278,7 @@ void installSpelling(FeatureHost &main)
 {
     auto *speller = new Speller(main);
     speller->setObjectName(QStringLiteral("Speller"));
-    using Row = ActionRow<Speller>;
+    using Row = MenuCommandRow<Speller>;
     QMenu *toolsMenu = main.menu(TopMenu::Tools);
     const QList<QAction *> tools = addActionTable<Speller>(toolsMenu, speller, {
         Row{{"CheckSpelling1", "&Spell Check", QKeySequence(Qt::Key_F7), "Spell Check|Check spelling in the selection or document"},

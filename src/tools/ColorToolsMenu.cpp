@@ -22,7 +22,7 @@ ColorToolsMenu::~ColorToolsMenu()
 
 void ColorToolsMenu::addTo(QMenu *tools)
 {
-    using Row = ActionRow<ColorToolsMenu>;
+    using Row = MenuCommandRow<ColorToolsMenu>;
     const QList<QAction *> made = addActionTable<ColorToolsMenu>(tools, this, {
         Row{},
         Row{{"WebSafeColors1", "&Color Translator...", {}, "|Translate a color between RGB, hexadecimal and named notations"},

@@ -11,7 +11,7 @@ ConvertMenu::ConvertMenu(EditingInterface &editor, QObject *parent) : QObject(pa
 void ConvertMenu::addTo(QMenu *tools)
 {
     QMenu *convert = addSubmenu(tools, {ActionId::Convert1, "Con&vert", {}, ""});
-    using Row = ActionRow<ConvertMenu>;
+    using Row = MenuCommandRow<ConvertMenu>;
     addActionTable<ConvertMenu>(convert, this, {
         Row{{"HTMLToSource1", "&HTML To Source", {}, "Convert selection or document to quotable source"}, &ConvertMenu::HTMLToSource1Click},
         Row{{"HTMLtoJSdocumentwrite1", "HTML To &JS document.write", {}, "Convert selection or document to JavaScript document.write()"}, &ConvertMenu::HTMLtoJSdocumentwrite1Click},

@@ -22,7 +22,7 @@ TextToolsMenu::TextToolsMenu(EditingInterface &editor, QWidget *window)
 
 void TextToolsMenu::addTo(QMenu *tools, QMenu *convert)
 {
-    using Row = ActionRow<TextToolsMenu>;
+    using Row = MenuCommandRow<TextToolsMenu>;
     if (convert) {
         addActionTable<TextToolsMenu>(convert, this, {
             Row{{"StripHTML1", "&Strip HTML", {}, "Remove HTML formatting and convert document to plain text"}, &TextToolsMenu::StripHTML1Click},

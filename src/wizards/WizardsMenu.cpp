@@ -20,7 +20,7 @@ TWizardsMenu::TWizardsMenu(FeatureHost &main) : QObject(&main.mainWindow()), m_m
 void TWizardsMenu::addTo(QMenu *insert)
 {
     QAction *first = insert->actions().value(0);
-    using Row = ActionRow<TWizardsMenu>;
+    using Row = MenuCommandRow<TWizardsMenu>;
     const QList<QAction *> made = addActionTable<TWizardsMenu>(insert, this, {
         Row{{"QuickTable1", "&Quick Table...", {}, "Quick Table|Create a simple skeleton table layout"}, &TWizardsMenu::QuickTable1Click},
         Row{{"Table1", "&Table...", {}, "Table Wizard|Start the visual table wizard"}, &TWizardsMenu::Table1Click},
