@@ -4,10 +4,9 @@
 #include "app/DocumentCommands.h"
 #include "app/Settings.h"
 #include "editor/MemoryEditor.h"
+#include "support/CommandFixture.h"
 #include "support/RecordingHost.h"
 #include "support/RestrictedChild.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 
 #include <QtTest>
 
@@ -68,10 +67,9 @@ private slots:
     void droppedFiles();
 
 private:
-    QString write(const QString &name, const QByteArray &bytes) { return m_env->writeFile(name, bytes); }
+    QString write(const QString &name, const QByteArray &bytes) { return m_fixture->env().writeFile(name, bytes); }
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CommandFixture> m_fixture;
     std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<RecordingHost> m_host;
     std::unique_ptr<DocumentModel> m_model;
@@ -80,9 +78,7 @@ private:
 
 void TstDocument::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_fixture = std::make_unique<CommandFixture>();
     m_editor = std::make_unique<MemoryEditor>();
     m_host = std::make_unique<RecordingHost>();
     m_model = std::make_unique<DocumentModel>();
@@ -91,13 +87,11 @@ void TstDocument::init()
 
 void TstDocument::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
     m_docs.reset();
     m_model.reset();
     m_host.reset();
     m_editor.reset();
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstDocument::saveAsSetup_data()
@@ -186,7 +180,7 @@ void TstDocument::openDocument()
     QVERIFY(m_model->fileTime != 0);
     QCOMPARE(m_model->fileTime, fileModificationTime(path));
     QCOMPARE(m_model->sourceUrl, QString());
-    QCOMPARE(m_docs->openDialog().folder, m_env->path(QStringLiteral("docs")));
+    QCOMPARE(m_docs->openDialog().folder, m_fixture->env().path(QStringLiteral("docs")));
 }
 
 void TstDocument::openReadOnly()
@@ -195,9 +189,9 @@ void TstDocument::openReadOnly()
     const QString path = write(QStringLiteral("ro.txt"), "x");
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(path, readable));
-    QVERIFY(QFile::setPermissions(m_env->root(), readable | QFileDevice::ExeOwner | QFileDevice::WriteOwner
+    QVERIFY(QFile::setPermissions(m_fixture->env().root(), readable | QFileDevice::ExeOwner | QFileDevice::WriteOwner
                                                      | QFileDevice::ExeGroup | QFileDevice::ExeOther));
-    const std::optional<QByteArray> title = runRestricted(Restriction::Unprivileged, m_env->root(), [&] {
+    const std::optional<QByteArray> title = runRestricted(Restriction::Unprivileged, m_fixture->env().root(), [&] {
         m_docs->openDocument(path);
         return (m_host->title + QLatin1Char('|') + m_editor->text()).toUtf8();
     });
@@ -213,12 +207,12 @@ void TstDocument::openFailureStartsTextDocument()
 {
     m_editor->loadText(QStringLiteral("typed"));
     m_editor->setModified(true);
-    const QString missing = m_env->path(QStringLiteral("gone.txt"));
-    m_prompts->answerMessage(MsgOk);  // cannot open
-    m_prompts->answerMessage(MsgCancel); // the save question of New Text Document
+    const QString missing = m_fixture->env().path(QStringLiteral("gone.txt"));
+    m_fixture->prompts().answerMessage(MsgOk);  // cannot open
+    m_fixture->prompts().answerMessage(MsgCancel); // the save question of New Text Document
     m_docs->openDocument(missing);
-    QCOMPARE(m_prompts->asked().size(), 2);
-    const auto &failure = m_prompts->asked().at(0);
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
+    const auto &failure = m_fixture->prompts().asked().at(0);
     QCOMPARE(failure.caption, QStringLiteral("Vantor Quillo"));
     QCOMPARE(failure.text, QStringLiteral("Cannot open file \"") + missing
                                + QStringLiteral("\".      \r\nNo such file or directory      "));
@@ -227,7 +221,7 @@ void TstDocument::openFailureStartsTextDocument()
     QCOMPARE(m_editor->text(), QStringLiteral("typed"));
 
     m_editor->setModified(false);
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     m_docs->openDocument(missing);
     QCOMPARE(m_editor->text(), QString());
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
@@ -240,18 +234,18 @@ void TstDocument::unreadableFileNamesTheCauseAndAsksOnce()
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     const auto reachable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    QVERIFY(QFile::setPermissions(m_env->root(), reachable));
+    QVERIFY(QFile::setPermissions(m_fixture->env().root(), reachable));
     m_editor->loadText(QStringLiteral("typed"));
     m_editor->setModified(true);
-    const std::optional<QByteArray> report = runRestricted(Restriction::Unprivileged, m_env->root(), [&] {
-        m_prompts->answerMessage(MsgNo); // the save question, answered once
-        m_prompts->answerFile(path);
-        m_prompts->answerMessage(MsgOk); // cannot open
+    const std::optional<QByteArray> report = runRestricted(Restriction::Unprivileged, m_fixture->env().root(), [&] {
+        m_fixture->prompts().answerMessage(MsgNo); // the save question, answered once
+        m_fixture->prompts().answerFile(path);
+        m_fixture->prompts().answerMessage(MsgOk); // cannot open
         m_docs->open();
         QStringList lines;
-        for (const ScriptedPrompts::Asked &asked : m_prompts->asked())
+        for (const ScriptedPrompts::Asked &asked : m_fixture->prompts().asked())
             lines << asked.kind + QLatin1Char(':') + asked.text;
-        lines << m_model->fileName << m_editor->text() << QString::number(m_prompts->unexpected());
+        lines << m_model->fileName << m_editor->text() << QString::number(m_fixture->prompts().unexpected());
         return lines.join(QLatin1Char('|')).toUtf8();
     });
     QVERIFY2(report, "cannot run the command without root's rights");
@@ -281,28 +275,28 @@ void TstDocument::openRefusesWhatIsNotAFile()
     QFETCH(QString, path);
     QFETCH(QString, reason);
     if (path == QLatin1String("fifo")) {
-        path = m_env->path(path);
+        path = m_fixture->env().path(path);
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (path == QLatin1String("huge.txt")) {
-        path = m_env->path(path);
+        path = m_fixture->env().path(path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kLargestDocumentBytes + 1));
     }
     m_editor->loadText(QStringLiteral("kept"));
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     m_docs->openDocument(path);
-    QCOMPARE(m_prompts->asked().size(), 1);
-    QCOMPARE(m_prompts->asked().at(0).text,
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().at(0).text,
              QStringLiteral("Cannot open file \"") + path + QStringLiteral("\".      \r\n") + reason + QStringLiteral("      "));
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
 
     // Dropped (a picture's name does not make it one) and inserted at the cursor: nothing read.
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     m_docs->openChosenFile(path);
     QVERIFY(m_host->pictures.isEmpty());
-    QCOMPARE(m_prompts->asked().size(), 2);
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
     m_editor->loadText(QStringLiteral("kept"));
-    m_prompts->answerFile(path);
+    m_fixture->prompts().answerFile(path);
     m_docs->openAtCursor();
     QCOMPARE(m_editor->text(), QStringLiteral("kept"));
 }
@@ -361,8 +355,8 @@ void TstDocument::webDocumentNotice()
 void TstDocument::openFolderGoesToFolderBar()
 {
     m_editor->loadText(QStringLiteral("kept"));
-    m_docs->openDocument(m_env->root());
-    QCOMPARE(m_host->folders, QStringList{m_env->root()});
+    m_docs->openDocument(m_fixture->env().root());
+    QCOMPARE(m_host->folders, QStringList{m_fixture->env().root()});
     QCOMPARE(m_editor->text(), QStringLiteral("kept"));
 }
 
@@ -397,12 +391,12 @@ void TstDocument::fileComesBackByteForByte()
 
 void TstDocument::newDocumentsSaveAsUtf8WithLf()
 {
-    const QString path = m_env->path(QStringLiteral("new.txt"));
+    const QString path = m_fixture->env().path(QStringLiteral("new.txt"));
     // A file in another format first: the new document must not take its format over.
     m_docs->openDocument(write(QStringLiteral("old.txt"), "\xef\xbb\xbf" "caf\xc3\xa9\r\n"));
     m_docs->newTextDocument();
     m_editor->assignSelectedText(QStringLiteral("caf\u00e9\r\nb"));
-    m_prompts->answerFile(path);
+    m_fixture->prompts().answerFile(path);
     QVERIFY(m_docs->save());
     QCOMPARE(TestEnv::readFile(path), QByteArray("caf\xc3\xa9\nb"));
 }
@@ -487,9 +481,9 @@ void TstDocument::newFromButtonFollowsStart()
 void TstDocument::openAsTemplate()
 {
     const QString path = write(QStringLiteral("base.txt"), "base\r\n");
-    m_prompts->answerFile(path);
+    m_fixture->prompts().answerFile(path);
     m_docs->openAsTemplate();
-    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Open As Template"));
+    QCOMPARE(m_fixture->prompts().asked().first().caption, QStringLiteral("Open As Template"));
     QCOMPARE(m_editor->text(), QStringLiteral("base\r\n"));
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.htm"));
     QCOMPARE(m_host->title, QStringLiteral("Untitled.htm"));
@@ -502,14 +496,14 @@ void TstDocument::openAtCursor()
     const QString path = write(QStringLiteral("part.txt"), "one\ntwo");
     m_editor->loadText(QStringLiteral("[sel]"));
     m_editor->setSelection(1, 3);
-    m_prompts->answerFile(path);
+    m_fixture->prompts().answerFile(path);
     m_docs->openAtCursor();
     QCOMPARE(m_editor->text(), QStringLiteral("[one\r\ntwo\r\n]"));
-    QCOMPARE(m_prompts->asked().first().caption, QStringLiteral("Open At Cursor"));
+    QCOMPARE(m_fixture->prompts().asked().first().caption, QStringLiteral("Open At Cursor"));
     // No save question, no change of name.
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
 
-    m_prompts->answerFile(m_env->path(QStringLiteral("missing.txt")));
+    m_fixture->prompts().answerFile(m_fixture->env().path(QStringLiteral("missing.txt")));
     m_docs->openAtCursor();
     QCOMPARE(m_editor->text(), QStringLiteral("[one\r\ntwo\r\n]"));
 }
@@ -517,10 +511,10 @@ void TstDocument::openAtCursor()
 void TstDocument::openFilterRemembered()
 {
     settings().filter = 2;
-    m_prompts->answerFile(QString(), 3); // the user picks All Files, then cancels
+    m_fixture->prompts().answerFile(QString(), 3); // the user picks All Files, then cancels
     m_docs->open();
-    QCOMPARE(m_prompts->asked().first().dialog.filterIndex, 2);
-    QCOMPARE(m_prompts->asked().first().dialog.filter, QString::fromUtf16(kDocumentFilter));
+    QCOMPARE(m_fixture->prompts().asked().first().dialog.filterIndex, 2);
+    QCOMPARE(m_fixture->prompts().asked().first().dialog.filter, QString::fromUtf16(kDocumentFilter));
 }
 
 void TstDocument::saveQuestion_data()
@@ -542,9 +536,9 @@ void TstDocument::saveQuestion()
     m_docs->openDocument(path);
     m_editor->setSelection(0, 6);
     m_editor->assignSelectedText(QStringLiteral("after"));
-    m_prompts->answerMessage(answer);
+    m_fixture->prompts().answerMessage(answer);
     QCOMPARE(m_docs->querySave(), goOn);
-    const auto &asked = m_prompts->asked().first();
+    const auto &asked = m_fixture->prompts().asked().first();
     QCOMPARE(asked.caption, QStringLiteral("Save Changes"));
     QCOMPARE(asked.text, QStringLiteral("Do you want to save changes to \"doc.txt\"?      "));
     QCOMPARE(asked.icon, MsgIcon::Question);
@@ -554,16 +548,16 @@ void TstDocument::saveQuestion()
     // Unmodified: no question at all.
     m_editor->setModified(false);
     QVERIFY(m_docs->querySave());
-    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
 }
 
 void TstDocument::saveQuestionOnUntitled()
 {
     m_model->fileName = QStringLiteral("%WEB%/index.htm");
     m_editor->assignSelectedText(QStringLiteral("x"));
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     QVERIFY(m_docs->querySave());
-    QCOMPARE(m_prompts->asked().first().text, QStringLiteral("Do you want to save changes to \"index.htm\"?      "));
+    QCOMPARE(m_fixture->prompts().asked().first().text, QStringLiteral("Do you want to save changes to \"index.htm\"?      "));
 }
 
 void TstDocument::saveFailsKeepsModified()
@@ -572,11 +566,11 @@ void TstDocument::saveFailsKeepsModified()
     m_docs->openDocument(path);
     m_editor->assignSelectedText(QStringLiteral("new "));
     // The folder is replaced by a file: writing fails whatever the rights of the user.
-    QVERIFY(QDir(m_env->path(QStringLiteral("gone"))).removeRecursively());
+    QVERIFY(QDir(m_fixture->env().path(QStringLiteral("gone"))).removeRecursively());
     write(QStringLiteral("gone"), "a file now");
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     QVERIFY(!m_docs->save());
-    const auto &asked = m_prompts->asked().first();
+    const auto &asked = m_fixture->prompts().asked().first();
     QCOMPARE(asked.caption, QStringLiteral("Vantor Quillo - doc.txt"));
     QVERIFY(asked.text.endsWith(QStringLiteral("      ")));
     QVERIFY(asked.text.size() > 6);
@@ -585,8 +579,8 @@ void TstDocument::saveFailsKeepsModified()
     QVERIFY(m_editor->isModified());
 
     // A failed save inside the save question stops the command: the text is not dropped.
-    m_prompts->answerMessage(MsgYes);
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgYes);
+    m_fixture->prompts().answerMessage(MsgOk);
     QVERIFY(!m_docs->querySave());
     QCOMPARE(m_editor->text(), QStringLiteral("new old"));
     QVERIFY(m_editor->isModified());
@@ -595,10 +589,10 @@ void TstDocument::saveFailsKeepsModified()
 void TstDocument::saveAsCancelledKeepsText()
 {
     m_editor->assignSelectedText(QStringLiteral("typed"));
-    m_prompts->answerMessage(MsgYes); // save changes?
-    m_prompts->answerFile(QString()); // Save As cancelled
+    m_fixture->prompts().answerMessage(MsgYes); // save changes?
+    m_fixture->prompts().answerFile(QString()); // Save As cancelled
     m_docs->newTextDocument();
-    QCOMPARE(m_prompts->asked().at(1).kind, QStringLiteral("save"));
+    QCOMPARE(m_fixture->prompts().asked().at(1).kind, QStringLiteral("save"));
     QCOMPARE(m_editor->text(), QStringLiteral("typed"));
     QVERIFY(m_editor->isModified());
     QCOMPARE(m_model->fileName, QStringLiteral("Untitled.txt"));
@@ -609,9 +603,9 @@ void TstDocument::saveAsWritesAndRenames()
     const QString old = write(QStringLiteral("a.txt"), "a");
     m_docs->openDocument(old);
     m_editor->assignSelectedText(QStringLiteral("b"));
-    const QString target = m_env->path(QStringLiteral("out/b.htm"));
-    QDir().mkpath(m_env->path(QStringLiteral("out")));
-    m_prompts->answerFile(target);
+    const QString target = m_fixture->env().path(QStringLiteral("out/b.htm"));
+    QDir().mkpath(m_fixture->env().path(QStringLiteral("out")));
+    m_fixture->prompts().answerFile(target);
     QVERIFY(m_docs->saveAs());
     QCOMPARE(TestEnv::readFile(target), QByteArray("ba"));
     QCOMPARE(TestEnv::readFile(old), QByteArray("a"));
@@ -623,10 +617,10 @@ void TstDocument::saveAsWritesAndRenames()
 
     // A Save As that fails keeps the document modified and says why.
     m_editor->assignSelectedText(QStringLiteral("c"));
-    m_prompts->answerFile(m_env->path(QStringLiteral("no/such/folder/c.txt")));
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerFile(m_fixture->env().path(QStringLiteral("no/such/folder/c.txt")));
+    m_fixture->prompts().answerMessage(MsgOk);
     QVERIFY(!m_docs->saveAs());
-    QCOMPARE(m_prompts->asked().last().icon, MsgIcon::Warning);
+    QCOMPARE(m_fixture->prompts().asked().last().icon, MsgIcon::Warning);
     QVERIFY(m_editor->isModified());
     QCOMPARE(m_host->title, QStringLiteral("b.htm"));
 }
@@ -644,9 +638,9 @@ void TstDocument::saveOnUntitledOpensSaveAs()
     QFETCH(QString, name);
     QFETCH(int, filterIndex);
     m_model->fileName = name;
-    m_prompts->answerFile(QString());
+    m_fixture->prompts().answerFile(QString());
     QVERIFY(!m_docs->save());
-    const auto &asked = m_prompts->asked().first();
+    const auto &asked = m_fixture->prompts().asked().first();
     QCOMPARE(asked.kind, QStringLiteral("save"));
     QCOMPARE(asked.dialog.filterIndex, filterIndex);
     QCOMPARE(asked.dialog.fileName, name);
@@ -657,7 +651,7 @@ void TstDocument::fileChangedAskedOnce()
     const QString path = write(QStringLiteral("watched.txt"), "v1");
     m_docs->openDocument(path);
     m_docs->checkFileChanged();
-    QCOMPARE(m_prompts->asked().size(), 0);
+    QCOMPARE(m_fixture->prompts().asked().size(), 0);
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -665,10 +659,10 @@ void TstDocument::fileChangedAskedOnce()
     file.flush();
     file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
     file.close();
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     m_docs->checkFileChanged();
-    QCOMPARE(m_prompts->asked().size(), 1);
-    const auto &asked = m_prompts->asked().first();
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    const auto &asked = m_fixture->prompts().asked().first();
     QCOMPARE(asked.caption, QStringLiteral("File Changed"));
     QCOMPARE(asked.icon, MsgIcon::Warning);
     QCOMPARE(asked.buttons, MsgYes | MsgNo);
@@ -676,7 +670,7 @@ void TstDocument::fileChangedAskedOnce()
     QCOMPARE(m_editor->text(), QStringLiteral("v1"));
 
     m_docs->checkFileChanged();
-    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
 }
 
 void TstDocument::fileChangedYesReloads()
@@ -690,11 +684,11 @@ void TstDocument::fileChangedYesReloads()
     file.flush();
     file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
     file.close();
-    m_prompts->answerMessage(MsgYes);
+    m_fixture->prompts().answerMessage(MsgYes);
     m_docs->checkFileChanged();
     QCOMPARE(m_editor->text(), QStringLiteral("v2"));
     QVERIFY(!m_editor->isModified());
-    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
 }
 
 void TstDocument::droppedFiles()
@@ -704,7 +698,7 @@ void TstDocument::droppedFiles()
     const QString picture = write(QStringLiteral("pic.png"), "not really a png");
     m_docs->dropFiles({first, second, picture});
     QCOMPARE(m_editor->text(), QStringLiteral("one"));
-    QCOMPARE(m_docs->openDialog().folder, m_env->path(QStringLiteral("drop")));
+    QCOMPARE(m_docs->openDialog().folder, m_fixture->env().path(QStringLiteral("drop")));
 
     m_docs->dropFiles({picture, first});
     QCOMPARE(m_host->pictures, QStringList{picture});
@@ -712,7 +706,7 @@ void TstDocument::droppedFiles()
 
     // Cancel in the save question keeps the document.
     m_editor->assignSelectedText(QStringLiteral("typed "));
-    m_prompts->answerMessage(MsgCancel);
+    m_fixture->prompts().answerMessage(MsgCancel);
     m_docs->dropFiles({second});
     QCOMPARE(m_editor->text(), QStringLiteral("typed one"));
 }

@@ -9,9 +9,8 @@
 #include "recovery/RecoveryOffer.h"
 #include "recovery/RecoverySession.h"
 #include "recovery/RecoveryWriter.h"
+#include "support/CommandFixture.h"
 #include "support/RecordingHost.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 
 #include <QUuid>
 #include <QtTest>
@@ -145,8 +144,7 @@ private:
     QString leaveOrphan(const QString &fileName, const QString &text);
     RecoveryActions scriptedActions(QList<RecoveryChoice> choices, bool fresh = true);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CommandFixture> m_fixture;
     QList<QList<RecoveryEntry>> m_offered;
     QList<RecoveryEntry> m_shownHere;
     QStringList m_newWindows;
@@ -154,9 +152,7 @@ private:
 
 void TstRecovery::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings{};
-    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_fixture = std::make_unique<CommandFixture>();
     m_offered.clear();
     m_shownHere.clear();
     m_newWindows.clear();
@@ -164,9 +160,7 @@ void TstRecovery::init()
 
 void TstRecovery::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<TstRecovery::Window> TstRecovery::makeWindow(int pauseMs, int maxWaitMs)
@@ -299,7 +293,7 @@ void TstRecovery::typingWritesAfterPause()
     window->model.fileName = QStringLiteral("/srv/pages/index.htm");
     window->model.fileTime = 1234;
     const QString path = window->session.filePath();
-    QCOMPARE(QFileInfo(path).absolutePath(), m_env->path(QStringLiteral("data/Vantor/Quillo/Recovery")));
+    QCOMPARE(QFileInfo(path).absolutePath(), m_fixture->env().path(QStringLiteral("data/Vantor/Quillo/Recovery")));
 
     window->editor.assignSelectedText(QStringLiteral("Dear \u00e9diteur,\r\n"));
     window->editor.setSelection(5, 0);
@@ -335,7 +329,7 @@ void TstRecovery::longTypingWritesAtMaxWait()
 void TstRecovery::saveRemovesFile()
 {
     auto window = makeWindow();
-    const QString target = m_env->path(QStringLiteral("home/page.htm"));
+    const QString target = m_fixture->env().path(QStringLiteral("home/page.htm"));
     window->model.fileName = target;
     QVERIFY(window->typeUntilKept(QStringLiteral("unsaved")));
 
@@ -354,11 +348,11 @@ void TstRecovery::replacedAfterNoRemovesFile()
     auto window = makeWindow();
     QVERIFY(window->typeUntilKept(QStringLiteral("dropped on purpose")));
 
-    m_prompts->answerMessage(MsgCancel);
+    m_fixture->prompts().answerMessage(MsgCancel);
     window->docs.newTextDocument();
     QVERIFY(!window->fileGone()); // Cancel keeps the text, and its file
 
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     window->docs.newTextDocument();
     QVERIFY(window->fileGone());
 }
@@ -486,7 +480,7 @@ void TstRecovery::recoverShowsFirstHereOthersInNewWindows()
 
 void TstRecovery::recoveredDocumentSavesWhereItBelongs()
 {
-    const QString target = m_env->writeFile(QStringLiteral("home/old.txt"), "old");
+    const QString target = m_fixture->env().writeFile(QStringLiteral("home/old.txt"), "old");
     {
         auto crashed = makeWindow();
         crashed->docs.openDocument(target);
@@ -529,14 +523,14 @@ void TstRecovery::discardDeletesAfterConfirmation()
     auto window = makeWindow();
 
     // No to the confirmation asks again; then Discard, Yes.
-    m_prompts->answerMessage(MsgNo);
-    m_prompts->answerMessage(MsgYes);
+    m_fixture->prompts().answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgYes);
     offerRecovery(window->folder, window->session,
                   scriptedActions({RecoveryChoice::Discard, RecoveryChoice::Discard}));
     QCOMPARE(m_offered.size(), 2);
-    QCOMPARE(m_prompts->asked().size(), 2);
-    QCOMPARE(m_prompts->asked()[0].caption, QStringLiteral("Recover unsaved text"));
-    QVERIFY(m_prompts->asked()[0].text.contains(QStringLiteral("these 2 documents")));
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
+    QCOMPARE(m_fixture->prompts().asked()[0].caption, QStringLiteral("Recover unsaved text"));
+    QVERIFY(m_fixture->prompts().asked()[0].text.contains(QStringLiteral("these 2 documents")));
     QVERIFY(!QFileInfo::exists(a));
     QVERIFY(!QFileInfo::exists(b));
     QVERIFY(m_shownHere.isEmpty());
@@ -564,16 +558,16 @@ void TstRecovery::damagedFileReportedAndKept()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(cutBytes);
     file.close();
-    const QString garbage = m_env->writeFile(QStringLiteral("data/Vantor/Quillo/Recovery/")
+    const QString garbage = m_fixture->env().writeFile(QStringLiteral("data/Vantor/Quillo/Recovery/")
                                                  + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".qrec"),
                                              QByteArray("\x00\xff garbage", 10));
 
     auto window = makeWindow();
-    m_prompts->answerMessage(MsgOk);
+    m_fixture->prompts().answerMessage(MsgOk);
     offerRecovery(window->folder, window->session, scriptedActions({RecoveryChoice::Later}));
-    QCOMPARE(m_prompts->asked().size(), 1);
-    const QString report = m_prompts->asked()[0].text;
-    QCOMPARE(m_prompts->asked()[0].icon, MsgIcon::Warning);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
+    const QString report = m_fixture->prompts().asked()[0].text;
+    QCOMPARE(m_fixture->prompts().asked()[0].icon, MsgIcon::Warning);
     QVERIFY(report.contains(QStringLiteral("cut.htm: ") + cut + QStringLiteral(".bad (truncated)")));
     QVERIFY(report.contains(garbage + QStringLiteral(".bad (not a recovery file)")));
     QCOMPARE(TestEnv::readFile(cut + QStringLiteral(".bad")), cutBytes);
@@ -584,7 +578,7 @@ void TstRecovery::damagedFileReportedAndKept()
     QCOMPARE(m_offered[0][0].path, good);
     auto next = makeWindow();
     offerRecovery(next->folder, next->session, scriptedActions({RecoveryChoice::Later}));
-    QCOMPARE(m_prompts->asked().size(), 1);
+    QCOMPARE(m_fixture->prompts().asked().size(), 1);
 }
 
 void TstRecovery::windowStartedByRecoverTakesItsFile()

@@ -1,38 +1,31 @@
 #include "support/WindowFixture.h"
 
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "platform/QtPromptService.h"
-#include "platform/SettingsStore.h"
 
 #include <QLabel>
 #include <QtTest>
 
+namespace {
+
+std::unique_ptr<PromptService> promptService(WindowFixture::Prompts prompts)
+{
+    switch (prompts) {
+    case WindowFixture::Prompts::Scripted:
+        return std::make_unique<ScriptedPrompts>();
+    case WindowFixture::Prompts::Dialogs:
+        return std::make_unique<QtPromptService>();
+    case WindowFixture::Prompts::None:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 WindowFixture::WindowFixture(Prompts prompts)
-    : m_kind(prompts)
+    : CommandFixture(promptService(prompts))
 {
-    SettingsStore::setInstanceFile(m_env.path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
-    if (prompts == Prompts::Scripted)
-        m_prompts = std::make_unique<ScriptedPrompts>();
-    else if (prompts == Prompts::Dialogs)
-        m_prompts = std::make_unique<QtPromptService>();
-    installPrompts();
-}
-
-WindowFixture::~WindowFixture()
-{
-    setPrompts(nullptr);
-    SettingsStore::setInstanceFile(QString());
-    if (m_kind == Prompts::Scripted)
-        QCOMPARE(static_cast<ScriptedPrompts &>(*m_prompts).unexpected(), 0);
-}
-
-ScriptedPrompts &WindowFixture::prompts()
-{
-    if (m_kind != Prompts::Scripted)
-        qFatal("this window fixture has no scripted prompts");
-    return static_cast<ScriptedPrompts &>(*m_prompts);
 }
 
 std::unique_ptr<TQLMain> WindowFixture::makeWindow(const QStringList &arguments)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/CommandFixture.h"
 
 #include <QStringList>
 
@@ -11,12 +10,10 @@ class QWidget;
 class TQLMain;
 
 /**
- * The setup every main-window test shares: a fresh TestEnv with the settings file inside it, the
- * settings record at its defaults, a prompt service installed and windows made shown and active.
- * Create one per test (init()) and destroy it in cleanup(), after the windows: destroying it checks
- * that no question came with no scripted answer, and puts the environment back.
+ * The setup every main-window test shares: that of CommandFixture, with the prompt service the
+ * test needs, and windows made shown and active.
  */
-class WindowFixture
+class WindowFixture : public CommandFixture
 {
 public:
     enum class Prompts {
@@ -26,15 +23,6 @@ public:
     };
 
     explicit WindowFixture(Prompts prompts = Prompts::Scripted);
-    ~WindowFixture();
-    WindowFixture(const WindowFixture &) = delete;
-    WindowFixture &operator=(const WindowFixture &) = delete;
-
-    TestEnv &env() { return m_env; }
-    /** The scripted prompts (Prompts::Scripted only). */
-    ScriptedPrompts &prompts();
-    /** Puts this fixture's prompt service back after a test installed one of its own. */
-    void installPrompts() { setPrompts(m_prompts.get()); }
 
     /** A main window given these command-line arguments, shown and active. */
     static std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
@@ -42,9 +30,4 @@ public:
     static void showActive(QWidget &window);
     /** The text of the main window's status panel. */
     static QString panel(const TQLMain &window, int index);
-
-private:
-    TestEnv m_env;
-    std::unique_ptr<PromptService> m_prompts;
-    Prompts m_kind;
 };

@@ -1,9 +1,7 @@
 // The colour translator's access keys on a real desktop (a private X server with a window manager),
 // where the keys go through the window's real activation and focus.
-#include "app/Settings.h"
+#include "support/CommandFixture.h"
 #include "support/NamedChild.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "tools/WebSafeCols.h"
 
 #include <QApplication>
@@ -27,22 +25,18 @@ private slots:
     void accessKeysLeadWhereTheyShow();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CommandFixture> m_fixture;
 };
 
 void TstColorKeys::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    settings() = Settings();
+    m_fixture = std::make_unique<CommandFixture>();
 }
 
 void TstColorKeys::cleanup()
 {
     delete TColTrans::instance();
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstColorKeys::accessKeysLeadWhereTheyShow_data()
@@ -87,7 +81,7 @@ void TstColorKeys::accessKeysLeadWhereTheyShow()
     const QString hexBefore = child<QLineEdit>(window, "Edit1")->text();
     const bool colorKey = key == QKeySequence(Qt::ALT | Qt::Key_C);
     if (colorKey)
-        m_prompts->answerColor(std::nullopt);
+        m_fixture->prompts().answerColor(std::nullopt);
     QTest::keySequence(window, key);
     QTRY_VERIFY2(child<QWidget>(window, qPrintable(focus))->hasFocus(),
                  qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
@@ -97,7 +91,7 @@ void TstColorKeys::accessKeysLeadWhereTheyShow()
     QCOMPARE(child<QComboBox>(window, "Combo")->currentText(), QString());
     // A button's key clicks it once its pressed look has shown.
     const auto askedColor = [this] {
-        return !m_prompts->asked().isEmpty() && m_prompts->asked().first().kind == QLatin1String("color");
+        return !m_fixture->prompts().asked().isEmpty() && m_fixture->prompts().asked().first().kind == QLatin1String("color");
     };
     QTRY_COMPARE(askedColor(), colorKey);
     QTRY_COMPARE(child<QCheckBox>(window, "cbAuto")->isChecked(), key == QKeySequence(Qt::ALT | Qt::Key_A));

@@ -2,12 +2,10 @@
 // page does to the document.
 #include "app/DocumentCommands.h"
 #include "app/History.h"
-#include "app/Settings.h"
 #include "editor/MemoryEditor.h"
 #include "platform/SettingsStore.h"
+#include "support/CommandFixture.h"
 #include "support/RecordingHost.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "web/DownloadHistory.h"
 #include "web/WebAddress.h"
 
@@ -37,8 +35,7 @@ private slots:
     void leftWebPageGoesToHistoryByAddress();
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CommandFixture> m_fixture;
     std::unique_ptr<MemoryEditor> m_editor;
     std::unique_ptr<RecordingHost> m_host;
     std::unique_ptr<DocumentModel> m_model;
@@ -47,11 +44,8 @@ private:
 
 void TstWebAddress::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    SettingsStore::setInstanceFile(m_env->path(QStringLiteral("config/settings.json")));
-    settings() = Settings{};
+    m_fixture = std::make_unique<CommandFixture>();
     history().clear();
-    m_prompts = std::make_unique<ScriptedPrompts>();
     m_editor = std::make_unique<MemoryEditor>();
     m_host = std::make_unique<RecordingHost>();
     m_model = std::make_unique<DocumentModel>();
@@ -60,14 +54,11 @@ void TstWebAddress::init()
 
 void TstWebAddress::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
     m_docs.reset();
     m_model.reset();
     m_host.reset();
     m_editor.reset();
-    m_prompts.reset();
-    SettingsStore::setInstanceFile(QString());
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstWebAddress::completeAddress_data()
