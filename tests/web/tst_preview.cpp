@@ -6,6 +6,7 @@
 #include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
+#include "support/WebScript.h"
 #include "support/WindowFixture.h"
 #include "web/PreviewFile.h"
 #include "web/PreviewWin.h"
@@ -52,19 +53,6 @@ private:
     QByteArray m_err;
     int m_port = 0;
 };
-
-QVariant runScript(QWebEnginePage *page, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("script did not return");
-    return result;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // and under the XHTML settings, the list captions, the preview page, the inserted text with its
 // trimming and closing, and the field list's moves.
 #include "editor/MemoryEditor.h"
+#include "support/CrLfLines.h"
 #include "support/MarkedText.h"
 #include "wizards/FormMarkup.h"
 
@@ -12,15 +13,6 @@ Q_DECLARE_METATYPE(FormAttributes)
 Q_DECLARE_METATYPE(MarkupStyle)
 
 namespace {
-
-/** The lines, each followed by CR LF. */
-QString lines(const QStringList &list)
-{
-    QString out;
-    for (const QString &line : list)
-        out += line + QStringLiteral("\r\n");
-    return out;
-}
 
 FormField field(FormFieldKind kind, const QString &name = {}, const QString &label = {})
 {

@@ -9,6 +9,7 @@
 #include "support/MarkedText.h"
 #include "support/ModalDialogs.h"
 #include "support/TextFit.h"
+#include "support/WebScript.h"
 #include "support/WindowFixture.h"
 #include "web/SafeWebPage.h"
 #include "wizards/FrmAddRB.h"
@@ -42,19 +43,6 @@
 #include <memory>
 
 namespace {
-
-QVariant runScript(QWebEnginePage *page, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("script did not return");
-    return result;
-}
 
 /** Exposes the page's navigation decisions. */
 class PageProbe : public TSafeWebPage

@@ -3,6 +3,7 @@
 // made relative to a chosen base folder.
 #include "html/AutoCompLists.h"
 #include "html/RelativeUrl.h"
+#include "support/CrLfLines.h"
 #include "wizards/FramesetMarkup.h"
 
 #include <QtTest>
@@ -12,14 +13,6 @@ Q_DECLARE_METATYPE(MarkupStyle)
 Q_DECLARE_METATYPE(FramesetLayout)
 
 namespace {
-
-QString lines(const QStringList &list)
-{
-    QString out;
-    for (const QString &line : list)
-        out += line + QStringLiteral("\r\n");
-    return out;
-}
 
 FramesetLayout layout(const QList<int> &counts, bool columns = false)
 {

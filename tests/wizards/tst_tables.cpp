@@ -1,6 +1,7 @@
 // The quick table and the table wizard's markup, its grid of cells and spans, and the insertion
 // at the caret, without windows.
 #include "editor/MemoryEditor.h"
+#include "support/CrLfLines.h"
 #include "support/MarkedText.h"
 #include "wizards/QuickTableMarkup.h"
 #include "wizards/TableMarkup.h"
@@ -10,15 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-/** The lines, each followed by CR LF. */
-QString lines(const QStringList &list)
-{
-    QString out;
-    for (const QString &line : list)
-        out += line + QStringLiteral("\r\n");
-    return out;
-}
 
 /** One wizard cell: its opening tag line, the tab line and the closing line. */
 QStringList cell(const QString &opening = QStringLiteral("<TD>"))
