@@ -29,10 +29,10 @@ void readAndWrite(const QString &label, const QByteArray &content)
         qFatal("readTextFile failed: %s", qPrintable(read.error));
     bench::report(QStringLiteral("readTextFile: ") + label, content.size(), readTime);
 
-    TextWriteResult written;
+    Result<WrittenText> written = Failure{};
     const double writeTime = bench::timeIt([&] { written = writeTextFile(path, read.text, read.format); });
-    if (!written.ok)
-        qFatal("writeTextFile failed: %s", qPrintable(written.error));
+    if (!written)
+        qFatal("writeTextFile failed: %s", qPrintable(written.error()));
     bench::report(QStringLiteral("writeTextFile: ") + label, content.size(), writeTime);
 }
 

@@ -229,13 +229,13 @@ void DocumentCommands::openAtCursor()
 
 bool DocumentCommands::writeDocument(const QString &path)
 {
-    const TextWriteResult written = writeTextFile(path, m_editor.text(), m_doc.format);
-    if (!written.ok) {
-        prompts().message(m_host.caption(), written.error + kSixBlanks, MsgIcon::Warning, MsgOk);
+    const Result<WrittenText> written = writeTextFile(path, m_editor.text(), m_doc.format);
+    if (!written) {
+        prompts().message(m_host.caption(), written.error() + kSixBlanks, MsgIcon::Warning, MsgOk);
         return false;
     }
-    m_doc.format = written.usedFormat;
-    if (written.switchedToUtf8)
+    m_doc.format = written.value().usedFormat;
+    if (written.value().switchedToUtf8)
         m_host.showStatus(QStringLiteral(" Saved as UTF-8: the text holds characters Windows-1252 cannot store"));
     m_editor.setModified(false);
     m_host.showModified();

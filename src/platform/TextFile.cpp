@@ -558,17 +558,11 @@ Result<void> writeFileAtomically(const QString &path, std::initializer_list<QByt
     return {};
 }
 
-TextWriteResult writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format)
+Result<WrittenText> writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format)
 {
-    TextWriteResult result;
     const EncodedText encoded = encodeText(crlfText, format);
-    const Result<void> written = writeFileAtomically(path, encoded.bytes);
-    if (!written) {
-        result.error = written.error();
-        return result;
-    }
-    result.ok = true;
-    result.usedFormat = encoded.usedFormat;
-    result.switchedToUtf8 = format.encoding == TextEncoding::Windows1252 && encoded.usedFormat.encoding == TextEncoding::Utf8;
-    return result;
+    if (const Result<void> written = writeFileAtomically(path, encoded.bytes); !written)
+        return Failure{written.error()};
+    return WrittenText{encoded.usedFormat,
+                       format.encoding == TextEncoding::Windows1252 && encoded.usedFormat.encoding == TextEncoding::Utf8};
 }

@@ -110,18 +110,17 @@ struct TextReadUtf8Result
 };
 TextReadUtf8Result readTextFileUtf8(const QString &path);
 
-struct TextWriteResult
+/** What a text file was written as. */
+struct WrittenText
 {
-    bool ok = false;
-    QString error;         // the system's error text
     TextFormat usedFormat; // the format written: the document keeps it from now on
     bool switchedToUtf8 = false; // a 1252 document held characters 1252 cannot encode
 };
 /**
  * Writes CR LF text atomically in the format: keeps the file's permissions, writes through a
- * symlink to its target; on failure the old file is intact and error holds the system's text.
+ * symlink to its target; on failure the old file is intact and the failure holds the system's text.
  */
-TextWriteResult writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format);
+Result<WrittenText> writeTextFile(const QString &path, const QString &crlfText, const TextFormat &format);
 
 enum class SavePermissions { KeepExisting, OwnerOnly };
 /**

@@ -80,19 +80,17 @@ QString previewPageText(const QString &documentName, const QString &crlfText)
     return base.isEmpty() ? lines : base + QStringLiteral("\r\n") + lines;
 }
 
-PreviewWriteResult writePreviewFile(const QString &previewPath, const QString &documentName, const QString &crlfText,
-                                    const TextFormat &format)
+Result<PreviewPage> writePreviewFile(const QString &previewPath, const QString &documentName, const QString &crlfText,
+                                     const TextFormat &format)
 {
     TextFormat pageFormat = format;
     pageFormat.lineBreak = LineBreak::CrLf;
     const EncodedText encoded = encodeText(previewPageText(documentName, crlfText), pageFormat);
     QFile file(previewPath);
-    PreviewWriteResult result;
-    result.encoding = encoded.usedFormat.encoding;
-    result.linesBefore = previewBaseLine(documentName).isEmpty() ? 0 : 1;
-    result.ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(encoded.bytes) == encoded.bytes.size()
-                && file.flush();
-    return result;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(encoded.bytes) != encoded.bytes.size()
+        || !file.flush())
+        return Failure{file.errorString()};
+    return PreviewPage{encoded.usedFormat.encoding, previewBaseLine(documentName).isEmpty() ? 0 : 1};
 }
 
 QString previewCaption(const QString &title, const QString &previewPath)

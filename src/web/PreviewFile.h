@@ -34,10 +34,9 @@ QString previewBaseLine(const QString &documentName);
 /** The page text: the base line (when there is one) and the editor's lines, CR LF after each line. */
 QString previewPageText(const QString &documentName, const QString &crlfText);
 
-/** Result of writing the preview page. */
-struct PreviewWriteResult
+/** What the preview page was written as. */
+struct PreviewPage
 {
-    bool ok = false;
     /** The encoding written: the document's own, or UTF-8 when Windows-1252 cannot hold the text. */
     TextEncoding encoding = TextEncoding::Utf8;
     /** The lines of the page before the document's first line (the base line): 0 or 1. */
@@ -48,8 +47,8 @@ struct PreviewWriteResult
  * Replaces the content of the preview file with the page text in the document's encoding and BOM,
  * lines separated by CR LF.
  */
-PreviewWriteResult writePreviewFile(const QString &previewPath, const QString &documentName, const QString &crlfText,
-                                    const TextFormat &format);
+Result<PreviewPage> writePreviewFile(const QString &previewPath, const QString &documentName, const QString &crlfText,
+                                     const TextFormat &format);
 
 /**
  * The caption for a page title: "<title> - Vantor Quillo", or "Untitled Document - Vantor Quillo"

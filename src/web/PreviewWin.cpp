@@ -307,13 +307,13 @@ void TWebPreview::showDocument(const QString &documentName, const QString &crlfT
                           MsgIcon::Warning, MsgOk);
         return;
     }
-    const PreviewWriteResult written = writePreviewFile(m_pageFile, documentName, crlfText, format);
-    if (!written.ok)
+    const Result<PreviewPage> written = writePreviewFile(m_pageFile, documentName, crlfText, format);
+    if (!written)
         return;
     m_page->setPageFolder(previewFolder(documentName));
-    m_page->setLinesBeforeDocument(written.linesBefore);
+    m_page->setLinesBeforeDocument(written.value().linesBefore);
     // A page without a charset of its own is read in the encoding the file was written in.
-    m_page->settings()->setDefaultTextEncoding(textEncodingName(written.encoding));
+    m_page->settings()->setDefaultTextEncoding(textEncodingName(written.value().encoding));
     m_page->load(QUrl::fromLocalFile(m_pageFile));
     if (!isVisible())
         show();

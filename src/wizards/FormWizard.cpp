@@ -493,7 +493,7 @@ void TFrmWizard::refreshPreview(bool appended)
     MarkupStyle capitals = markupStyle(settings());
     capitals.lowercase = false;
     const QString text = formPreviewPage(attributes(), m_list.fields(), capitals);
-    if (!writeTextFile(m_previewFile, text, TextFormat{TextEncoding::Utf8, true, LineBreak::CrLf}).ok)
+    if (!writeTextFile(m_previewFile, text, TextFormat{TextEncoding::Utf8, true, LineBreak::CrLf}).ok())
         return;
     // A field added behind those the page shows goes into the shown page: the browser lays out one
     // field instead of the whole form. Anything else, or a page still loading, loads the file.

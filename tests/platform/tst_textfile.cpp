@@ -57,18 +57,17 @@ void setMode(const QString &path, mode_t mode)
 }
 
 /** Saves in a restricted child; nothing when the child cannot be restricted. */
-std::optional<TextWriteResult> writeInChild(Restriction restriction, const QString &path, const QString &text)
+std::optional<Result<WrittenText>> writeInChild(Restriction restriction, const QString &path, const QString &text)
 {
     const std::optional<QByteArray> report = runRestricted(restriction, QFileInfo(path).absolutePath(), [&] {
-        const TextWriteResult result = writeTextFile(path, text, TextFormat());
-        return (result.ok ? "1" : "0") + result.error.toUtf8();
+        const Result<WrittenText> result = writeTextFile(path, text, TextFormat());
+        return (result.ok() ? "1" : "0") + result.error().toUtf8();
     });
     if (!report || report->isEmpty())
         return std::nullopt;
-    TextWriteResult result;
-    result.ok = report->startsWith('1');
-    result.error = QString::fromUtf8(report->mid(1));
-    return result;
+    if (report->startsWith('1'))
+        return Result<WrittenText>(WrittenText{});
+    return Result<WrittenText>(Failure{QString::fromUtf8(report->mid(1))});
 }
 
 } // namespace
@@ -283,10 +282,10 @@ void TstTextFile::unencodable1252SwitchesToUtf8()
     QCOMPARE(encodeText(text, cp1252).bytes, expected);
 
     const QString path = m_env->writeFile(QStringLiteral("doc.txt"), "old");
-    const TextWriteResult written = writeTextFile(path, text, cp1252);
-    QVERIFY(written.ok);
-    QVERIFY(written.switchedToUtf8);
-    QCOMPARE(written.usedFormat, utf8);
+    const Result<WrittenText> written = writeTextFile(path, text, cp1252);
+    QVERIFY(written.ok());
+    QVERIFY(written.value().switchedToUtf8);
+    QCOMPARE(written.value().usedFormat, utf8);
     QCOMPARE(TestEnv::readFile(path), expected);
     const TextReadResult reread = readTextFile(path);
     QCOMPARE(reread.text, text);
@@ -297,11 +296,11 @@ void TstTextFile::writeAndReadBack()
 {
     const QString path = m_env->path(QStringLiteral("new.htm"));
     const TextFormat format{TextEncoding::Windows1252, false, LineBreak::CrLf};
-    const TextWriteResult written = writeTextFile(path, u"<p>café</p>\r\n"_s, format);
-    QVERIFY2(written.ok, qPrintable(written.error));
-    QVERIFY(written.error.isEmpty());
-    QVERIFY(!written.switchedToUtf8);
-    QCOMPARE(written.usedFormat, format);
+    const Result<WrittenText> written = writeTextFile(path, u"<p>café</p>\r\n"_s, format);
+    QVERIFY2(written.ok(), qPrintable(written.error()));
+    QVERIFY(written.error().isEmpty());
+    QVERIFY(!written.value().switchedToUtf8);
+    QCOMPARE(written.value().usedFormat, format);
     QCOMPARE(TestEnv::readFile(path), bytes("<p>caf\xE9</p>\r\n"));
 
     const TextReadResult read = readTextFile(path);
@@ -315,7 +314,7 @@ void TstTextFile::writeKeepsPermissions()
 {
     const QString path = m_env->writeFile(QStringLiteral("script.sh"), "old\n");
     setMode(path, 0750);
-    QVERIFY(writeTextFile(path, u"new\r\n"_s, TextFormat()).ok);
+    QVERIFY(writeTextFile(path, u"new\r\n"_s, TextFormat()).ok());
     QCOMPARE(modeOf(path), mode_t(0750));
     QCOMPARE(TestEnv::readFile(path), bytes("new\n"));
 }
@@ -343,8 +342,8 @@ void TstTextFile::writeThroughSymlink()
     const QString link = m_env->path(QStringLiteral("links/page.htm"));
     QVERIFY(QFile::link(linkTarget, link));
 
-    const TextWriteResult written = writeTextFile(link, u"new\r\n"_s, TextFormat());
-    QVERIFY2(written.ok, qPrintable(written.error));
+    const Result<WrittenText> written = writeTextFile(link, u"new\r\n"_s, TextFormat());
+    QVERIFY2(written.ok(), qPrintable(written.error()));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QFile::symLinkTarget(link), QFileInfo(m_env->path(QStringLiteral("links/") + linkTarget)).absoluteFilePath());
     QCOMPARE(TestEnv::readFile(target), bytes("new\n"));
@@ -357,9 +356,9 @@ void TstTextFile::symlinkLoopFails()
     const QString b = m_env->path(QStringLiteral("b"));
     QVERIFY(QFile::link(b, a));
     QVERIFY(QFile::link(a, b));
-    const TextWriteResult written = writeTextFile(a, u"x"_s, TextFormat());
-    QVERIFY(!written.ok);
-    QCOMPARE(written.error, systemError(ELOOP));
+    const Result<WrittenText> written = writeTextFile(a, u"x"_s, TextFormat());
+    QVERIFY(!written.ok());
+    QCOMPARE(written.error(), systemError(ELOOP));
     QVERIFY(QFileInfo(a).isSymLink());
 }
 
@@ -388,7 +387,7 @@ void TstTextFile::failedWriteKeepsOldFile()
     setMode(path, 0666);
     const QString newText = QString(100000, u'x');
 
-    std::optional<TextWriteResult> written;
+    std::optional<Result<WrittenText>> written;
     QString target = path;
     if (kind == u"missing folder") {
         target = folder + QStringLiteral("/gone/page.htm");
@@ -410,8 +409,8 @@ void TstTextFile::failedWriteKeepsOldFile()
     if (!written)
         QSKIP("this system cannot run the save restricted");
 
-    QVERIFY(!written->ok);
-    QCOMPARE(written->error, systemError(expectedError));
+    QVERIFY(!written->ok());
+    QCOMPARE(written->error(), systemError(expectedError));
     QCOMPARE(TestEnv::readFile(path), bytes("old contents\n"));
     // No temporary file is left beside it.
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"page.htm"_s});

@@ -118,9 +118,9 @@ void TestPreviewFile::writesDocumentEncoding()
     format.encoding = TextEncoding(encoding);
     format.bom = bom;
     format.lineBreak = LineBreak::Lf; // the page always gets CR LF
-    const PreviewWriteResult result = writePreviewFile(path, name, text, format);
-    QVERIFY(result.ok);
-    QCOMPARE(int(result.encoding), written);
+    const Result<PreviewPage> result = writePreviewFile(path, name, text, format);
+    QVERIFY(result.ok());
+    QCOMPARE(int(result.value().encoding), written);
     QCOMPARE(TestEnv::readFile(path), bytes);
 }
 
