@@ -1,6 +1,6 @@
 // The markup commands in the main window: every shortcut sent as a key, the Indent and Unindent
 // buttons, and the items that share one handler.
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "support/MarkedText.h"
 #include "support/WindowFixture.h"
@@ -28,7 +28,7 @@ private slots:
 
 private:
     /** Loads the marked text and waits until the window has seen the selection (it follows on repaint). */
-    static void load(TQLMain &window, const QString &text);
+    static void load(FeatureHost &window, const QString &text);
 
     std::unique_ptr<WindowFixture> m_fixture;
 };
@@ -43,7 +43,7 @@ void TstMarkupWindow::cleanup()
     m_fixture.reset();
 }
 
-void TstMarkupWindow::load(TQLMain &window, const QString &text)
+void TstMarkupWindow::load(FeatureHost &window, const QString &text)
 {
     TzkRichEdit *editor = window.editor();
     marked::load(*editor, text);
@@ -115,7 +115,7 @@ void TstMarkupWindow::shortcut()
     QFETCH(int, modifiers);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     TzkRichEdit *editor = window->editor();
     QVERIFY(editor);
     load(*window, before);
@@ -125,7 +125,7 @@ void TstMarkupWindow::shortcut()
 
 void TstMarkupWindow::indentButtons()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     TzkRichEdit *editor = window->editor();
     QAbstractButton *indent = window->button(QStringLiteral("butIndent"));
     QAbstractButton *unindent = window->button(QStringLiteral("butUnindent"));
@@ -174,7 +174,7 @@ void TstMarkupWindow::sharedHandlers()
     QFETCH(QString, item);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     TzkRichEdit *editor = window->editor();
     load(*window, before);
     QAction *action = window->action(item);
@@ -186,7 +186,7 @@ void TstMarkupWindow::sharedHandlers()
 
 void TstMarkupWindow::menusInPlace()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     const auto itemsOf = [](QMenu *menu) {
         QStringList names;
         for (const QAction *a : menu->actions())

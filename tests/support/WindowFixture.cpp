@@ -1,6 +1,7 @@
 #include "support/WindowFixture.h"
 
 #include "app/Main.h"
+#include "app/MainWindowFactory.h"
 #include "platform/QtPromptService.h"
 
 #include <QLabel>
@@ -26,6 +27,14 @@ std::unique_ptr<PromptService> promptService(WindowFixture::Prompts prompts)
 WindowFixture::WindowFixture(Prompts prompts)
     : CommandFixture(promptService(prompts))
 {
+}
+
+HostWindow WindowFixture::makeHostWindow(const QStringList &arguments)
+{
+    const BuiltMainWindow built = createMainWindow(arguments);
+    HostWindow window(std::unique_ptr<QMainWindow>(built.window), built.host);
+    showActive(*window.widget());
+    return window;
 }
 
 std::unique_ptr<TQLMain> WindowFixture::makeWindow(const QStringList &arguments)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/CommandFixture.h"
+#include "support/HostWindow.h"
 
 #include <QStringList>
 
@@ -24,7 +25,12 @@ public:
 
     explicit WindowFixture(Prompts prompts = Prompts::Scripted);
 
-    /** A main window given these command-line arguments, shown and active. */
+    /**
+     * A main window given these command-line arguments, built as the program builds it, shown and
+     * active, seen through FeatureHost: what a test of a feature's wiring needs.
+     */
+    static HostWindow makeHostWindow(const QStringList &arguments = {});
+    /** The same as the window class itself, for the tests of the window's own members. */
     static std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
     /** Shows a window and waits until it is active; warns where the platform does not activate it. */
     static void showActive(QWidget &window);

@@ -2,7 +2,7 @@
 // wizard, Enter on page 1 is Next, a field added through its dialog appears in the list and the
 // preview, the list buttons act only on a focused row, and Finish inserts the form at the caret.
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
@@ -104,7 +104,7 @@ void TstFormWindows::cleanup()
 
 void TstFormWindows::insertMenuItem()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     QAction *form = window->action(QStringLiteral("Form1"));
     QVERIFY(form);
     QCOMPARE(form->text(), QStringLiteral("&Form..."));
@@ -117,9 +117,9 @@ void TstFormWindows::insertMenuItem()
 void TstFormWindows::enterIsNextAndFinishInserts()
 {
     settings().lowercaseTags = true;
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     marked::load(*window->editor(), QStringLiteral("ab[xy]cd"));
-    whenModal<TFrmWizard>([main = window.get()](TFrmWizard &wizard) {
+    whenModal<TFrmWizard>([main = window.widget()](TFrmWizard &wizard) {
         QCOMPARE(wizard.parentWidget(), static_cast<QWidget *>(main));
         QCOMPARE(wizard.page(), 1);
         wizard.EdName->setText(QStringLiteral("Order"));
@@ -152,7 +152,7 @@ void TstFormWindows::enterIsNextAndFinishInserts()
 
 void TstFormWindows::cancelInsertsNothing()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     marked::load(*window->editor(), QStringLiteral("a[b]c"));
     whenModal<TFrmWizard>([](TFrmWizard &wizard) {
         wizard.butNextClick();

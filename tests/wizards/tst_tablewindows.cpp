@@ -1,7 +1,7 @@
 // The quick-table picker and the table wizard in the main window, headless: the menu items open
 // them, a pick or Finish inserts at the caret, and the wizard's boxes drive its grid.
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "support/MarkedText.h"
@@ -65,7 +65,7 @@ private slots:
     void accessKeysReachTheirBoxes();
 
 private:
-    TTableDlg *openPicker(TQLMain &window);
+    TTableDlg *openPicker(FeatureHost &window);
 
     std::unique_ptr<WindowFixture> m_fixture;
 };
@@ -80,7 +80,7 @@ void TstTableWindows::cleanup()
     m_fixture.reset();
 }
 
-TTableDlg *TstTableWindows::openPicker(TQLMain &window)
+TTableDlg *TstTableWindows::openPicker(FeatureHost &window)
 {
     window.action(QStringLiteral("QuickTable1"))->trigger();
     auto *picker = qobject_cast<TTableDlg *>(QApplication::activePopupWidget());
@@ -91,7 +91,7 @@ TTableDlg *TstTableWindows::openPicker(TQLMain &window)
 
 void TstTableWindows::insertMenuItems()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     const QList<QAction *> items = window->menu(TopMenu::Insert)->actions();
     QVERIFY(items.size() >= 4);
     QCOMPARE(items[0]->objectName(), QStringLiteral("QuickTable1"));
@@ -111,7 +111,7 @@ void TstTableWindows::insertMenuItems()
 void TstTableWindows::quickTablePickInserts()
 {
     settings().lowercaseTags = true;
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     marked::load(*window->editor(), QStringLiteral("ab[xy]cd"));
     QPointer<TTableDlg> picker = openPicker(*window);
     QVERIFY(picker);
@@ -139,7 +139,7 @@ void TstTableWindows::quickTableClosesWithoutInserting_data()
 void TstTableWindows::quickTableClosesWithoutInserting()
 {
     QFETCH(QString, how);
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     marked::load(*window->editor(), QStringLiteral("ab|"));
     QPointer<TTableDlg> picker = openPicker(*window);
     QVERIFY(picker);
@@ -177,7 +177,7 @@ void TstTableWindows::quickTableKeptOnScreen()
 
 void TstTableWindows::wizardFinishInsertsAtCaret()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     marked::load(*window->editor(), QStringLiteral("ab|cd"));
     QStringList shown; // page, Previous enabled, then page and caption after Next
     ModalWatcher watcher([&shown](QWidget *dialog) {
@@ -196,7 +196,7 @@ void TstTableWindows::wizardFinishInsertsAtCaret()
     QCOMPARE(watcher.forced(), 0);
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(watcher.seen()[0].title, QStringLiteral("Table Wizard"));
-    QCOMPARE(watcher.seen()[0].parent.data(), static_cast<QWidget *>(window.get()));
+    QCOMPARE(watcher.seen()[0].parent.data(), static_cast<QWidget *>(window.widget()));
     QCOMPARE(shown, QStringList({"1", "off", "2", "Fi&nish"}));
     const QString table = QStringLiteral(
         "<TABLE>\r\n<TR>\r\n\t<TD WIDTH=\"40\">\r\n\t\r\n\t</TD>\r\n\t<TD>\r\n\t\r\n\t</TD>\r\n</TR>\r\n"
@@ -206,7 +206,7 @@ void TstTableWindows::wizardFinishInsertsAtCaret()
 
 void TstTableWindows::wizardCancelInsertsNothing()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     marked::load(*window->editor(), QStringLiteral("a[b]c"));
     ModalWatcher watcher([](QWidget *dialog) {
         if (auto *wizard = qobject_cast<TTableWizard *>(dialog))
