@@ -45,7 +45,8 @@ TRecovery::TRecovery(FeatureHost &main)
     connect(editor, &TzkRichEdit::textChanged, &m_session, &RecoverySession::textChanged);
     connect(editor, &TzkRichEdit::modificationChanged, &m_session, &RecoverySession::modificationChanged);
     connect(&main.events(), &FeatureEvents::closing, &m_session, &RecoverySession::closing);
-    connect(&main.events(), &FeatureEvents::optionsApplied, &m_session, [this] { m_session.settingChanged(); });
+    m_session.setEnabled(settings().recoveryFiles);
+    connect(&main.events(), &FeatureEvents::optionsApplied, &m_session, [this] { m_session.setEnabled(settings().recoveryFiles); });
     connect(&m_session, &RecoverySession::writeFailed, this, [&main](const QString &error) {
         main.showStatus(QStringLiteral(" Unsaved text could not be kept for recovery: ") + error);
     });

@@ -1,7 +1,6 @@
 #include "recovery/RecoverySession.h"
 
 #include "app/Document.h"
-#include "app/Settings.h"
 #include "editor/EditingInterface.h"
 #include "recovery/RecoveryFolder.h"
 #include "recovery/RecoveryWriter.h"
@@ -55,7 +54,7 @@ void RecoverySession::adopt(const QString &id)
 
 bool RecoverySession::active() const
 {
-    return settings().recoveryFiles && m_editor.isModified();
+    return m_enabled && m_editor.isModified();
 }
 
 void RecoverySession::textChanged()
@@ -101,9 +100,10 @@ void RecoverySession::closing()
     removeFile();
 }
 
-void RecoverySession::settingChanged()
+void RecoverySession::setEnabled(bool on)
 {
-    if (!settings().recoveryFiles)
+    m_enabled = on;
+    if (!on)
         removeFile();
     else if (active())
         schedule();

@@ -18,7 +18,8 @@ struct DocumentModel;
  * change that is not written yet, while typing goes on. The UI thread only copies the text; the
  * writer encodes and writes it. The file goes when the document has no unsaved changes any more
  * (saved, replaced after the save question, reloaded, undone to the saved state) and when the
- * window closes after its save question. Nothing is written while the RecoveryFiles setting is off.
+ * window closes after its save question. Nothing is written while it is not enabled (the
+ * RecoveryFiles setting, which the window passes on).
  */
 class RecoverySession : public QObject
 {
@@ -50,8 +51,8 @@ public slots:
     void modificationChanged(bool modified);
     /** The window closes after its save question: the text was saved or dropped by choice. */
     void closing();
-    /** The RecoveryFiles setting may have changed: off removes the file at once. */
-    void settingChanged();
+    /** Follows the RecoveryFiles setting (on until told otherwise): off removes the file at once. */
+    void setEnabled(bool on);
     /** Takes the text now (after the write in progress, when there is one). */
     void writeNow();
     /** Brings the file up to date with the text now and returns once it is written. */
@@ -81,4 +82,5 @@ private:
     bool m_writeAgain = false;   // a change came after that write was taken
     bool m_fileExists = false;   // a write was asked and no removal since
     bool m_failed = false;
+    bool m_enabled = true;
 };

@@ -378,15 +378,13 @@ void TstRecovery::settingOffWritesNothing()
     auto window = makeWindow();
     QVERIFY(window->typeUntilKept(QStringLiteral("kept")));
 
-    settings().recoveryFiles = false;
-    window->session.settingChanged();
+    window->session.setEnabled(false);
     QVERIFY(window->fileGone());
     window->editor.assignSelectedText(QStringLiteral(" more"));
     window->session.writeNow();
     QVERIFY(window->fileGone());
 
-    settings().recoveryFiles = true;
-    window->session.settingChanged();
+    window->session.setEnabled(true);
     QTRY_VERIFY(QFileInfo::exists(window->session.filePath()));
     QCOMPARE(readRecoveryFile(window->session.filePath()).text, QStringLiteral("kept more"));
 }
