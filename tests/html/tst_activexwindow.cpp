@@ -1,6 +1,6 @@
 // The Insert ActiveX Control dialog and its command in the main window, headless.
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/ActiveXDialog.h"
@@ -131,15 +131,15 @@ void TstActiveXWindow::helpShowsItsTopic()
 void TstActiveXWindow::insertFromTheMenu()
 {
     settings().lowercaseTags = true;
-    TQLMain main;
-    QAction *item = main.action(QStringLiteral("ActiveXControl1"));
+    const HostWindow main = WindowFixture::buildHostWindow();
+    QAction *item = main->action(QStringLiteral("ActiveXControl1"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("&ActiveX Control..."));
     QCOMPARE(item->statusTip(), QStringLiteral("Choose an ActiveX control to insert using an <OBJECT> tag"));
-    QVERIFY(main.menu(TopMenu::Insert)->actions().contains(item));
+    QVERIFY(main->menu(TopMenu::Insert)->actions().contains(item));
 
-    main.editor()->loadText(QStringLiteral("<body></body>"));
-    main.editor()->setSelection(6, 0);
+    main->editor()->loadText(QStringLiteral("<body></body>"));
+    main->editor()->setSelection(6, 0);
     m_fixture->env().writeFile(QStringLiteral("data/Vantor/Quillo/activex.txt"),
                                "Aaa First\t{ABCDEF01-2345-6789-ABCD-EF0123456789}\n");
     whenModal<TAXDialog>([](TAXDialog &dialog) {
@@ -150,12 +150,12 @@ void TstActiveXWindow::insertFromTheMenu()
     item->trigger();
     const QString element = QStringLiteral("<object id=\"Aaa First\" classid=\"clsid:ABCDEF01-2345-6789-ABCD-EF0123456789\" "
                                            "width=\"100\" height=\"50\">\r\n</object>");
-    QCOMPARE(main.editor()->text(), QStringLiteral("<body>") + element + QStringLiteral("</body>"));
+    QCOMPARE(main->editor()->text(), QStringLiteral("<body>") + element + QStringLiteral("</body>"));
 
     // Cancel inserts nothing.
     whenModal<TAXDialog>([](TAXDialog &dialog) { dialog.reject(); });
     item->trigger();
-    QCOMPARE(main.editor()->text(), QStringLiteral("<body>") + element + QStringLiteral("</body>"));
+    QCOMPARE(main->editor()->text(), QStringLiteral("<body>") + element + QStringLiteral("</body>"));
 }
 
 QTEST_MAIN(TstActiveXWindow)

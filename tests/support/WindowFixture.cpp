@@ -31,10 +31,15 @@ WindowFixture::WindowFixture(Prompts prompts)
 
 HostWindow WindowFixture::makeHostWindow(const QStringList &arguments)
 {
-    const BuiltMainWindow built = createMainWindow(arguments);
-    HostWindow window(std::unique_ptr<QMainWindow>(built.window), built.host);
+    HostWindow window = buildHostWindow(arguments);
     showActive(*window.widget());
     return window;
+}
+
+HostWindow WindowFixture::buildHostWindow(const QStringList &arguments)
+{
+    const BuiltMainWindow built = createMainWindow(arguments);
+    return HostWindow(std::unique_ptr<QMainWindow>(built.window), built.host);
 }
 
 std::unique_ptr<TQLMain> WindowFixture::makeWindow(const QStringList &arguments)

@@ -30,6 +30,8 @@ public:
      * active, seen through FeatureHost: what a test of a feature's wiring needs.
      */
     static HostWindow makeHostWindow(const QStringList &arguments = {});
+    /** The same, built but not shown. */
+    static HostWindow buildHostWindow(const QStringList &arguments = {});
     /** The same as the window class itself, for the tests of the window's own members. */
     static std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
     /** Shows a window and waits until it is active; warns where the platform does not activate it. */

@@ -1,5 +1,5 @@
 // The text tools' dialogs and their wiring into the main window, headless.
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/MemoryEditor.h"
 #include "editor/zkRichEdit.h"
@@ -245,7 +245,7 @@ void TstTextToolsWindows::fixedBordersAskForNoMoreButtons()
 
 void TstTextToolsWindows::menusInMainWindow()
 {
-    TQLMain main;
+    const HostWindow main = WindowFixture::buildHostWindow();
     const struct
     {
         const char *name;
@@ -265,78 +265,78 @@ void TstTextToolsWindows::menusInMainWindow()
         {"LoremIpsum1", "&Lorem Ipsum...", "Generate and insert placeholder text"},
     };
     for (const auto &item : items) {
-        QAction *action = main.action(QLatin1String(item.name));
+        QAction *action = main->action(QLatin1String(item.name));
         QVERIFY2(action, item.name);
         QCOMPARE(action->text(), QString::fromUtf8(item.caption));
         QCOMPARE(action->statusTip(), QString::fromUtf8(item.hint));
     }
-    QAction *convert = main.action(QStringLiteral("Convert1"));
+    QAction *convert = main->action(QStringLiteral("Convert1"));
     QVERIFY(convert && convert->menu());
-    QVERIFY(convert->menu()->actions().contains(main.action(QStringLiteral("StripHTML1"))));
-    QMenu *tools = main.menu(TopMenu::Tools);
-    QVERIFY(tools->actions().contains(main.action(QStringLiteral("WordCount1"))));
-    QVERIFY(tools->actions().contains(main.action(QStringLiteral("LoremIpsum1"))));
-    QVERIFY(main.action(QStringLiteral("SortLines1"))->menu()->actions().contains(main.action(QStringLiteral("ReverseOrder1"))));
+    QVERIFY(convert->menu()->actions().contains(main->action(QStringLiteral("StripHTML1"))));
+    QMenu *tools = main->menu(TopMenu::Tools);
+    QVERIFY(tools->actions().contains(main->action(QStringLiteral("WordCount1"))));
+    QVERIFY(tools->actions().contains(main->action(QStringLiteral("LoremIpsum1"))));
+    QVERIFY(main->action(QStringLiteral("SortLines1"))->menu()->actions().contains(main->action(QStringLiteral("ReverseOrder1"))));
 }
 
 void TstTextToolsWindows::sortFromMenu()
 {
-    TQLMain main;
-    main.editor()->loadText(QStringLiteral("b\r\nA\r\na\r\nB"));
-    main.action(QStringLiteral("Alphabetically1"))->trigger();
-    QCOMPARE(main.editor()->text(), QStringLiteral("A\r\nb\r\n"));
-    main.action(QStringLiteral("ReverseOrder1"))->trigger();
-    QCOMPARE(main.editor()->text(), QStringLiteral("b\r\nA\r\n"));
+    const HostWindow main = WindowFixture::buildHostWindow();
+    main->editor()->loadText(QStringLiteral("b\r\nA\r\na\r\nB"));
+    main->action(QStringLiteral("Alphabetically1"))->trigger();
+    QCOMPARE(main->editor()->text(), QStringLiteral("A\r\nb\r\n"));
+    main->action(QStringLiteral("ReverseOrder1"))->trigger();
+    QCOMPARE(main->editor()->text(), QStringLiteral("b\r\nA\r\n"));
 }
 
 void TstTextToolsWindows::wordCountFromMenu()
 {
-    TQLMain main;
-    main.editor()->loadText(QStringLiteral("one two three"));
+    const HostWindow main = WindowFixture::buildHostWindow();
+    main->editor()->loadText(QStringLiteral("one two three"));
     QString shown;
     whenModal<TWordCntDlg>([&shown](TWordCntDlg &dialog) {
         shown = dialog.windowTitle() + QLatin1Char('|') + dialog.Label1->text();
         dialog.accept();
     });
-    main.action(QStringLiteral("WordCount1"))->trigger();
+    main->action(QStringLiteral("WordCount1"))->trigger();
     QCOMPARE(shown, QStringLiteral("Word Count|3 words in Untitled.txt"));
     whenModal<TWordCntDlg>([&shown](TWordCntDlg &dialog) {
         shown = dialog.windowTitle() + QLatin1Char('|') + dialog.Label1->text();
         dialog.accept();
     });
-    main.action(QStringLiteral("CharacterCount1"))->trigger();
+    main->action(QStringLiteral("CharacterCount1"))->trigger();
     QCOMPARE(shown, QStringLiteral("Character Count|13 character(s) in document + 0 CR/LF characters."));
 }
 
 void TstTextToolsWindows::wrapFromMenu()
 {
-    TQLMain main;
-    main.editor()->loadText(QStringLiteral("abc def ghi"));
+    const HostWindow main = WindowFixture::buildHostWindow();
+    main->editor()->loadText(QStringLiteral("abc def ghi"));
     whenModal<TWrapLinesDlg>([](TWrapLinesDlg &dialog) {
         dialog.Edit1->setValue(5);
         dialog.accept();
     });
-    main.action(QStringLiteral("WrapLines1"))->trigger();
-    QCOMPARE(main.editor()->text(), QStringLiteral("abc\r\ndef\r\nghi\r\n"));
+    main->action(QStringLiteral("WrapLines1"))->trigger();
+    QCOMPARE(main->editor()->text(), QStringLiteral("abc\r\ndef\r\nghi\r\n"));
 }
 
 void TstTextToolsWindows::splitCancelChangesNothing()
 {
-    TQLMain main;
-    main.editor()->loadText(QStringLiteral("a,b,c"));
+    const HostWindow main = WindowFixture::buildHostWindow();
+    main->editor()->loadText(QStringLiteral("a,b,c"));
     whenModal<TSplitLinesDlg>([](TSplitLinesDlg &dialog) {
         dialog.Edit1->setText(QStringLiteral(","));
         dialog.reject();
     });
-    main.action(QStringLiteral("SplitLines1"))->trigger();
-    QCOMPARE(main.editor()->text(), QStringLiteral("a,b,c"));
+    main->action(QStringLiteral("SplitLines1"))->trigger();
+    QCOMPARE(main->editor()->text(), QStringLiteral("a,b,c"));
     whenModal<TSplitLinesDlg>([](TSplitLinesDlg &dialog) {
         dialog.Edit1->setText(QStringLiteral(","));
         dialog.rbReplace->setChecked(true);
         dialog.accept();
     });
-    main.action(QStringLiteral("SplitLines1"))->trigger();
-    QCOMPARE(main.editor()->text(), QStringLiteral("a\r\nb\r\nc"));
+    main->action(QStringLiteral("SplitLines1"))->trigger();
+    QCOMPARE(main->editor()->text(), QStringLiteral("a\r\nb\r\nc"));
 }
 
 QTEST_MAIN(TstTextToolsWindows)

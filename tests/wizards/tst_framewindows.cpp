@@ -3,7 +3,7 @@
 // was typed, Browse makes addresses relative to the base folder, and Finish inserts the frameset and
 // remembers the frame names.
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompLists.h"
@@ -68,12 +68,12 @@ void TstFrameWindows::cleanup()
 
 void TstFrameWindows::insertMenuItem()
 {
-    TQLMain window;
-    QAction *frameset = window.action(QStringLiteral("Frameset1"));
+    const HostWindow window = WindowFixture::buildHostWindow();
+    QAction *frameset = window->action(QStringLiteral("Frameset1"));
     QVERIFY(frameset);
     QCOMPARE(frameset->text(), QStringLiteral("Fra&meset..."));
     QCOMPARE(frameset->statusTip(), QStringLiteral("Start the visual frameset wizard"));
-    const QList<QAction *> items = window.menu(TopMenu::Insert)->actions();
+    const QList<QAction *> items = window->menu(TopMenu::Insert)->actions();
     const qsizetype at = items.indexOf(frameset);
     QCOMPARE(items.value(at - 1)->objectName(), QStringLiteral("Form1"));
     QCOMPARE(items.value(at + 1)->objectName(), QStringLiteral("InsertSepWizards"));
@@ -82,10 +82,10 @@ void TstFrameWindows::insertMenuItem()
 void TstFrameWindows::finishInsertsAndRemembersNames()
 {
     settings().lowercaseTags = true;
-    TQLMain window;
-    window.show();
-    marked::load(*window.editor(), QStringLiteral("a[x]b"));
-    whenModal<TFrameWizard>([main = &window](TFrameWizard &wizard) {
+    const HostWindow window = WindowFixture::buildHostWindow();
+    window.widget()->show();
+    marked::load(*window->editor(), QStringLiteral("a[x]b"));
+    whenModal<TFrameWizard>([main = window.widget()](TFrameWizard &wizard) {
         QCOMPARE(wizard.parentWidget(), static_cast<QWidget *>(main));
         QCOMPARE(wizard.page(), 1);
         QVERIFY(!wizard.bPrev->isEnabled());
@@ -105,8 +105,8 @@ void TstFrameWindows::finishInsertsAndRemembersNames()
         wizard.RowEditor.name->clear(); // an empty name is written, not remembered
         wizard.bNext->click();
     });
-    window.action(QStringLiteral("Frameset1"))->trigger();
-    QCOMPARE(marked::show(*window.editor()),
+    window->action(QStringLiteral("Frameset1"))->trigger();
+    QCOMPARE(marked::show(*window->editor()),
              QStringLiteral("a<frameset rows=\"50%,*\" frameborder=\"0\" framespacing=\"0\" border=\"0\">\r\n"
                             "\t<frame name=\"top\" src=\"\" scrolling=\"NO\">\r\n"
                             "\t<frameset cols=\"50%,*\">\r\n"
@@ -118,16 +118,16 @@ void TstFrameWindows::finishInsertsAndRemembersNames()
 
 void TstFrameWindows::cancelInsertsNothing()
 {
-    TQLMain window;
-    window.show();
-    marked::load(*window.editor(), QStringLiteral("a[x]b"));
+    const HostWindow window = WindowFixture::buildHostWindow();
+    window.widget()->show();
+    marked::load(*window->editor(), QStringLiteral("a[x]b"));
     whenModal<TFrameWizard>([](TFrameWizard &wizard) {
         wizard.bNext->click();
         wizard.bNext->click();
         QTest::keyClick(&wizard, Qt::Key_Escape);
     });
-    window.action(QStringLiteral("Frameset1"))->trigger();
-    QCOMPARE(marked::show(*window.editor()), QStringLiteral("a[x]b"));
+    window->action(QStringLiteral("Frameset1"))->trigger();
+    QCOMPARE(marked::show(*window->editor()), QStringLiteral("a[x]b"));
     QVERIFY(rememberedTargets().isEmpty());
 }
 
