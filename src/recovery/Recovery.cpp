@@ -34,7 +34,7 @@ Result<void> startRecoveryWindow(const QString &id)
 } // namespace
 
 TRecovery::TRecovery(FeatureHost &main)
-    : QObject(&main.mainWindow()), m_main(main), m_session(*main.editor(), main.doc(), m_folder, m_writer)
+    : QObject(&main.mainWindow()), m_session(*main.editor(), main.doc(), m_folder, m_writer)
 {
     setObjectName(kObjectName);
     // Read once and cleared, so windows this one starts later do not inherit it.
@@ -88,8 +88,10 @@ void TRecovery::terminated(int signal)
 bool TRecovery::eventFilter(QObject *watched, QEvent *event)
 {
     // The offer comes once the window is shown and has handled its command line.
-    if (watched == &m_main.mainWindow() && event->type() == QEvent::Show) {
-        m_main.mainWindow().removeEventFilter(this);
+    // The window is this filter's parent: events still arrive while it is being destroyed, when
+    // the host interface can no longer be asked.
+    if (watched == parent() && event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
         QTimer::singleShot(0, this, &TRecovery::atStart);
     }
     return QObject::eventFilter(watched, event);

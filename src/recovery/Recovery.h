@@ -38,7 +38,6 @@ private:
     void atStart();
     void terminated(int signal);
 
-    FeatureHost &m_main;
     // Destroyed in reverse order: the session, then the writer (finishing its requests), then the
     // folder, which lets the window's lock go last.
     RecoveryFolder m_folder;
