@@ -1,6 +1,6 @@
 // The Spelling dialog on a real X server with a window manager (run through
 // scripts/with-desktop.sh): which window has the activation after the check's own questions.
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "spelling/SpellForm.h"
@@ -30,10 +30,10 @@ private slots:
     void dialogIsActiveAfterTheRemainderQuestion();
 
 private:
-    TSpellingForm *form() const { return m_main->findChild<Speller *>()->form(); }
+    TSpellingForm *form() const { return m_main.widget()->findChild<Speller *>()->form(); }
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TstSpellingDesktop::initTestCase()
@@ -48,8 +48,8 @@ void TstSpellingDesktop::init()
     SpellConfig config;
     config.mainDictionaries = QStringList{writeTestDictionary(m_fixture->env().path(QStringLiteral("dicts")))};
     QVERIFY(config.save(SettingsStore::instance()).ok());
-    m_main = m_fixture->makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = m_fixture->makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TstSpellingDesktop::cleanup()

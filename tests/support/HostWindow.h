@@ -14,10 +14,19 @@
 class HostWindow
 {
 public:
+    HostWindow() = default; // none yet
     HostWindow(std::unique_ptr<QMainWindow> window, FeatureHost &host)
         : m_window(std::move(window))
         , m_host(&host)
     {
+    }
+
+    explicit operator bool() const { return m_window != nullptr; }
+    /** Destroys the window. */
+    void reset()
+    {
+        m_window.reset();
+        m_host = nullptr;
     }
 
     FeatureHost *operator->() const { return m_host; }
@@ -26,5 +35,5 @@ public:
 
 private:
     std::unique_ptr<QMainWindow> m_window;
-    FeatureHost *m_host;
+    FeatureHost *m_host = nullptr;
 };

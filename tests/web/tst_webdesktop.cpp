@@ -2,7 +2,7 @@
 // entry gains and loses the keyboard focus as it does for a user, so what the box does on losing
 // it (as the dialog closes) shows here.
 #include "app/Document.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalDialogs.h"
 #include "support/WindowFixture.h"
@@ -29,7 +29,7 @@ private slots:
 private:
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<WebPeer> m_http;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TstWebDesktop::init()
@@ -38,8 +38,8 @@ void TstWebDesktop::init()
     document() = DocumentModel{};
     m_http = std::make_unique<WebPeer>(QStringLiteral("webpeer.py"));
     QVERIFY(m_http->port());
-    m_main = m_fixture->makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = m_fixture->makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TstWebDesktop::cleanup()
@@ -62,7 +62,7 @@ void TstWebDesktop::enterOpensTheTypedLetterCase()
         QTest::keyClick(dialog.Edit1, Qt::Key_Return);
     });
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
-    auto *commands = m_main->findChild<WebCommands *>(QStringLiteral("WebCommands"));
+    auto *commands = m_main.widget()->findChild<WebCommands *>(QStringLiteral("WebCommands"));
     QTRY_VERIFY(!commands->transfer().isBusy());
     QVERIFY(m_http->log().contains(QStringLiteral("GET /dir/PAGE.html ")));
     QCOMPARE(document().sourceUrl, QStringLiteral("http://") + host + QStringLiteral("dir/PAGE.html"));
