@@ -6,10 +6,10 @@
 class QuietHost : public DocumentHost
 {
 public:
-    void updateTitle(const QString &, bool) override {}
+    void UpdateTitle(const QString &, bool) override {}
     QString caption() const override { return QString(); }
-    void showModified() override {}
-    void updateLinePanel() override {}
+    void ShowModified() override {}
+    void UpdateLinePanel() override {}
     void showStatus(const QString &) override {}
     void showFolder(const QString &) override {}
     void documentSavedAs() override {}

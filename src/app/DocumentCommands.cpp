@@ -83,10 +83,10 @@ void DocumentCommands::openDocument(const QString &path)
     else
         m_openDlg.folder = folderOf(m_doc.fileName);
     m_openDlg.filterIndex = settings().filter;
-    m_host.updateTitle(fileNamePart(m_doc.fileName), readOnly);
+    m_host.UpdateTitle(fileNamePart(m_doc.fileName), readOnly);
     m_editor.setModified(false);
-    m_host.showModified();
-    m_host.updateLinePanel();
+    m_host.ShowModified();
+    m_host.UpdateLinePanel();
     m_doc.fileTime = namesExistingFile(m_doc.fileName) ? fileModificationTime(m_doc.fileName) : 0;
     m_doc.sourceUrl.clear();
 }
@@ -99,9 +99,9 @@ void DocumentCommands::startUntitled(const QString &name, const QString &text, i
     m_doc.format = TextFormat{};
     m_host.showFileNotice(QString(), false);
     m_editor.setModified(false);
-    m_host.showModified();
-    m_host.updateTitle(name, false);
-    m_host.updateLinePanel();
+    m_host.ShowModified();
+    m_host.UpdateTitle(name, false);
+    m_host.UpdateLinePanel();
     m_doc.fileTime = 0;
     m_doc.sourceUrl.clear();
 }
@@ -113,7 +113,7 @@ void DocumentCommands::takeHandOver(const QString &text)
         startUntitled(QString::fromUtf16(kUntitledText), text, 0);
     }
     m_editor.setModified(true);
-    m_host.showModified();
+    m_host.ShowModified();
 }
 
 bool DocumentCommands::newTextDocument(bool fromButton)
@@ -148,10 +148,10 @@ void DocumentCommands::showWebDocument(const QString &address, const QByteArray 
     m_doc.format = decoded.format;
     m_host.showFileNotice(fileNoticeText(decoded.oddities, decoded.format), decoded.oddities.binary);
     m_doc.fileTime = 0;
-    m_host.updateTitle(segment, false);
+    m_host.UpdateTitle(segment, false);
     m_editor.setModified(false);
-    m_host.showModified();
-    m_host.updateLinePanel();
+    m_host.ShowModified();
+    m_host.UpdateLinePanel();
     m_host.showStatus(QString());
     m_doc.sourceUrl = QString(shown).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
@@ -211,8 +211,8 @@ void DocumentCommands::openAsTemplate()
     m_doc.format = TextFormat{};
     // A new page: it is written afresh, not given back to the file it came from.
     m_host.showFileNotice(QString(), false);
-    m_host.updateTitle(m_doc.fileName, false);
-    m_host.updateLinePanel();
+    m_host.UpdateTitle(m_doc.fileName, false);
+    m_host.UpdateLinePanel();
     m_doc.fileTime = 0;
     m_doc.sourceUrl.clear();
 }
@@ -238,7 +238,7 @@ bool DocumentCommands::writeDocument(const QString &path)
     if (written.value().switchedToUtf8)
         m_host.showStatus(QStringLiteral(" Saved as UTF-8: the text holds characters Windows-1252 cannot store"));
     m_editor.setModified(false);
-    m_host.showModified();
+    m_host.ShowModified();
     m_doc.fileTime = fileModificationTime(path);
     return true;
 }
@@ -267,7 +267,7 @@ bool DocumentCommands::saveAs()
     m_doc.fileName = m_saveDlg.fileName;
     if (!writeDocument(m_doc.fileName))
         return false;
-    m_host.updateTitle(fileNamePart(m_doc.fileName), false);
+    m_host.UpdateTitle(fileNamePart(m_doc.fileName), false);
     m_host.documentSavedAs();
     return true;
 }
@@ -340,10 +340,10 @@ void DocumentCommands::restoreUnsaved(const QString &text, int caret, const Docu
     m_editor.setSelection(caret, 0);
     m_editor.ensureCaretVisible();
     const bool readOnly = namesExistingFile(m_doc.fileName) && !QFileInfo(m_doc.fileName).isWritable();
-    m_host.updateTitle(fileNamePart(m_doc.fileName), readOnly);
+    m_host.UpdateTitle(fileNamePart(m_doc.fileName), readOnly);
     m_editor.setModified(true);
-    m_host.showModified();
-    m_host.updateLinePanel();
+    m_host.ShowModified();
+    m_host.UpdateLinePanel();
 }
 
 void DocumentCommands::dropFiles(const QStringList &paths)

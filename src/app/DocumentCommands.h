@@ -14,12 +14,12 @@ class DocumentHost
 public:
     virtual ~DocumentHost() = default;
     /** Caption "Vantor Quillo - " + name (+ " [Read Only]"); the taskbar title name + " - Quillo". */
-    virtual void updateTitle(const QString &displayName, bool readOnly) = 0;
+    virtual void UpdateTitle(const QString &displayName, bool readOnly) = 0;
     /** The window caption as it stands (the caption of a failed-save box). */
     virtual QString caption() const = 0;
     /** The modified panel follows the editor's flag. */
-    virtual void showModified() = 0;
-    virtual void updateLinePanel() = 0;
+    virtual void ShowModified() = 0;
+    virtual void UpdateLinePanel() = 0;
     /** Status panel 0, as given. */
     virtual void showStatus(const QString &text) = 0;
     /** A folder was opened as a document: the folder bar shows it when visible. */

@@ -704,7 +704,7 @@ void TQLMain::handleCommandLine()
         break;
     }
     m_editor->setModified(modified);
-    ShowModified(modified);
+    ShowModified();
     m_selectionEmpty = m_editor->selLength() != 0;
     EditorSelectionChange();
     updateUndoState();
@@ -856,24 +856,9 @@ void TQLMain::UpdateTitle(const QString &displayName, bool readOnly)
     }
 }
 
-void TQLMain::updateTitle(const QString &displayName, bool readOnly)
-{
-    UpdateTitle(displayName, readOnly);
-}
-
 QString TQLMain::caption() const
 {
     return windowTitle();
-}
-
-void TQLMain::showModified()
-{
-    ShowModified(m_editor->isModified());
-}
-
-void TQLMain::updateLinePanel()
-{
-    UpdateLinePanel();
 }
 
 void TQLMain::showFolder(const QString &folder)
@@ -902,9 +887,9 @@ void TQLMain::UpdateLinePanel()
     m_panels[1]->setText(linePanelText(linePanel(*m_editor)));
 }
 
-void TQLMain::ShowModified(bool modified)
+void TQLMain::ShowModified()
 {
-    m_panels[2]->setText(modified ? QStringLiteral(" Modified") : QString());
+    m_panels[2]->setText(m_editor->isModified() ? QStringLiteral(" Modified") : QString());
 }
 
 void TQLMain::UpdatePasteState()
@@ -925,7 +910,7 @@ void TQLMain::applyEditorFont(const QFont &font)
     const bool modified = m_editor->isModified();
     m_editor->setEditorFont(font);
     m_editor->setModified(modified);
-    ShowModified(modified);
+    ShowModified();
 }
 
 void TQLMain::printDocument(QPrinter &printer, bool selectionOnly)
@@ -948,7 +933,7 @@ void TQLMain::printDocument(QPrinter &printer, bool selectionOnly)
 
 void TQLMain::EditorChange()
 {
-    ShowModified(m_editor->isModified());
+    ShowModified();
     updateUndoState();
     // An edit changes the line count; a selection it empties moves the anchor, so the items
     // that need a selection follow selectionChanged, after the command that made the edit.

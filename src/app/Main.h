@@ -75,9 +75,10 @@ public:
     /** The save-before-discard question; false: the calling command stops. */
     bool QuerySave();
     bool ViewIfImage(const QString &path);
-    void UpdateTitle(const QString &displayName, bool readOnly);
-    void UpdateLinePanel();
-    void ShowModified(bool modified);
+    void UpdateTitle(const QString &displayName, bool readOnly) override;
+    void UpdateLinePanel() override;
+    /** The status bar shows the editor's modified flag. */
+    void ShowModified() override;
     void UpdatePasteState();
     void SetEditorMargins();
     /** The editor font becomes font; the modified flag stays as it was. */
@@ -124,10 +125,7 @@ protected:
 
 private:
     // DocumentHost
-    void updateTitle(const QString &displayName, bool readOnly) override;
     QString caption() const override;
-    void showModified() override;
-    void updateLinePanel() override;
     void showFolder(const QString &folder) override;
     void documentSavedAs() override;
     void showPicture(const QString &path) override;

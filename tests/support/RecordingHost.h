@@ -8,13 +8,13 @@
 class RecordingHost : public DocumentHost
 {
 public:
-    void updateTitle(const QString &displayName, bool readOnly) override
+    void UpdateTitle(const QString &displayName, bool readOnly) override
     {
         title = displayName + (readOnly ? QStringLiteral(" [Read Only]") : QString());
     }
     QString caption() const override { return QStringLiteral("Vantor Quillo - ") + title; }
-    void showModified() override { ++modifiedShown; }
-    void updateLinePanel() override {}
+    void ShowModified() override { ++modifiedShown; }
+    void UpdateLinePanel() override {}
     void showStatus(const QString &text) override { status = text; }
     void showFolder(const QString &folder) override { folders << folder; }
     void documentSavedAs() override { ++savedAs; }
