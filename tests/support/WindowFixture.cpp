@@ -57,7 +57,7 @@ void WindowFixture::showActive(QWidget &window)
         qWarning("main window not active");
 }
 
-QString WindowFixture::panel(const TQLMain &window, int index)
+QString WindowFixture::panel(const QWidget &window, int index)
 {
     const auto *label = window.findChild<QLabel *>(QStringLiteral("StatPanel%1").arg(index));
     if (!label)

@@ -37,5 +37,5 @@ public:
     /** Shows a window and waits until it is active; warns where the platform does not activate it. */
     static void showActive(QWidget &window);
     /** The text of the main window's status panel. */
-    static QString panel(const TQLMain &window, int index);
+    static QString panel(const QWidget &window, int index);
 };

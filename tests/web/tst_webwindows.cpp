@@ -2,7 +2,7 @@
 // web entries of the history, against a real HTTP peer on 127.0.0.1.
 #include "app/Document.h"
 #include "app/History.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "controls/FileLbl.h"
 #include "editor/zkRichEdit.h"
 #include "platform/PasswordProtection.h"
@@ -55,7 +55,7 @@ private slots:
     void dialogsShowWholeTexts();
 
 private:
-    WebCommands *commands() const { return m_main->findChild<WebCommands *>(QStringLiteral("WebCommands")); }
+    WebCommands *commands() const { return m_main.widget()->findChild<WebCommands *>(QStringLiteral("WebCommands")); }
     /** Answers the next Open URL dialog with entry and OK. */
     static void typeAddress(const QString &entry);
     /** Starts the FTP peer over a fresh folder. */
@@ -68,7 +68,7 @@ private:
 
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<WebPeer> m_http;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TstWebWindows::init()
@@ -77,9 +77,9 @@ void TstWebWindows::init()
     document() = DocumentModel{};
     m_http = std::make_unique<WebPeer>(QStringLiteral("webpeer.py"));
     QVERIFY(m_http->port());
-    m_main = std::make_unique<TQLMain>();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main = WindowFixture::buildHostWindow();
+    m_main.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.widget()));
     QVERIFY(commands());
 }
 
@@ -123,14 +123,14 @@ void TstWebWindows::openFromWebMenuDownloads()
     QCOMPARE(commands()->progressWindow()->Label1->text(), QStringLiteral("Opening"));
     QCOMPARE(commands()->progressWindow()->FileLabel1->fileName(), QStringLiteral("http://") + entry);
 
-    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("Vantor Quillo - page.html"));
+    QTRY_COMPARE(m_main.widget()->windowTitle(), QStringLiteral("Vantor Quillo - page.html"));
     QVERIFY(m_main->editor()->text().contains(QStringLiteral("Gr\u00fc\u00dfe")));
     QCOMPARE(document().fileName, QStringLiteral("%web%/page.html"));
     QCOMPARE(document().sourceUrl, QStringLiteral("http://") + entry);
     QVERIFY(!m_main->editor()->isModified());
     QVERIFY(!m_main->editor()->isReadOnly());
     QVERIFY(menuItem->isEnabled());
-    QCOMPARE(WindowFixture::panel(*m_main, 0), QString());
+    QCOMPARE(WindowFixture::panel(*m_main.widget(), 0), QString());
     QTRY_VERIFY(!commands()->progressWindow());
     QCOMPARE(DownloadHistory::load(SettingsStore::instance()), QStringList{entry});
 }
@@ -206,8 +206,8 @@ void TstWebWindows::failedDownloadReported()
     const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("status/404"));
     typeAddress(address);
     m_main->action(QStringLiteral("OpenFromWeb1"))->trigger();
-    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" Download failed: 404 Not Found"));
-    QCOMPARE(m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->toolTip(), QStringLiteral("Download failed: 404 Not Found"));
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QStringLiteral(" Download failed: 404 Not Found"));
+    QCOMPARE(m_main.widget()->findChild<QLabel *>(QStringLiteral("StatPanel0"))->toolTip(), QStringLiteral("Download failed: 404 Not Found"));
     QCOMPARE(m_main->editor()->text(), QString());
     QCOMPARE(document().fileName, QStringLiteral("Untitled.txt"));
     QCOMPARE(document().sourceUrl, address);
@@ -220,7 +220,7 @@ void TstWebWindows::historyEntryDownloadsAgain()
     // The peer's query holds a "&", doubled in the entry's caption.
     const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("page.html?a=1&b=2"));
     history().setEntries({QString(address).replace(QStringLiteral("&"), QStringLiteral("&&"))});
-    auto *historyMenu = m_main->findChild<QMenu *>(QStringLiteral("History1"));
+    auto *historyMenu = m_main.widget()->findChild<QMenu *>(QStringLiteral("History1"));
     QVERIFY(historyMenu);
     historyMenu->actions().last()->trigger();
     QTRY_COMPARE(document().sourceUrl, address);
@@ -233,7 +233,7 @@ void TstWebWindows::closingTheWindowStopsTheTransfer()
     commands()->OpenWebDocument(m_http->url(QStringLiteral("http"), QStringLiteral("slow")));
     QVERIFY(commands()->transfer().isBusy());
     QTRY_VERIFY(commands()->progressWindow()->Prog->value() > 0);
-    m_main->close();
+    m_main.widget()->close();
     QVERIFY(!commands()->transfer().isBusy());
     QVERIFY(!m_main->editor()->isReadOnly());
 }
@@ -291,11 +291,11 @@ void TstWebWindows::saveToWebWithNewAccount()
         dialog.butNext->click();
     });
     dropDownItem->trigger();
-    QCOMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" Saving 127.0.0.1/site/page.htm..."));
+    QCOMPARE(WindowFixture::panel(*m_main.widget(), 0), QStringLiteral(" Saving 127.0.0.1/site/page.htm..."));
     QVERIFY(commands()->progressWindow());
     QCOMPARE(commands()->progressWindow()->windowTitle(), QStringLiteral("Save To Web"));
     QCOMPARE(commands()->progressWindow()->Label1->text(), QStringLiteral("Saving"));
-    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QString());
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QString());
     QCOMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("site/page.htm"))), QByteArray("<p>caf\xe9</p>\r\n"));
     // The account was stored with its password sealed.
     const FtpAccount account = FtpAccounts::read(QStringLiteral("Peer"), SettingsStore::instance());
@@ -325,7 +325,7 @@ void TstWebWindows::saveToWebWithStoredAccount()
     });
     m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
     QTRY_COMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("dir/page.html"))), QByteArray("page"));
-    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QString());
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QString());
 }
 
 void TstWebWindows::wrongPasswordKeepsTheAccount()
@@ -338,7 +338,7 @@ void TstWebWindows::wrongPasswordKeepsTheAccount()
         dialog.butNext->click();
     });
     m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
-    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" Upload failed"));
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QStringLiteral(" Upload failed"));
     QVERIFY(!commands()->progressWindow());
     QVERIFY(FtpAccounts::exists(QStringLiteral("Peer"), SettingsStore::instance()));
     QVERIFY(!QFile::exists(QDir(m_ftpRoot).filePath(QStringLiteral("page.htm"))));
@@ -371,7 +371,7 @@ void TstWebWindows::refusedPathKeepsTheWizard()
     });
     m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
     QTRY_COMPARE(TestEnv::readFile(QDir(m_ftpRoot).filePath(QStringLiteral("site/page.htm"))), QByteArray("page"));
-    QTRY_COMPARE(WindowFixture::panel(*m_main, 0), QString());
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QString());
 }
 
 void TstWebWindows::nextFollowsRememberPassword()
@@ -396,7 +396,8 @@ void TstWebWindows::dialogsShowWholeTexts()
 {
     m_main.reset();
     WideApplicationFont wide;
-    TQLMain main;
+    const HostWindow host = WindowFixture::buildHostWindow();
+    QMainWindow &main = *host.widget();
     main.show();
     TURLDlg dialog(&main);
     dialog.show();
