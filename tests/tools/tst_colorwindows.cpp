@@ -1,5 +1,5 @@
 // The colour translator window, the tracker and the colour tools' wiring into the main window, headless.
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "support/NamedChild.h"
 #include "support/TextFit.h"
@@ -68,7 +68,7 @@ private slots:
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
     TColTrans *open();
 };
 
@@ -76,10 +76,10 @@ void TstColorWindows::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
     TColTrans::rememberedPosition() = QPoint(-1, -1);
-    m_main = std::make_unique<TQLMain>();
-    m_main->setGeometry(100, 100, 700, 500);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main = WindowFixture::buildHostWindow();
+    m_main.widget()->setGeometry(100, 100, 700, 500);
+    m_main.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.widget()));
 }
 
 void TstColorWindows::cleanup()
@@ -128,8 +128,8 @@ void TstColorWindows::opensOnceOverMainWindow()
     QVERIFY(!translator->parent());
     QVERIFY(translator->width() >= 296 && translator->height() >= 324);
     // Top right inside the main window.
-    QCOMPARE(translator->frameGeometry().right(), m_main->geometry().right());
-    QCOMPARE(translator->y(), m_main->geometry().y());
+    QCOMPARE(translator->frameGeometry().right(), m_main.widget()->geometry().right());
+    QCOMPARE(translator->y(), m_main.widget()->geometry().y());
     QVERIFY(box(translator, "Edit1")->hasFocus());
     QCOMPARE(translator->mode(), ColorMode::Hex);
     QCOMPARE(child<QComboBox>(translator, "Combo")->count(), 140);
@@ -150,7 +150,7 @@ void TstColorWindows::opensOnceOverMainWindow()
     QCOMPARE(again->pos(), closedAt);
 
     // Closing the main window closes the translator with it.
-    m_main->close();
+    m_main.widget()->close();
     QTRY_VERIFY(!TColTrans::instance());
 }
 
@@ -344,7 +344,7 @@ void TstColorWindows::maximizeRollsAndAutoRollIsStored()
     // With Auto-roll on, leaving the window rolls it up and coming back rolls it down.
     translator->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(translator));
-    m_main->activateWindow();
+    m_main.widget()->activateWindow();
     QTRY_VERIFY(translator->rolledUp());
     translator->activateWindow();
     QTRY_VERIFY(!translator->rolledUp());
@@ -358,7 +358,7 @@ void TstColorWindows::maximizeRollsAndAutoRollIsStored()
 
 void TstColorWindows::trackerShowsColorAndFitsItsText()
 {
-    TCGTracker tracker(m_main->font());
+    TCGTracker tracker(m_main.widget()->font());
     tracker.showColor(rgbColor(255, 0, 0));
     QCOMPARE(tracker.caption(), QStringLiteral("FF0000"));
     QVERIFY(tracker.width() >= 50 && tracker.height() >= 50);

@@ -1,6 +1,6 @@
 // The pixel picker on a real X11 display (a desktop test: a private X server with a window manager),
 // the pointer and the clicks sent through the X server with xdotool.
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "support/WindowFixture.h"
 #include "tools/ColGrabTracker.h"
@@ -72,9 +72,9 @@ private slots:
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
     std::unique_ptr<Target> m_target;
-    ColorToolsMenu *tools() const { return m_main->findChild<ColorToolsMenu *>(); }
+    ColorToolsMenu *tools() const { return m_main.widget()->findChild<ColorToolsMenu *>(); }
 };
 
 void TstPixelPickerX11::initTestCase()
@@ -87,10 +87,10 @@ void TstPixelPickerX11::init()
 {
     QCOMPARE(PixelPicker::availableWay(), PixelPicker::Way::X11);
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Prompts::None);
-    m_main = std::make_unique<TQLMain>();
-    m_main->setGeometry(320, 300, 300, 160);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main = WindowFixture::buildHostWindow();
+    m_main.widget()->setGeometry(320, 300, 300, 160);
+    m_main.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.widget()));
     m_target = std::make_unique<Target>();
     m_target->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_target.get()));
@@ -108,8 +108,8 @@ void TstPixelPickerX11::cleanup()
 void TstPixelPickerX11::picksKnownPixel()
 {
     m_main->editor()->loadText(QStringLiteral("abc"));
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
     QAction *item = m_main->action(QStringLiteral("PixelPicker1"));
     item->trigger();
     QVERIFY(!item->isEnabled());
@@ -135,7 +135,7 @@ void TstPixelPickerX11::picksKnownPixel()
     QCOMPARE(m_target->presses, 0);
     QCOMPARE(selectAll.size(), 0);
     QCOMPARE(m_main->editor()->selLength(), 0);
-    QTRY_VERIFY(m_main->isActiveWindow());
+    QTRY_VERIFY(m_main.widget()->isActiveWindow());
 
     // The pointer is free again: the next click reaches the window under it.
     QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
@@ -152,7 +152,7 @@ void TstPixelPickerX11::escapeCancels()
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     QTRY_VERIFY(item->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
-    QTRY_VERIFY(m_main->isActiveWindow());
+    QTRY_VERIFY(m_main.widget()->isActiveWindow());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     QTRY_COMPARE(m_target->presses, 1);
