@@ -1,6 +1,5 @@
 #include "app/History.h"
 
-#include "app/Settings.h"
 #include "text/zkUtils.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsKeys.h"
@@ -56,14 +55,14 @@ RecentHistory &history()
 
 void AddToHistory(const QString &path)
 {
-    if (!settings().useHistory)
+    if (!history().recording())
         return;
     history().add(longPathName(escapeAmpersands(path)));
 }
 
 void LoadHistory(SettingsStore &store)
 {
-    if (!settings().useHistory)
+    if (!history().recording())
         return;
     if (const std::optional<QStringList> entries = kStoredHistory.read(store))
         history().setEntries(*entries);
@@ -76,7 +75,7 @@ void LoadHistory()
 
 Result<void> SaveHistory(SettingsStore &store)
 {
-    if (!settings().useHistory)
+    if (!history().recording())
         return {};
     return kStoredHistory.replace(history().entries(), store);
 }

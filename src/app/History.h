@@ -30,12 +30,16 @@ public:
     void clear();
     /** Replaces the list (at most twelve are kept). */
     void setEntries(const QStringList &entries);
+    /** The UseHistory setting, which the window passes on (on until told otherwise). */
+    bool recording() const { return m_recording; }
+    void setRecording(bool on) { m_recording = on; }
 
 signals:
     void changed();
 
 private:
     QStringList m_entries;
+    bool m_recording = true;
 };
 
 /** The history of this process's window. */
@@ -43,17 +47,17 @@ RecentHistory &history();
 
 /**
  * Records a document that is being left: its path with "&" doubled and its long names restored
- * goes on top of the history. Nothing happens while the UseHistory setting is off.
+ * goes on top of the history. Nothing happens while the history is not recording (UseHistory off).
  */
 void AddToHistory(const QString &path);
 
-/** Start-up: the history from the History subkey (an absent subkey leaves it empty); not while UseHistory is off. */
+/** Start-up: the history from the History subkey (an absent subkey leaves it empty); not while it is not recording. */
 void LoadHistory(SettingsStore &store);
 void LoadHistory();
 
 /**
- * Writes the history as the whole History subkey, replacing what it held; not while UseHistory is
- * off.
+ * Writes the history as the whole History subkey, replacing what it held; not while it is not
+ * recording.
  */
 Result<void> SaveHistory(SettingsStore &store);
 Result<void> SaveHistory();

@@ -3,6 +3,7 @@
 #include "app/ActionIds.h"
 #include "app/ActionTable.h"
 #include "app/FeatureHost.h"
+#include "app/Settings.h"
 #include "controls/ThemeIcon.h"
 #include "text/zkUtils.h"
 
@@ -86,6 +87,9 @@ void installHistory(FeatureHost &main)
 
     // One window per process: its lists start empty and then hold what the store kept.
     history().clear();
+    history().setRecording(settings().useHistory);
+    QObject::connect(&main.events(), &FeatureEvents::optionsApplied, &main.mainWindow(),
+                     [] { history().setRecording(settings().useHistory); });
     LoadHistory();
     QObject::connect(&main.events(), &FeatureEvents::closing, &main.mainWindow(), [&main] {
         if (main.settingsLoaded())

@@ -1,7 +1,9 @@
 // Features installed on a host that is not the main window: the installers' needs and wiring.
 #include "app/Features.h"
+#include "app/HistoryMenus.h"
 #include "app/Settings.h"
 #include "find/FindDialogs.h"
+#include "options/OptionsModel.h"
 #include "spelling/Speller.h"
 #include "support/FakeFeatureHost.h"
 #include "support/TestEnv.h"
@@ -44,6 +46,7 @@ private slots:
     void tableInstallsEachFeatureOnce();
     void missingNeedStopsTheProgram();
     void installOnEmptyHost();
+    void historyFollowsUseHistory();
 
 private:
     /** The window's own items and anchors that Find and Replace go beside. */
@@ -62,6 +65,7 @@ void TstFeatureHost::init()
 
 void TstFeatureHost::cleanup()
 {
+    history().setRecording(true);
     m_host.reset();
     m_env.reset();
 }
@@ -139,6 +143,18 @@ void TstFeatureHost::installOnEmptyHost()
     if (qEnvironmentVariableIsEmpty("QUILLO_INSTALL_ON_EMPTY_HOST"))
         QSKIP("run by missingNeedStopsTheProgram");
     installFeatures(*m_host);
+}
+
+void TstFeatureHost::historyFollowsUseHistory()
+{
+    // The history is told the UseHistory setting when it is installed and after each Options OK.
+    m_host->addAnchor(m_host->menu(TopMenu::File), "FileSepPrint");
+    settings().useHistory = false;
+    installHistory(*m_host);
+    QVERIFY(!history().recording());
+    settings().useHistory = true;
+    m_host->applyOptions(OptionsChange{});
+    QVERIFY(history().recording());
 }
 
 QTEST_MAIN(TstFeatureHost)

@@ -76,7 +76,7 @@ private:
 void TstHistory::init()
 {
     m_env = std::make_unique<TestEnv>();
-    settings().useHistory = true;
+    history().setRecording(true);
     history().clear();
 }
 
@@ -199,7 +199,7 @@ void TstHistory::useHistoryOff()
     }
     const QString a = existing(QStringLiteral("a.txt"));
     AddToHistory(a);
-    settings().useHistory = false;
+    history().setRecording(false);
     AddToHistory(existing(QStringLiteral("b.txt")));
     QCOMPARE(history().entries(), QStringList{a});
     LoadHistory();

@@ -1,7 +1,6 @@
 // The stored form of the lists and records kept in the settings store: a user's settings.json must
 // read back the same whatever the code that writes it, so each is pinned here byte for byte.
 #include "app/History.h"
-#include "app/Settings.h"
 #include "html/AutoCompLists.h"
 #include "platform/SettingsStore.h"
 #include "spelling/SpellOptions.h"
@@ -63,8 +62,7 @@ void TstSettingsFormat::listsAndRecordsKeepTheirForm()
     QCOMPARE(FtpAccounts::names(store), (QStringList{"Home", "Work"}));
     QCOMPARE(FtpAccounts::read(QStringLiteral("Work"), store).port, QStringLiteral("2121"));
 
-    settings() = Settings{};
-    settings().useHistory = true;
+    history().setRecording(true);
     history().setEntries({QStringLiteral("/site/a.htm"), QStringLiteral("/site/b&&c.htm")});
     QVERIFY(SaveHistory(store).ok());
     history().clear();
@@ -93,7 +91,6 @@ void TstSettingsFormat::listsAndRecordsKeepTheirForm()
     QCOMPARE(rememberedTargets().entries(), QStringList{"main"});
     QVERIFY(!SettingsKey(QStringLiteral("Software\\Vantor\\Quillo\\Auto"), false, store).isOpen());
     history().clear();
-    settings() = Settings{};
 }
 
 QTEST_GUILESS_MAIN(TstSettingsFormat)
