@@ -1,6 +1,6 @@
 // The two history lists of the main window: File > History and the history toolbar button.
 #include "app/History.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
@@ -47,11 +47,11 @@ private slots:
 private:
     void storeHistory(const QStringList &entries);
     void makeWindow();
-    QMenu *menuList() const { return m_window->findChild<QMenu *>(QStringLiteral("History1")); }
+    QMenu *menuList() const { return m_window.widget()->findChild<QMenu *>(QStringLiteral("History1")); }
     QMenu *dropDown() const { return qobject_cast<QToolButton *>(m_window->button(QStringLiteral("butHistory")))->menu(); }
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_window;
+    HostWindow m_window;
     QString m_a;
     QString m_notes;
 };
@@ -78,8 +78,8 @@ void TstHistoryWindows::storeHistory(const QStringList &entries)
 
 void TstHistoryWindows::makeWindow()
 {
-    m_window = std::make_unique<TQLMain>();
-    m_window->show();
+    m_window = WindowFixture::buildHostWindow();
+    m_window.widget()->show();
     QVERIFY(menuList());
 }
 
@@ -105,14 +105,14 @@ void TstHistoryWindows::entriesReopenDocuments()
     makeWindow();
     dropDown()->actions()[3]->trigger();
     QCOMPARE(m_window->editor()->text(), QStringLiteral("research notes"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vantor Quillo - notes.txt"));
+    QCOMPARE(m_window.widget()->windowTitle(), QStringLiteral("Vantor Quillo - notes.txt"));
     // Leaving notes.txt for a.txt records notes.txt on top of both lists.
     menuList()->actions()[2]->trigger();
     QCOMPARE(m_window->editor()->text(), QStringLiteral("first file"));
     QCOMPARE(captions(menuList()).mid(2), (QStringList{escaped(m_notes), m_a}));
     QCOMPARE(captions(dropDown()).mid(2), (QStringList{escaped(m_notes), m_a}));
     // Closing records a.txt and writes the lists.
-    QVERIFY(m_window->close());
+    QVERIFY(m_window.widget()->close());
     SettingsKey key(kHistoryKey, false);
     QCOMPARE(key.valueNames(), (QStringList{"00", "01"}));
     QCOMPARE(key.readString(QStringLiteral("00")), m_a);
@@ -143,7 +143,7 @@ void TstHistoryWindows::clearHistoryThenClose()
     QVERIFY(!menuList()->actions()[0]->isEnabled());
     QVERIFY(!dropDown()->actions()[0]->isEnabled());
     QCOMPARE(SettingsKey(kHistoryKey, false).valueNames().size(), 2);
-    QVERIFY(m_window->close());
+    QVERIFY(m_window.widget()->close());
     SettingsKey key(kHistoryKey, false);
     QVERIFY(key.isOpen());
     QVERIFY(key.valueNames().isEmpty());

@@ -3,7 +3,7 @@
 // and a running window's file is never offered.
 #include "app/HandOver.h"
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
 #include "recovery/RecoverDlg.h"
@@ -57,7 +57,7 @@ private slots:
 
 private:
     /** A main window, shown; its offer is recorded and answered Later unless the real dialog is kept. */
-    std::unique_ptr<TQLMain> makeWindow(bool realDialog = false);
+    HostWindow makeWindow(bool realDialog = false);
     /** Starts the program on a hand-over text, so it has unsaved text, and waits for its recovery file. */
     QString startModifiedWindow(const QByteArray &text);
 
@@ -82,9 +82,9 @@ void TstRecoveryWindow::cleanup()
     m_fixture.reset();
 }
 
-std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow(bool realDialog)
+HostWindow TstRecoveryWindow::makeWindow(bool realDialog)
 {
-    auto window = std::make_unique<TQLMain>();
+    HostWindow window = WindowFixture::buildHostWindow();
     TRecovery *feature = recovery(*window);
     if (!feature)
         qFatal("recovery not installed");
@@ -96,8 +96,8 @@ std::unique_ptr<TQLMain> TstRecoveryWindow::makeWindow(bool realDialog)
         };
     }
     feature->actions().openInNewWindow = [](const QString &) { return Result<void>(Failure{QStringLiteral("not in tests")}); };
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    window.widget()->show();
+    if (!QTest::qWaitForWindowExposed(window.widget()))
         qWarning("main window not shown");
     return window;
 }
@@ -164,12 +164,12 @@ void TstRecoveryWindow::killedWindowOfferedAtNextStart()
     QTRY_COMPARE(watcher.seen().size(), 1);
     QCOMPARE(watcher.forced(), 0);
     QCOMPARE(watcher.seen()[0].title, QStringLiteral("Recover unsaved text"));
-    QCOMPARE(watcher.seen()[0].parent.data(), window.get());
+    QCOMPARE(watcher.seen()[0].parent.data(), window.widget());
     QCOMPARE(listed, QStringList{QStringLiteral("Untitled.txt")});
     QTRY_COMPARE(window->editor()->text(), QString::fromUtf8(typed));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
+    QCOMPARE(window.widget()->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
     QVERIFY(window->editor()->isModified());
-    QCOMPARE(WindowFixture::panel(*window, 2), QStringLiteral(" Modified"));
+    QCOMPARE(WindowFixture::panel(*window.widget(), 2), QStringLiteral(" Modified"));
     QCOMPARE(recovery(*window)->session().filePath(), kept);
     // The file stays as it was, its text protected all along.
     QCOMPARE(readRecoveryFile(kept).text, QString::fromUtf8(typed));
@@ -178,7 +178,7 @@ void TstRecoveryWindow::killedWindowOfferedAtNextStart()
 
     // Closing with No drops the text by choice: its file goes.
     m_fixture->prompts().answerMessage(MsgNo);
-    QVERIFY(window->close());
+    QVERIFY(window.widget()->close());
     window.reset();
     QVERIFY(recoveryFiles().isEmpty());
 }
