@@ -4,6 +4,7 @@
 #include "QuietHost.h"
 
 #include "app/DocumentCommands.h"
+#include "app/Settings.h"
 #include "app/EditorView.h"
 #include "editor/zkRichEdit.h"
 #include "platform/TextFile.h"
@@ -41,7 +42,7 @@ QUILLO_BENCH("document")
     editor.resize(800, 600);
     DocumentModel model;
     QuietHost host;
-    DocumentCommands docs(editor, model, host);
+    DocumentCommands docs(editor, model, host, settings());
 
     // The floor: the same file read and put into the editor without the document commands.
     const double floor = bench::timeIt([&] { editor.loadText(readTextFile(path).text); });
@@ -96,7 +97,7 @@ QUILLO_BENCH("document-memory-50MB")
     editor.show();
     DocumentModel model;
     QuietHost host;
-    DocumentCommands docs(editor, model, host);
+    DocumentCommands docs(editor, model, host, settings());
     const double open = bench::timeIt([&] {
         docs.openDocument(path);
         QApplication::processEvents();

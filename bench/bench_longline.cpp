@@ -4,6 +4,7 @@
 #include "QuietHost.h"
 
 #include "app/DocumentCommands.h"
+#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -67,7 +68,7 @@ QUILLO_BENCH("editor-long-line-100MB")
     editor.setHtmlColouring(true);
     DocumentModel model;
     QuietHost host;
-    DocumentCommands docs(editor, model, host);
+    DocumentCommands docs(editor, model, host, settings());
     const double shown = bench::timeIt([&] {
         docs.openDocument(path);
         editor.show();

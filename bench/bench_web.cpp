@@ -6,6 +6,7 @@
 
 #include "app/Document.h"
 #include "app/DocumentCommands.h"
+#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "platform/WebTransfer.h"
 #include "web/WebCommands.h"
@@ -140,7 +141,7 @@ QUILLO_BENCH("web-download-50MB")
     TzkRichEdit editor;
     QuietHost host;
     DocumentModel model;
-    DocumentCommands docs(editor, model, host);
+    DocumentCommands docs(editor, model, host, settings());
     QElapsedTimer clock;
     clock.start();
     const Run run = transfer(webPageRequest(url));

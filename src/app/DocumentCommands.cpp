@@ -30,8 +30,8 @@ void recordLeftDocument(const DocumentModel &doc)
 
 } // namespace
 
-DocumentCommands::DocumentCommands(EditingInterface &editor, DocumentModel &model, DocumentHost &host)
-    : m_editor(editor), m_doc(model), m_host(host)
+DocumentCommands::DocumentCommands(EditingInterface &editor, DocumentModel &model, DocumentHost &host, Settings &record)
+    : m_editor(editor), m_doc(model), m_host(host), m_settings(record)
 {
     m_openDlg.filter = m_saveDlg.filter = QString::fromUtf16(kDocumentFilter);
     m_saveDlg.defaultExt = QStringLiteral("txt");
@@ -42,7 +42,7 @@ DocumentCommands::DocumentCommands(EditingInterface &editor, DocumentModel &mode
 void DocumentCommands::initDialogs(const QString &folder)
 {
     m_openDlg.folder = m_saveDlg.folder = folder.isEmpty() ? AppPaths::homeFolder() : folder;
-    m_openDlg.filterIndex = settings().filter;
+    m_openDlg.filterIndex = m_settings.filter;
 }
 
 void DocumentCommands::openDocument(const QString &path)
@@ -82,7 +82,7 @@ void DocumentCommands::openDocument(const QString &path)
         m_doc.fileName = fileNamePart(m_doc.fileName);
     else
         m_openDlg.folder = folderOf(m_doc.fileName);
-    m_openDlg.filterIndex = settings().filter;
+    m_openDlg.filterIndex = m_settings.filter;
     m_host.UpdateTitle(fileNamePart(m_doc.fileName), readOnly);
     m_editor.setModified(false);
     m_host.ShowModified();
@@ -118,7 +118,7 @@ void DocumentCommands::takeHandOver(const QString &text)
 
 bool DocumentCommands::newTextDocument(bool fromButton)
 {
-    if (fromButton && settings().start == 1) {
+    if (fromButton && m_settings.start == 1) {
         newHtmlDocument();
         return true;
     }
@@ -167,23 +167,23 @@ void DocumentCommands::newHtmlDocument()
     if (!querySave())
         return;
     QString page;
-    const QString templateFile = settings().templateFile;
+    const QString templateFile = m_settings.templateFile;
     const TextReadResult read = namesExistingFile(templateFile) ? readTextFile(templateFile) : TextReadResult{};
     if (read.ok)
-        page = convertTagCase(linesWithCrLf(read.text), settings().lowercaseTags);
+        page = convertTagCase(linesWithCrLf(read.text), m_settings.lowercaseTags);
     else
-        page = internalHtmlTemplate(settings().lowercaseTags);
+        page = internalHtmlTemplate(m_settings.lowercaseTags);
     startUntitled(QString::fromUtf16(kUntitledHtml), page, positionAfterTitle(page));
 }
 
 QString DocumentCommands::askOpenPath(const QString &title)
 {
     m_openDlg.title = title;
-    m_openDlg.filterIndex = settings().filter;
+    m_openDlg.filterIndex = m_settings.filter;
     m_openDlg.fileName.clear();
     const bool chosen = prompts().openFile(m_openDlg);
     // The filter the user picked is remembered even when the dialog was cancelled.
-    settings().filter = m_openDlg.filterIndex;
+    m_settings.filter = m_openDlg.filterIndex;
     if (!chosen || m_openDlg.fileName.isEmpty())
         return QString();
     m_openDlg.folder = folderOf(m_openDlg.fileName);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class EditingInterface;
+struct Settings;
 
 /** What the document commands need from the window that shows the document. */
 class DocumentHost
@@ -43,7 +44,8 @@ public:
 class DocumentCommands
 {
 public:
-    DocumentCommands(EditingInterface &editor, DocumentModel &model, DocumentHost &host);
+    /** record: the settings the commands follow (Filter, Start, TemplateFile, LowercaseTags); the Filter is written back. */
+    DocumentCommands(EditingInterface &editor, DocumentModel &model, DocumentHost &host, Settings &record);
 
     /**
      * The dialogs start in folder (the DialogPath setting, or the home folder when empty), the open
@@ -119,6 +121,7 @@ private:
     EditingInterface &m_editor;
     DocumentModel &m_doc;
     DocumentHost &m_host;
+    Settings &m_settings;
     FileDialogState m_openDlg;
     FileDialogState m_saveDlg;
     bool m_checkingFile = false;

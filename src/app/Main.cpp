@@ -58,7 +58,7 @@ QStringList localPaths(const QMimeData *data)
 } // namespace
 
 TQLMain::TQLMain(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), m_editor(new TzkRichEdit), m_docs(*m_editor, document(), *this),
+    : QMainWindow(parent), m_editor(new TzkRichEdit), m_docs(*m_editor, document(), *this, settings()),
       m_commandLine(parseCommandLine(arguments))
 {
     setObjectName(QStringLiteral("QLMain"));

@@ -82,7 +82,7 @@ void TstDocument::init()
     m_editor = std::make_unique<MemoryEditor>();
     m_host = std::make_unique<RecordingHost>();
     m_model = std::make_unique<DocumentModel>();
-    m_docs = std::make_unique<DocumentCommands>(*m_editor, *m_model, *m_host);
+    m_docs = std::make_unique<DocumentCommands>(*m_editor, *m_model, *m_host, settings());
 }
 
 void TstDocument::cleanup()

@@ -116,7 +116,7 @@ private:
         WatchedEditor editor;
         DocumentModel model;
         RecordingHost host;
-        DocumentCommands docs{editor, model, host};
+        DocumentCommands docs{editor, model, host, settings()};
         RecoverySession session{editor, model, folder, writer};
 
         Window(int pauseMs, int maxWaitMs)

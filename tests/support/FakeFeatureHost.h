@@ -3,6 +3,7 @@
 #include "app/ActionRegistry.h"
 #include "app/DocumentCommands.h"
 #include "app/FeatureHost.h"
+#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "support/RecordingHost.h"
 
@@ -22,7 +23,7 @@
 class FakeFeatureHost : public FeatureHost
 {
 public:
-    FakeFeatureHost() : m_registry(&m_window), m_editor(new TzkRichEdit(&m_window)), m_docs(*m_editor, m_doc, m_recorder)
+    FakeFeatureHost() : m_registry(&m_window), m_editor(new TzkRichEdit(&m_window)), m_docs(*m_editor, m_doc, m_recorder, settings())
     {
         for (int i = 0; i <= int(TopMenu::Hidden); ++i) {
             m_menus << new QMenu(&m_window);

@@ -2,6 +2,7 @@
 // page does to the document.
 #include "app/DocumentCommands.h"
 #include "app/History.h"
+#include "app/Settings.h"
 #include "editor/MemoryEditor.h"
 #include "platform/SettingsStore.h"
 #include "support/CommandFixture.h"
@@ -49,7 +50,7 @@ void TstWebAddress::init()
     m_editor = std::make_unique<MemoryEditor>();
     m_host = std::make_unique<RecordingHost>();
     m_model = std::make_unique<DocumentModel>();
-    m_docs = std::make_unique<DocumentCommands>(*m_editor, *m_model, *m_host);
+    m_docs = std::make_unique<DocumentCommands>(*m_editor, *m_model, *m_host, settings());
 }
 
 void TstWebAddress::cleanup()

@@ -300,7 +300,7 @@ void TstWebTransfer::windows1252PageSavedBackByteExact()
     MemoryEditor editor;
     RecordingHost host;
     DocumentModel model;
-    DocumentCommands docs(editor, model, host);
+    DocumentCommands docs(editor, model, host, settings());
     const QString address = m_http->url(QStringLiteral("http"), QStringLiteral("cp1252.htm"));
     WebTransfer transfer;
     const TransferResult result = runTransfer(transfer, webPageRequest(address));
