@@ -2,7 +2,7 @@
 // applying, Cancel changing nothing, help per page, the template box, and the associations page
 // acting only on a click.
 #include "help/HelpWindow.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "options/OptionsDlg.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
@@ -77,15 +77,15 @@ void TstOptionsWindow::cleanup()
 
 void TstOptionsWindow::menuItemAndPages()
 {
-    TQLMain main;
-    QAction *options = main.action(QStringLiteral("Options1"));
+    const HostWindow main = WindowFixture::buildHostWindow();
+    QAction *options = main->action(QStringLiteral("Options1"));
     QVERIFY(options);
     QCOMPARE(options->text(), QStringLiteral("&Options..."));
     QCOMPARE(options->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Return));
-    QVERIFY(main.menu(TopMenu::View)->actions().contains(options));
+    QVERIFY(main->menu(TopMenu::View)->actions().contains(options));
 
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.widget()));
     QStringList pages;
     QString title;
     whenModal<TQLOptDlg>([&](TQLOptDlg &dialog) {
@@ -93,14 +93,14 @@ void TstOptionsWindow::menuItemAndPages()
         for (int i = 0; i < dialog.PC->count(); ++i)
             pages << dialog.PC->tabText(i);
         QCOMPARE(dialog.PC->currentIndex(), 0);
-        QCOMPARE(dialog.parentWidget(), &main);
+        QCOMPARE(dialog.parentWidget(), static_cast<QWidget *>(main.widget()));
         QCOMPARE(dialog.cbStart->currentText(), QStringLiteral("HTML"));
         QVERIFY(dialog.rbInternal->isChecked());
         QVERIFY(!dialog.edHTemp->isEnabled());
         QCOMPARE(dialog.Edit1->value(), 8);
         dialog.reject();
     });
-    QTest::keyClick(&main, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(main.widget(), Qt::Key_Return, Qt::AltModifier);
     QCOMPARE(title, QStringLiteral("Options"));
     QCOMPARE(pages, QStringList({QStringLiteral("General"), QStringLiteral("HTML"), QStringLiteral("Editor"),
                                  QStringLiteral("File Associations"), QStringLiteral("HTML Template"), QStringLiteral("XHTML")}));
@@ -109,9 +109,9 @@ void TstOptionsWindow::menuItemAndPages()
 void TstOptionsWindow::textsFitInAWideFont()
 {
     WideApplicationFont wide;
-    TQLMain main;
+    const HostWindow main = WindowFixture::buildHostWindow();
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
-    TQLOptDlg dialog(main, associations);
+    TQLOptDlg dialog(*main, associations);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.width() >= 384);
@@ -128,8 +128,8 @@ void TstOptionsWindow::textsFitInAWideFont()
 
 void TstOptionsWindow::okStoresAndApplies()
 {
-    TQLMain main;
-    QSignalSpy applied(&main.events(), &FeatureEvents::optionsApplied);
+    const HostWindow main = WindowFixture::buildHostWindow();
+    QSignalSpy applied(&main->events(), &FeatureEvents::optionsApplied);
     m_fixture->prompts().answerColor(0x00FF00);
     whenModal<TQLOptDlg>([](TQLOptDlg &dialog) {
         dialog.cbStart->setCurrentIndex(0);
@@ -145,7 +145,7 @@ void TstOptionsWindow::okStoresAndApplies()
         dialog.cbCloseEmpty->setChecked(true);
         clickButton(dialog, "Button1");
     });
-    main.action(QStringLiteral("Options1"))->trigger();
+    main->action(QStringLiteral("Options1"))->trigger();
     const Settings &s = settings();
     QCOMPARE(s.start, 0);
     QVERIFY(!s.tooltips);
@@ -158,10 +158,10 @@ void TstOptionsWindow::okStoresAndApplies()
     QVERIFY(s.xmlClosing);
     QCOMPARE(applied.size(), 1);
     // The New drop-down's default item and butNew's image follow Start at once.
-    auto *butNew = qobject_cast<QToolButton *>(main.button(QStringLiteral("butNew")));
+    auto *butNew = qobject_cast<QToolButton *>(main->button(QStringLiteral("butNew")));
     QVERIFY(butNew);
-    QCOMPARE(butNew->menu()->defaultAction(), main.action(QStringLiteral("New1")));
-    QCOMPARE(butNew->icon().cacheKey(), main.action(QStringLiteral("New1"))->icon().cacheKey());
+    QCOMPARE(butNew->menu()->defaultAction(), main->action(QStringLiteral("New1")));
+    QCOMPARE(butNew->icon().cacheKey(), main->action(QStringLiteral("New1"))->icon().cacheKey());
     // Nothing was asked of the associations: nothing was written.
     QVERIFY(!QFileInfo::exists(m_fixture->env().path(QStringLiteral("config/mimeapps.list"))));
     QCOMPARE(m_fixture->prompts().unexpected(), 0);
@@ -169,7 +169,7 @@ void TstOptionsWindow::okStoresAndApplies()
 
 void TstOptionsWindow::cancelChangesNothing()
 {
-    TQLMain main;
+    const HostWindow main = WindowFixture::buildHostWindow();
     const Settings before = settings();
     whenModal<TQLOptDlg>([](TQLOptDlg &dialog) {
         dialog.cbStart->setCurrentIndex(0);
@@ -179,10 +179,10 @@ void TstOptionsWindow::cancelChangesNothing()
         dialog.cbVS->setChecked(true);
         clickButton(dialog, "Button2");
     });
-    main.action(QStringLiteral("Options1"))->trigger();
+    main->action(QStringLiteral("Options1"))->trigger();
     QCOMPARE(optionsFromSettings(settings()), optionsFromSettings(before));
-    QCOMPARE(qobject_cast<QToolButton *>(main.button(QStringLiteral("butNew")))->menu()->defaultAction(),
-             main.action(QStringLiteral("NewHTML1")));
+    QCOMPARE(qobject_cast<QToolButton *>(main->button(QStringLiteral("butNew")))->menu()->defaultAction(),
+             main->action(QStringLiteral("NewHTML1")));
     QVERIFY(!QFileInfo::exists(m_fixture->env().path(QStringLiteral("config/mimeapps.list"))));
     QVERIFY(QDir(m_fixture->env().path(QStringLiteral("data"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty()
             || !QFileInfo::exists(m_fixture->env().path(QStringLiteral("data/applications"))));
@@ -204,9 +204,9 @@ void TstOptionsWindow::helpShowsThePageTopic()
 {
     QFETCH(int, page);
     QFETCH(QString, heading);
-    TQLMain main;
+    const HostWindow main = WindowFixture::buildHostWindow();
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
-    TQLOptDlg dialog(main, associations);
+    TQLOptDlg dialog(*main, associations);
     dialog.PC->setCurrentIndex(page);
     clickButton(dialog, "Button3");
     QVERIFY(helpWindow());
@@ -221,12 +221,12 @@ void TstOptionsWindow::helpShowsThePageTopic()
 
 void TstOptionsWindow::templateBox()
 {
-    TQLMain main;
-    FileDialogState &open = main.documents().openDialog();
+    const HostWindow main = WindowFixture::buildHostWindow();
+    FileDialogState &open = main->documents().openDialog();
     open.folder = m_fixture->env().path(QStringLiteral("home"));
     open.filterIndex = 3;
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
-    TQLOptDlg dialog(main, associations);
+    TQLOptDlg dialog(*main, associations);
     dialog.show();
     dialog.PC->setCurrentIndex(4);
     dialog.rbFile->click();
@@ -270,9 +270,9 @@ void TstOptionsWindow::templateBrowseStartsBesideTheTemplate()
     QDir().mkpath(m_fixture->env().path(QStringLiteral("home")));
     field.replace(QLatin1Char('@'), m_fixture->env().root());
     folder.replace(QLatin1Char('@'), m_fixture->env().root());
-    TQLMain main;
+    const HostWindow main = WindowFixture::buildHostWindow();
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
-    TQLOptDlg dialog(main, associations);
+    TQLOptDlg dialog(*main, associations);
     dialog.show();
     dialog.PC->setCurrentIndex(4);
     dialog.rbFile->click();
@@ -286,12 +286,12 @@ void TstOptionsWindow::templateBrowseStartsBesideTheTemplate()
 
 void TstOptionsWindow::associationsActOnClickOnly()
 {
-    TQLMain main;
+    const HostWindow main = WindowFixture::buildHostWindow();
     FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
     const DesktopPlaces places = DesktopPlaces::current();
     // A script left from before: showing the page ticks the box and writes nothing.
     m_fixture->env().writeFile(QStringLiteral("data/nautilus/scripts/Vantor Quillo"), "old");
-    TQLOptDlg dialog(main, associations);
+    TQLOptDlg dialog(*main, associations);
     dialog.show();
     dialog.PC->setCurrentIndex(3);
     QVERIFY(dialog.cbSendTo->isChecked());
@@ -309,14 +309,14 @@ void TstOptionsWindow::associationsActOnClickOnly()
 
 void TstOptionsWindow::tickedAssociationShownNextTime()
 {
-    TQLMain main;
+    const HostWindow main = WindowFixture::buildHostWindow();
     const DesktopPlaces places = DesktopPlaces::current();
     whenModal<TQLOptDlg>([](TQLOptDlg &dialog) {
         QVERIFY(!dialog.cbTxt->isChecked());
         dialog.cbTxt->click();
         clickButton(dialog, "Button1");
     });
-    main.action(QStringLiteral("Options1"))->trigger();
+    main->action(QStringLiteral("Options1"))->trigger();
     const MimeAppsList list(QString::fromUtf8(TestEnv::readFile(places.mimeAppsList())));
     QCOMPARE(list.value(QStringLiteral("Default Applications"), QStringLiteral("text/plain")), QStringLiteral("quillo.desktop;"));
     QVERIFY(TestEnv::readFile(places.desktopEntry()).contains(QCoreApplication::applicationFilePath().toUtf8()));
@@ -325,7 +325,7 @@ void TstOptionsWindow::tickedAssociationShownNextTime()
         shown = dialog.cbTxt->isChecked() && !dialog.cbCSS->isChecked();
         clickButton(dialog, "Button2");
     });
-    main.action(QStringLiteral("Options1"))->trigger();
+    main->action(QStringLiteral("Options1"))->trigger();
     QVERIFY(shown);
 }
 
