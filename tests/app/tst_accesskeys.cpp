@@ -2,7 +2,7 @@
 // the main menu bar, a letter leads to one control only, or Alt+letter would stop at the first.
 #include "app/AboutBox.h"
 #include "find/FindDialogs.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "options/OptionsDlg.h"
 #include "app/Settings.h"
 #include "editor/MemoryEditor.h"
@@ -69,6 +69,15 @@ QStringList clashes(QWidget *window, const QString &where)
 }
 
 using Walk = std::function<QStringList(QWidget *owner)>;
+
+/** The main window that owns the dialogs, as its features see it. */
+FeatureHost *featureHost(QWidget *owner)
+{
+    auto *host = dynamic_cast<FeatureHost *>(owner);
+    if (!host)
+        qFatal("the dialogs' owner is not the main window");
+    return host;
+}
 
 template<class Dialog, class... Args>
 Walk single(Args... args)
@@ -147,7 +156,7 @@ const QList<Window> &windows()
         {"activex", single<TAXDialog>(QList<ActiveXControl>{})},
         {"options", [](QWidget *owner) {
              FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
-             TQLOptDlg dialog(*static_cast<TQLMain *>(owner), associations);
+             TQLOptDlg dialog(*featureHost(owner), associations);
              return clashes(&dialog, dialog.objectName());
          }},
     };
@@ -196,15 +205,15 @@ void TstAccessKeys::eachLetterOnceInADialog_data()
 void TstAccessKeys::eachLetterOnceInADialog()
 {
     QFETCH(int, index);
-    TQLMain main;
-    const QStringList found = windows()[index].walk(&main);
+    const HostWindow main = WindowFixture::buildHostWindow();
+    const QStringList found = windows()[index].walk(main.widget());
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TstAccessKeys::eachLetterOnceOnTheMenuBar()
 {
-    TQLMain main;
-    const QStringList found = accessKeyClashes(main.menuBar()->actions());
+    const HostWindow main = WindowFixture::buildHostWindow();
+    const QStringList found = accessKeyClashes(main.widget()->menuBar()->actions());
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
