@@ -1,6 +1,6 @@
 // The Find and Replace dialogs on the main window: placement, buttons, keys and the clipboard keys.
 #include "find/FindDialogs.h"
-#include "app/Main.h"
+#include "app/FeatureHost.h"
 #include "editor/zkRichEdit.h"
 #include "support/TextFit.h"
 #include "support/WindowFixture.h"
@@ -24,16 +24,16 @@ struct Window
 {
     WindowFixture fixture{WindowFixture::Prompts::None};
     ScriptedPrompts prompts; // not checked: the searches' reports are read, not answered
-    std::unique_ptr<TQLMain> main;
+    HostWindow main;
     FindReplaceCommands *commands = nullptr;
     TzkRichEdit *editor = nullptr;
     QList<QAction *> clipboard;
 
     Window()
     {
-        main = fixture.makeWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
-        commands = main->findChild<FindReplaceCommands *>();
+        main = fixture.makeHostWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.widget()));
+        commands = main.widget()->findChild<FindReplaceCommands *>();
         QVERIFY(commands);
         editor = main->editor();
         for (const char *name : {"Cut1", "Copy1", "Paste1"})
@@ -106,9 +106,9 @@ void TstFindWindows::placement()
     QFETCH(QSize, mainSize);
     QFETCH(QPoint, offset);
     Window w;
-    w.main->setMinimumSize(50, 50);
-    w.main->resize(mainSize - (w.main->frameGeometry().size() - w.main->size()));
-    QCOMPARE(w.main->frameGeometry().size(), mainSize);
+    w.main.widget()->setMinimumSize(50, 50);
+    w.main.widget()->resize(mainSize - (w.main.widget()->frameGeometry().size() - w.main.widget()->size()));
+    QCOMPARE(w.main.widget()->frameGeometry().size(), mainSize);
     w.editor->loadText(QStringLiteral("alpha beta"));
     w.editor->setSelection(6, 4);
     if (replace)
@@ -118,7 +118,7 @@ void TstFindWindows::placement()
     TFindReplaceDialog *dialog = replace ? w.commands->replaceDialog() : w.commands->findDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
-    QCOMPARE(dialog->frameGeometry().topLeft(), w.main->frameGeometry().topLeft() + offset);
+    QCOMPARE(dialog->frameGeometry().topLeft(), w.main.widget()->frameGeometry().topLeft() + offset);
     QCOMPARE(dialog->findEdit()->text(), QStringLiteral("beta"));
 }
 
@@ -126,7 +126,7 @@ void TstFindWindows::findNextFromTheDialog()
 {
     Window w;
     w.editor->loadText(QStringLiteral("one two one"));
-    QTest::keyClick(w.main.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(w.main.widget(), Qt::Key_F, Qt::ControlModifier);
     TFindReplaceDialog *dialog = w.commands->findDialog();
     QVERIFY(dialog->isVisible());
     QTest::keyClicks(dialog->findEdit(), QStringLiteral("ONE"));
@@ -135,10 +135,10 @@ void TstFindWindows::findNextFromTheDialog()
     QCOMPARE(w.editor->selStart(), 0);
     QCOMPARE(w.editor->selLength(), 3);
     QCOMPARE(QApplication::focusWidget(), w.editor->focusWidget());
-    QTest::keyClick(w.main.get(), Qt::Key_F3);
+    QTest::keyClick(w.main.widget(), Qt::Key_F3);
     QCOMPARE(w.editor->selStart(), 8);
     dialog->matchCaseBox()->setChecked(true);
-    QTest::keyClick(w.main.get(), Qt::Key_F3);
+    QTest::keyClick(w.main.widget(), Qt::Key_F3);
     QCOMPARE(w.prompts.asked().size(), 1);
     QCOMPARE(w.prompts.asked()[0].text, QStringLiteral("Search string \"ONE\" not found.      "));
     QCOMPARE(w.editor->selStart(), 8);
@@ -148,7 +148,7 @@ void TstFindWindows::findNextKeyWithoutTextOpensFind()
 {
     Window w;
     w.editor->loadText(QStringLiteral("abc"));
-    QTest::keyClick(w.main.get(), Qt::Key_F3);
+    QTest::keyClick(w.main.widget(), Qt::Key_F3);
     QVERIFY(w.commands->findDialog()->isVisible());
     QVERIFY(!w.commands->findDialog()->findNextButton()->isEnabled());
     QVERIFY(w.prompts.asked().isEmpty());
@@ -158,7 +158,7 @@ void TstFindWindows::replaceAllFromTheDialog()
 {
     Window w;
     w.editor->loadText(QStringLiteral("aaa"));
-    QTest::keyClick(w.main.get(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(w.main.widget(), Qt::Key_R, Qt::ControlModifier);
     TFindReplaceDialog *dialog = w.commands->replaceDialog();
     QVERIFY(dialog->isVisible());
     dialog->findEdit()->setText(QStringLiteral("a"));
@@ -179,7 +179,7 @@ void TstFindWindows::replaceAllAtTheKeyboard()
     Window w;
     w.editor->loadText(QStringLiteral("aaa"));
     w.editor->setSelection(0, 0);
-    QTest::keyClick(w.main.get(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(w.main.widget(), Qt::Key_R, Qt::ControlModifier);
     TFindReplaceDialog *dialog = w.commands->replaceDialog();
     QTRY_VERIFY(dialog->isActiveWindow());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
