@@ -5,7 +5,7 @@ QUILLO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqscintilla2-qt6-dev qt6-webengine-dev
   libcurl4-openssl-dev libhunspell-dev hunspell-en-us libsodium-dev
-  python3 python3-pyftpdlib python3-openssl openssl
+  python3 python3-pyftpdlib python3-openssl openssl openssh-client openssh-server
   xvfb xauth xdotool openbox dbus-daemon
   adwaita-icon-theme libqt6svg6
   dpkg-dev file lintian desktop-file-utils appstream man-db

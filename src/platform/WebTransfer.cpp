@@ -3,6 +3,7 @@
 #include "platform/OfflineState.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -46,6 +47,7 @@ struct WebTransfer::Job
     qsizetype sent = 0;
     QElapsedTimer sinceProgress;
     WebTransfer *owner = nullptr;
+    QByteArray refusedHostKey;
 };
 
 namespace {
@@ -171,6 +173,8 @@ QString failureReason(CURLcode code, long osError, const Receiver &receiver)
         return QStringLiteral("certificate not trusted");
     case CURLE_SSL_CONNECT_ERROR:
         return QStringLiteral("secure connection failed");
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("the server offers no encryption");
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("host not found");
     case CURLE_COULDNT_CONNECT:
@@ -193,7 +197,47 @@ QString failureReason(CURLcode code, long osError, const Receiver &receiver)
     }
 }
 
+void setFtpOptions(CURL *curl, const TransferRequest &request, const QByteArray &password)
+{
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.ascii ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
+    // Required: a server that refuses AUTH TLS ends the upload before USER, so a man in the
+    // middle cannot talk us out of encryption. When offered: TLS if the server has it, plain
+    // FTP otherwise. The certificate is checked either way.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(request.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    // Passive mode; the address a server announces for it is ignored (it may be a private one).
+    curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+}
+
 } // namespace
+
+void WebTransfer::setSftpOptions(void *curl, Job &job, const QByteArray &keyFile, const QByteArray &password)
+{
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "sftp");
+    if (!keyFile.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PUBLICKEY));
+        curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, keyFile.constData());
+        if (!password.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_KEYPASSWD, password.constData());
+    } else if (password.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_AGENT));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_AGENT));
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    }
+    curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYDATA, &job);
+    curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYFUNCTION, +[](void *user, int, const char *key, size_t length) -> int {
+        auto *job = static_cast<Job *>(user);
+        const QByteArray hostKey(key, qsizetype(length));
+        if (job->request.acceptHostKey && job->request.acceptHostKey(hostKey))
+            return CURLKHMATCH_OK;
+        job->refusedHostKey = hostKey;
+        return CURLKHMATCH_MISMATCH;
+    });
+}
 
 WebTransfer::WebTransfer(QObject *parent) : QObject(parent)
 {
@@ -265,7 +309,8 @@ void WebTransfer::run(std::shared_ptr<Job> job)
     curl_slist *headers = nullptr;
     const QByteArray url = request.url.toUtf8();
     const QByteArray user = request.user.toUtf8();
-    const QByteArray password = request.password.toUtf8();
+    QByteArray password = request.password.toUtf8();
+    const QByteArray keyFile = QFile::encodeName(request.keyFile);
     const QByteArray caFile = certificateAuthorityFile();
     Receiver receiver;
     receiver.curl = curl;
@@ -321,20 +366,15 @@ void WebTransfer::run(std::shared_ptr<Job> job)
         // An announced size past the limit fails before any of the body arrives.
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBodyBytes));
     } else {
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.ascii ? 1L : 0L);
-        // Each directory: CWD, else MKD and CWD again; then STOR.
-        curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
+        // Each missing folder is made (FTP: where CWD fails, MKD and CWD again; SFTP: mkdir).
         curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
-        // TLS whenever the server offers it (its certificate checked), plain FTP otherwise.
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-        curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-        // Passive mode; the address a server announces for it is ignored (it may be a private one).
-        curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+        if (url.startsWith("sftp:"))
+            setSftpOptions(curl, *job, keyFile, password);
+        else
+            setFtpOptions(curl, request, password);
         curl_easy_setopt(curl, CURLOPT_READDATA, job.get());
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, +[](char *buffer, size_t size, size_t count, void *user) -> size_t {
             auto *job = static_cast<Job *>(user);
@@ -364,6 +404,8 @@ void WebTransfer::run(std::shared_ptr<Job> job)
             result.error = QStringLiteral("the upload stopped after %1 bytes").arg(qint64(job->sent));
     } else {
         result.cancelled = code == CURLE_ABORTED_BY_CALLBACK;
+        result.noEncryption = code == CURLE_USE_SSL_FAILED;
+        result.refusedHostKey = job->refusedHostKey;
         result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
         long osError = 0;
         curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
@@ -374,6 +416,8 @@ void WebTransfer::run(std::shared_ptr<Job> job)
     job->received = QByteArray();
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
+    // The password's copy goes now rather than whenever its memory is reused.
+    std::fill(password.begin(), password.end(), '\0');
 
     QMetaObject::invokeMethod(this, [this, job, result] {
         if (job != m_job)

@@ -8,22 +8,36 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
-/** One transfer: an HTTP(S) download into memory or an FTP upload from memory. */
+/** One transfer: an HTTP(S) download into memory or an FTP or SFTP upload from memory. */
 struct TransferRequest
 {
     enum class Kind { Download, Upload };
     Kind kind = Kind::Download;
-    /** http or https for a download (redirects stay on those, never from https to http); ftp for an upload. */
+    /**
+     * http or https for a download (redirects stay on those, never from https to http); ftp or
+     * sftp for an upload.
+     */
     QString url;
     /** Extra request headers of a download, "Name: value". */
     QList<QByteArray> headers;
     QByteArray userAgent;
-    /** The upload's login; never part of the url. */
+    /** The upload's login; never part of the url. For SFTP with a key file the password is its passphrase. */
     QString user;
     QString password;
+    /** FTP: AUTH TLS is required before the login (else TLS only when the server offers it). */
+    bool requireTls = true;
+    /** SFTP: the OpenSSH private key; without one the ssh-agent, and the password when there is one. */
+    QString keyFile;
+    /**
+     * SFTP: asked on the worker thread with the host key the server shows (its SSH wire form),
+     * before anything of the login is sent; the upload goes on only when it says yes. Unset, every
+     * key is refused.
+     */
+    std::function<bool(const QByteArray &hostKey)> acceptHostKey;
     /** The upload's bytes, stored as they are. */
     QByteArray body;
     /** An upload in ASCII mode (TYPE A) rather than binary. */
@@ -52,6 +66,10 @@ struct TransferResult
     long status = 0;
     /** A download's whole body, empty unless ok. */
     QByteArray body;
+    /** FTP with TLS required: the server offered no TLS, and neither user nor password was sent. */
+    bool noEncryption = false;
+    /** SFTP: the host key that acceptHostKey refused; empty when none was. */
+    QByteArray refusedHostKey;
 };
 
 /**
@@ -90,6 +108,8 @@ signals:
 private:
     struct Job;
     void run(std::shared_ptr<Job> job);
+    /** curl: the easy handle of job's upload. */
+    static void setSftpOptions(void *curl, Job &job, const QByteArray &keyFile, const QByteArray &password);
 
     std::thread m_worker;
     std::shared_ptr<Job> m_job;

@@ -2,6 +2,7 @@
 
 #include "help/HelpWindow.h"
 #include "controls/DialogSize.h"
+#include "platform/AppPaths.h"
 #include "platform/DesktopShell.h"
 #include "platform/PasswordProtection.h"
 #include "platform/PromptService.h"
@@ -11,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +25,9 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -54,6 +60,17 @@ QLineEdit *lineEdit(const char *name, QWidget *parent, bool masked = false)
     if (masked)
         edit->setEchoMode(QLineEdit::Password);
     return edit;
+}
+
+/** What the account page says under the connection box about the choice. */
+QString connectionNote(FtpConnection connection)
+{
+    switch (connection) {
+    case FtpConnection::Tls: return QStringLiteral("Nothing goes to a server without TLS.");
+    case FtpConnection::TlsWhenOffered: return QStringLiteral("The password may travel unencrypted.");
+    case FtpConnection::Sftp: return QStringLiteral("The server's key is checked first.");
+    }
+    return {};
 }
 
 } // namespace
@@ -117,10 +134,12 @@ QWidget *TFTPUpDlg::buildPage1()
     lPort = named(new QLabel(page), "lPort");
     lUser = named(new QLabel(page), "lUser");
     lPass = named(new QLabel(page), "lPass");
+    lConnection = named(new QLabel(page), "lConnection");
     auto *summary = new QGridLayout;
     int row = 0;
     for (auto [caption, value] : {std::pair{"Hostname:", lHost}, std::pair{"Port:", lPort},
-                                  std::pair{"Username:", lUser}, std::pair{"Password:", lPass}}) {
+                                  std::pair{"Connection:", lConnection}, std::pair{"Username:", lUser},
+                                  std::pair{"Password:", lPass}}) {
         summary->addWidget(boldLabel(QLatin1String(caption), page), row, 0);
         value->setTextFormat(Qt::PlainText);
         summary->addWidget(value, row++, 1);
@@ -151,8 +170,23 @@ QWidget *TFTPUpDlg::buildPage2()
     edNewPort->setText(QStringLiteral("21"));
     // Digits only: what is typed must still read as a port number.
     edNewPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edNewPort));
+    cbConnection = named(new QComboBox(page), "cbConnection");
+    for (const FtpConnection connection : {FtpConnection::Tls, FtpConnection::TlsWhenOffered, FtpConnection::Sftp})
+        cbConnection->addItem(FtpAccounts::connectionName(connection));
+    lConnectionNote = named(new QLabel(page), "lConnectionNote");
+    // As wide as the widest note, so that the dialog is sized for each of them.
+    int noteWidth = 0;
+    for (const FtpConnection connection : {FtpConnection::Tls, FtpConnection::TlsWhenOffered, FtpConnection::Sftp})
+        noteWidth = std::max(noteWidth, lConnectionNote->fontMetrics().horizontalAdvance(connectionNote(connection)));
+    lConnectionNote->setMinimumWidth(noteWidth + 2);
+    lConnectionNote->setText(connectionNote(FtpConnection::Tls));
     edNewUser = lineEdit("edNewUser", page);
     edNewPass = lineEdit("edNewPass", page, true);
+    edKeyFile = lineEdit("edKeyFile", page);
+    butKeyFile = named(new QPushButton(QStringLiteral("..."), page), "butKeyFile");
+    butKeyFile->setAccessibleName(QStringLiteral("Browse for the key file"));
+    butKeyFile->setToolTip(QStringLiteral("Browse"));
+    butKeyFile->setFixedWidth(butKeyFile->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     cbRem = named(new QCheckBox(QStringLiteral("Re&member password"), page), "cbRem");
     cbRem->setChecked(true);
     edNewHost->installEventFilter(this);
@@ -160,17 +194,34 @@ QWidget *TFTPUpDlg::buildPage2()
     auto *grid = new QGridLayout(page);
     int row = 0;
     m_newPassLabel = buddyLabel(QStringLiteral("Pass&word:"), edNewPass, page);
-    for (auto [label, edit] : {std::pair{buddyLabel(QStringLiteral("&Account name:"), edNewAc, page), edNewAc},
-                               std::pair{buddyLabel(QStringLiteral("Hos&tname:"), edNewHost, page), edNewHost},
-                               std::pair{buddyLabel(QStringLiteral("Po&rt:"), edNewPort, page), edNewPort},
-                               std::pair{buddyLabel(QStringLiteral("&Username:"), edNewUser, page), edNewUser},
-                               std::pair{m_newPassLabel, edNewPass}}) {
+    m_keyFileLabel = buddyLabel(QStringLiteral("&Key file:"), edKeyFile, page);
+    auto *keyFileRow = new QHBoxLayout;
+    keyFileRow->addWidget(edKeyFile, 1);
+    keyFileRow->addWidget(butKeyFile);
+    const auto addRow = [&](QLabel *label, QWidget *field, QLayout *fieldLayout = nullptr) {
         grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row++, 1);
+        if (fieldLayout)
+            grid->addLayout(fieldLayout, row++, 1);
+        else
+            grid->addWidget(field, row++, 1);
+    };
+    addRow(buddyLabel(QStringLiteral("&Account name:"), edNewAc, page), edNewAc);
+    addRow(buddyLabel(QStringLiteral("Hos&tname:"), edNewHost, page), edNewHost);
+    addRow(buddyLabel(QStringLiteral("Po&rt:"), edNewPort, page), edNewPort);
+    addRow(buddyLabel(QStringLiteral("&Connection:"), cbConnection, page), cbConnection);
+    grid->addWidget(lConnectionNote, row++, 1);
+    addRow(buddyLabel(QStringLiteral("&Username:"), edNewUser, page), edNewUser);
+    addRow(m_newPassLabel, edNewPass);
+    addRow(m_keyFileLabel, edKeyFile, keyFileRow);
+    for (QLineEdit *edit : {edNewAc, edNewHost, edNewPort, edNewUser, edNewPass})
         connect(edit, &QLineEdit::textChanged, this, &TFTPUpDlg::updatePage2Next);
-    }
     grid->addWidget(cbRem, row++, 1);
     grid->setRowStretch(row, 1);
+    QWidget *order[] = {edNewAc, edNewHost, edNewPort, cbConnection, edNewUser, edNewPass, edKeyFile, butKeyFile, cbRem};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    connect(cbConnection, &QComboBox::currentIndexChanged, this, &TFTPUpDlg::connectionChosen);
+    connect(butKeyFile, &QPushButton::clicked, this, &TFTPUpDlg::browseKeyFile);
     connect(cbRem, &QCheckBox::clicked, this, [this](bool checked) {
         edNewPass->setEnabled(checked);
         m_newPassLabel->setEnabled(checked);
@@ -187,6 +238,7 @@ QWidget *TFTPUpDlg::buildPage3()
     rbAscii = named(new QRadioButton(QStringLiteral("&ASCII"), page), "rbAscii");
     rbBinary = named(new QRadioButton(QStringLiteral("&Binary"), page), "rbBinary");
     rbAscii->setChecked(true);
+    m_modeLabel = new QLabel(QStringLiteral("Transfer mode:"), page);
     auto *hint = new QLabel(QStringLiteral("Enter the destination path for this file on the host, then click Finish to upload."), page);
     hint->setWordWrap(true);
     edUp = lineEdit("edUp", page);
@@ -197,7 +249,7 @@ QWidget *TFTPUpDlg::buildPage3()
     passRow->addWidget(m_pwLabel);
     passRow->addWidget(edPW, 1);
     auto *modeRow = new QHBoxLayout;
-    modeRow->addWidget(new QLabel(QStringLiteral("Transfer mode:"), page));
+    modeRow->addWidget(m_modeLabel);
     modeRow->addWidget(rbAscii);
     modeRow->addWidget(rbBinary);
     modeRow->addStretch(1);
@@ -227,9 +279,10 @@ void TFTPUpDlg::loadAccounts()
 
 void TFTPUpDlg::clearSummary()
 {
-    for (QLabel *label : {lHost, lPort, lUser, lPass})
+    for (QLabel *label : {lHost, lPort, lConnection, lUser, lPass})
         label->clear();
     m_password.clear();
+    m_keyFile.clear();
 }
 
 void TFTPUpDlg::accountSelected()
@@ -240,6 +293,9 @@ void TFTPUpDlg::accountSelected()
         lHost->setText(account.host);
         lPort->setText(account.port);
         lUser->setText(account.user);
+        lConnection->setText(FtpAccounts::connectionName(account.connection));
+        m_connection = account.connection;
+        m_keyFile = account.keyFile;
         // A password this user's key did not seal counts as not remembered: it will be asked for.
         m_password = PasswordProtection::unprotect(account.storedPassword).value_or(QString());
         lPass->setText(QString(m_password.size(), QLatin1Char('*')));
@@ -260,9 +316,11 @@ void TFTPUpDlg::butNewClick()
     m_editing = false;
     edNewAc->setReadOnly(false);
     edNewAc->setBackgroundRole(QPalette::Base);
-    for (QLineEdit *edit : {edNewAc, edNewHost, edNewUser, edNewPass})
+    for (QLineEdit *edit : {edNewAc, edNewHost, edNewUser, edNewPass, edKeyFile})
         edit->clear();
-    edNewPort->setText(QStringLiteral("21"));
+    cbConnection->setCurrentIndex(int(FtpConnection::Tls));
+    connectionChosen();
+    edNewPort->setText(FtpAccounts::defaultPort(FtpConnection::Tls));
     cbRem->setChecked(true);
     edNewPass->setEnabled(true);
     m_newPassLabel->setEnabled(true);
@@ -277,7 +335,10 @@ void TFTPUpDlg::butEditClick()
     const FtpAccount account = FtpAccounts::read(cbAccount->currentText(), SettingsStore::instance());
     edNewAc->setText(account.name);
     edNewHost->setText(account.host);
+    cbConnection->setCurrentIndex(int(account.connection));
+    connectionChosen();
     edNewPort->setText(account.port);
+    edKeyFile->setText(account.keyFile);
     edNewUser->setText(account.user);
     edNewPass->setText(m_password);
     cbRem->setChecked(!m_password.isEmpty());
@@ -326,15 +387,51 @@ void TFTPUpDlg::updatePage2Next()
         return;
     bool complete = !edNewAc->text().isEmpty() && !edNewHost->text().isEmpty() && !edNewPort->text().isEmpty()
                     && !edNewUser->text().isEmpty();
-    if (cbRem->isChecked())
+    // SFTP may log in without a password: by the ssh-agent or a key without a passphrase.
+    if (cbRem->isChecked() && page2Connection() != FtpConnection::Sftp)
         complete = complete && !edNewPass->text().isEmpty();
     butNext->setEnabled(complete);
+}
+
+FtpConnection TFTPUpDlg::page2Connection() const
+{
+    return FtpConnection(std::max(0, cbConnection->currentIndex()));
+}
+
+void TFTPUpDlg::connectionChosen()
+{
+    const FtpConnection chosen = page2Connection();
+    const bool sftp = chosen == FtpConnection::Sftp;
+    const bool wasSftp = m_shownConnection == FtpConnection::Sftp;
+    if (sftp != wasSftp && edNewPort->text() == FtpAccounts::defaultPort(m_shownConnection))
+        edNewPort->setText(FtpAccounts::defaultPort(chosen));
+    m_shownConnection = chosen;
+    for (QWidget *keyFile : {static_cast<QWidget *>(edKeyFile), static_cast<QWidget *>(butKeyFile),
+                             static_cast<QWidget *>(m_keyFileLabel)})
+        keyFile->setEnabled(sftp);
+    lConnectionNote->setText(connectionNote(chosen));
+    updatePage2Next();
+}
+
+void TFTPUpDlg::browseKeyFile()
+{
+    FileDialogState state;
+    state.title = QStringLiteral("Key File");
+    state.filter = QStringLiteral("All Files|*");
+    const QFileInfo current(edKeyFile->text());
+    const QString sshFolder = AppPaths::homeFolder() + QStringLiteral("/.ssh");
+    state.folder = !edKeyFile->text().isEmpty() && current.absoluteDir().exists() ? current.absolutePath()
+                   : QFileInfo(sshFolder).isDir()                                  ? sshFolder
+                                                                                   : AppPaths::homeFolder();
+    if (prompts().openFile(state) && !state.fileName.isEmpty())
+        edKeyFile->setText(state.fileName);
+    edKeyFile->setFocus();
 }
 
 void TFTPUpDlg::updateFinish()
 {
     if (m_onPage3)
-        butNext->setEnabled(!edPW->text().isEmpty() && !edUp->text().isEmpty());
+        butNext->setEnabled((!edPW->text().isEmpty() || m_connection == FtpConnection::Sftp) && !edUp->text().isEmpty());
 }
 
 void TFTPUpDlg::butNextClick()
@@ -394,6 +491,9 @@ bool TFTPUpDlg::storeAccount()
     account.host = edNewHost->text();
     account.port = edNewPort->text();
     account.user = edNewUser->text();
+    account.connection = page2Connection();
+    if (account.connection == FtpConnection::Sftp)
+        account.keyFile = edKeyFile->text();
     // Without a usable key the password is not remembered rather than stored in the clear.
     if (cbRem->isChecked())
         account.storedPassword = PasswordProtection::protect(edNewPass->text()).value_or(QString());
@@ -401,6 +501,9 @@ bool TFTPUpDlg::storeAccount()
     lHost->setText(account.host);
     lPort->setText(account.port);
     lUser->setText(account.user);
+    lConnection->setText(FtpAccounts::connectionName(account.connection));
+    m_connection = account.connection;
+    m_keyFile = account.keyFile;
     return true;
 }
 
@@ -409,6 +512,13 @@ void TFTPUpDlg::toPage3(const QString &accountName)
     setWindowTitle(QStringLiteral("Save To Web: ") + accountName);
     PC->setCurrentIndex(2);
     m_onPage3 = true;
+    // SFTP has no ASCII mode: the file goes as it is.
+    const bool sftp = m_connection == FtpConnection::Sftp;
+    if (sftp)
+        rbBinary->setChecked(true);
+    for (QWidget *mode : {static_cast<QWidget *>(m_modeLabel), static_cast<QWidget *>(rbAscii),
+                          static_cast<QWidget *>(rbBinary)})
+        mode->setEnabled(!sftp);
     if (edPW->isEnabled())
         edPW->setFocus();
     else
@@ -427,6 +537,8 @@ UploadRequest TFTPUpDlg::request() const
     request.password = edPW->text();
     request.mode = rbBinary->isChecked() ? QStringLiteral("b") : QStringLiteral("a");
     request.path = edUp->text();
+    request.connection = m_connection;
+    request.keyFile = m_connection == FtpConnection::Sftp ? m_keyFile : QString();
     if (request.path.startsWith(QLatin1Char('/')))
         request.path.remove(0, 1);
     return request;
@@ -434,8 +546,7 @@ UploadRequest TFTPUpDlg::request() const
 
 FtpTarget TFTPUpDlg::target() const
 {
-    const UploadRequest upload = request();
-    return ftpUploadTarget(upload.host, upload.port, upload.user, upload.password, upload.path);
+    return ftpUploadTarget(request());
 }
 
 void TFTPUpDlg::keyPressEvent(QKeyEvent *event)
@@ -453,6 +564,8 @@ bool TFTPUpDlg::eventFilter(QObject *watched, QEvent *event)
         QString host = edNewHost->text();
         if (host.endsWith(QLatin1Char('/')))
             host.chop(1);
+        if (host.startsWith(QLatin1String("sftp://"), Qt::CaseInsensitive))
+            host.remove(0, 7);
         const qsizetype scheme = host.indexOf(QLatin1String("ftp://"), 0, Qt::CaseInsensitive);
         if (scheme >= 0)
             host.remove(scheme, 6);

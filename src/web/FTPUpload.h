@@ -12,24 +12,14 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
-/** What "Save To Web" uploads where, as the wizard leaves it. */
-struct UploadRequest
-{
-    QString host;
-    QString port;
-    QString user;
-    QString password;
-    /** "b" binary, "a" ASCII. */
-    QString mode;
-    /** The path below the login folder, one leading "/" removed. */
-    QString path;
-};
-
 /**
  * The "Save To Web" wizard: page 1 chooses a stored account (New, Edit and Delete manage them),
- * page 2 enters a new or changed account, page 3 takes the password (when none is remembered), the
+ * page 2 enters a new or changed account (its connection: FTP with TLS, FTP with TLS when offered,
+ * or SFTP with an optional key file), page 3 takes the password (when none is remembered), the
  * transfer mode and the upload path. An account is stored when page 2 is left, whatever follows;
- * its password only in protected form (PasswordProtection), and only with "Re&member password".
+ * its password (or key passphrase) only in protected form (PasswordProtection), and only with
+ * "Re&member password". An SFTP account may go without a password (the ssh-agent, or a key file
+ * without a passphrase) and is always sent in binary mode.
  */
 class TFTPUpDlg : public QDialog
 {
@@ -57,12 +47,18 @@ public:
     QLabel *lPort = nullptr;
     QLabel *lUser = nullptr;
     QLabel *lPass = nullptr;
+    QLabel *lConnection = nullptr;
     // Page 2
     QLineEdit *edNewAc = nullptr;
     QLineEdit *edNewHost = nullptr;
     QLineEdit *edNewPort = nullptr;
+    QComboBox *cbConnection = nullptr;
+    /** Under the connection box: what the chosen connection risks. */
+    QLabel *lConnectionNote = nullptr;
     QLineEdit *edNewUser = nullptr;
     QLineEdit *edNewPass = nullptr;
+    QLineEdit *edKeyFile = nullptr;
+    QPushButton *butKeyFile = nullptr;
     QCheckBox *cbRem = nullptr;
     // Page 3
     QLineEdit *edPW = nullptr;
@@ -88,6 +84,10 @@ private:
     void accountSelected();
     void updatePage1Buttons();
     void updatePage2Next();
+    /** The connection box changed: the port follows (21 and 22), the key file box is for SFTP only. */
+    void connectionChosen();
+    void browseKeyFile();
+    FtpConnection page2Connection() const;
     void updateFinish();
     /** Leaves page 2: false when the account must not (or may not yet) be stored. */
     bool storeAccount();
@@ -96,8 +96,14 @@ private:
 
     QLabel *m_pwLabel = nullptr;
     QLabel *m_newPassLabel = nullptr;
+    QLabel *m_keyFileLabel = nullptr;
+    QLabel *m_modeLabel = nullptr;
     /** The decoded password of the account chosen on page 1. */
     QString m_password;
+    /** The connection and key file of the account chosen on page 1 or stored on page 2. */
+    FtpConnection m_connection = FtpConnection::Tls;
+    QString m_keyFile;
+    FtpConnection m_shownConnection = FtpConnection::Tls;
     bool m_editing = false;
     bool m_onPage3 = false;
 };

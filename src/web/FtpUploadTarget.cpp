@@ -35,38 +35,41 @@ QString proposedUploadPath(const QString &sourceUrl, const QString &fileName)
     return {};
 }
 
-int ftpPort(const QString &portText)
+int ftpPort(const QString &portText, FtpConnection connection)
 {
     bool ok = false;
     const int port = portText.toInt(&ok);
-    return ok && port >= 1 && port <= 65535 ? port : 21;
+    return ok && port >= 1 && port <= 65535 ? port : FtpAccounts::defaultPort(connection).toInt();
 }
 
-FtpTarget ftpUploadTarget(const QString &host, const QString &portText, const QString &user,
-                          const QString &password, const QString &path)
+FtpTarget ftpUploadTarget(const UploadRequest &request)
 {
+    const QString &host = request.host;
+    const QString &path = request.path;
     FtpTarget target;
     target.shown = host + u'/' + path;
-    if (hasControlCharacter(host) || hasControlCharacter(user) || hasControlCharacter(password)
+    if (hasControlCharacter(host) || hasControlCharacter(request.user) || hasControlCharacter(request.password)
         || hasControlCharacter(path)) {
         target.error = QStringLiteral("The host name, user name, password or upload path contains a control "
                                       "character, which cannot be sent to an FTP server.      ");
         return target;
     }
+    const bool sftp = request.connection == FtpConnection::Sftp;
     QUrl url;
-    url.setScheme(QStringLiteral("ftp"));
+    url.setScheme(sftp ? QStringLiteral("sftp") : QStringLiteral("ftp"));
     url.setHost(host, QUrl::StrictMode);
     if (host.isEmpty() || !url.isValid() || url.host().isEmpty()) {
         target.error = QStringLiteral("\"") + host + QStringLiteral("\" is not a valid host name.      ");
         return target;
     }
-    url.setPort(ftpPort(portText));
+    url.setPort(ftpPort(request.port, request.connection));
     QStringList segments = (path.startsWith(QLatin1Char('/')) ? path.mid(1) : path).split(QLatin1Char('/'));
     if (segments.last().isEmpty()) {
         target.error = QStringLiteral("The upload path must end with a file name.      ");
         return target;
     }
-    QString encoded;
+    // An SFTP path is absolute; "/~" is the login folder, where FTP paths start.
+    QString encoded = sftp ? QStringLiteral("/~") : QString();
     for (const QString &segment : segments) {
         if (segment.isEmpty()) {
             target.error = QStringLiteral("The upload path \"") + path + QStringLiteral("\" has an empty folder name.      ");

@@ -12,6 +12,8 @@
 #include "platform/WebTransfer.h"
 #include "web/FTPUpload.h"
 #include "web/FtpUploadTarget.h"
+#include "web/HostKeyTrust.h"
+#include "web/SshKnownHosts.h"
 #include "web/OpenURL.h"
 #include "web/Progress.h"
 #include "web/WebAddress.h"
@@ -19,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -51,9 +54,26 @@ TransferRequest uploadTransferRequest(const FtpTarget &target, const UploadReque
     request.url = target.url;
     request.user = upload.user;
     request.password = upload.password;
-    request.ascii = upload.mode != u"b";
+    request.ascii = upload.mode != u"b" && upload.connection != FtpConnection::Sftp;
+    request.requireTls = upload.connection == FtpConnection::Tls;
+    if (upload.connection == FtpConnection::Sftp) {
+        request.keyFile = upload.keyFile;
+        request.acceptHostKey = [host = upload.host, port = ftpPort(upload.port, upload.connection)](const QByteArray &key) {
+            return SshKnownHosts::check(host, port, SshHostKey{key}).status == HostKeyLookup::Known;
+        };
+    }
     request.body = body;
     return request;
+}
+
+QString uploadStatus(const TransferResult &result)
+{
+    if (result.ok)
+        return QString();
+    // Said because it differs from a broken connection: the account asks for what the server lacks.
+    if (result.noEncryption)
+        return QStringLiteral(" Upload failed: ") + result.reason;
+    return QStringLiteral(" Upload failed");
 }
 
 WebCommands::WebCommands(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main), m_transfer(new WebTransfer(this))
@@ -118,11 +138,16 @@ void WebCommands::SaveToWeb1Click()
         upload = dialog.request();
         target = dialog.target();
     }
-    m_main.showStatus(QStringLiteral(" Saving ") + target.shown + QStringLiteral("..."));
     const TransferRequest request =
         uploadTransferRequest(target, upload, uploadBytes(m_main.editor()->text(), doc.format, upload.mode != u"b"));
-    startTransfer(request, QStringLiteral("Save To Web"), QStringLiteral("Saving"), target.shown,
-                  [this](const TransferResult &result) { uploadFinished(result); });
+    startUpload(request, target.shown);
+}
+
+void WebCommands::startUpload(const TransferRequest &request, const QString &shown)
+{
+    m_main.showStatus(QStringLiteral(" Saving ") + shown + QStringLiteral("..."));
+    startTransfer(request, QStringLiteral("Save To Web"), QStringLiteral("Saving"), shown,
+                  [this, request, shown](const TransferResult &result) { uploadFinished(request, shown, result); });
 }
 
 void WebCommands::startTransfer(const TransferRequest &request, const QString &caption, const QString &label,
@@ -162,10 +187,17 @@ void WebCommands::downloadFinished(const QString &address, const TransferResult 
         m_main.documents().webDocumentFailed(address, result.reason);
 }
 
-void WebCommands::uploadFinished(const TransferResult &result)
+void WebCommands::uploadFinished(const TransferRequest &request, const QString &shown, const TransferResult &result)
 {
     transferEnded(result.ok);
-    m_main.showStatus(result.ok ? QString() : QStringLiteral(" Upload failed"));
+    if (!result.refusedHostKey.isEmpty() && !result.cancelled) {
+        const QUrl address(request.url);
+        if (trustHostKey(address.host(), address.port(22), SshHostKey{result.refusedHostKey})) {
+            startUpload(request, shown);
+            return;
+        }
+    }
+    m_main.showStatus(uploadStatus(result));
 }
 
 void WebCommands::showProgress(qint64 done, qint64 total)

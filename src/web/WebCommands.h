@@ -14,7 +14,7 @@ class WebTransfer;
 
 /**
  * File > Open From Web (the download of a web page into the editor, also for web entries of the
- * history) and File > Save To Web (the upload of the document to an FTP server). One transfer runs
+ * history) and File > Save To Web (the upload of the document by FTP or SFTP). One transfer runs
  * at a time; while it runs the editor is read-only and the commands that would replace the
  * document are disabled. Closing the main window stops it.
  */
@@ -44,7 +44,10 @@ private:
                        const QString &shown, std::function<void(const TransferResult &)> done);
     void transferEnded(bool ok);
     void downloadFinished(const QString &address, const TransferResult &result);
-    void uploadFinished(const TransferResult &result);
+    /** Starts the upload of request to shown (host/path). */
+    void startUpload(const TransferRequest &request, const QString &shown);
+    /** request: what was sent, for a second go once the user trusts the server's key. */
+    void uploadFinished(const TransferRequest &request, const QString &shown, const TransferResult &result);
     void mainClosing();
 
     FeatureHost &m_main;
@@ -64,8 +67,13 @@ QByteArray uploadBytes(const QString &crlfText, const TextFormat &format, bool a
 
 struct FtpTarget;
 struct UploadRequest;
-/** The upload of body as the wizard asked for it, to a target ftpUploadTarget() accepted. */
+/**
+ * The upload of body as the wizard asked for it, to a target ftpUploadTarget() accepted. An SFTP
+ * upload goes on only to a server whose host key the known hosts list (SshKnownHosts).
+ */
 TransferRequest uploadTransferRequest(const FtpTarget &target, const UploadRequest &upload, const QByteArray &body);
+/** The status bar's text after an upload: "" when it succeeded, else " Upload failed" and why when that helps. */
+QString uploadStatus(const TransferResult &result);
 
 /**
  * Open From Web and Save To Web in the File menu and the drop-downs of the Open and Save buttons;

@@ -25,7 +25,7 @@ namespace {
 // The subkeys of the program's key as compact JSON (the store lists subkeys in name order and
 // values in the order first written).
 const char kExpected[] = "{"
-    R"("Accounts":{"keys":{"Home":{"values":[{"data":"h","name":"Host","type":"SZ"},{"data":"21","name":"Port","type":"SZ"},{"data":"bob","name":"User","type":"SZ"},{"data":"","name":"Pass","type":"SZ"}]},"Work":{"values":[{"data":"ftp.example.com","name":"Host","type":"SZ"},{"data":"2121","name":"Port","type":"SZ"},{"data":"ann","name":"User","type":"SZ"},{"data":"00ff","name":"Pass","type":"SZ"}]}}},)"
+    R"("Accounts":{"keys":{"Home":{"values":[{"data":"h","name":"Host","type":"SZ"},{"data":"21","name":"Port","type":"SZ"},{"data":"bob","name":"User","type":"SZ"},{"data":"","name":"Pass","type":"SZ"},{"data":"tls-when-offered","name":"Connection","type":"SZ"},{"data":"","name":"KeyFile","type":"SZ"}]},"Work":{"values":[{"data":"ftp.example.com","name":"Host","type":"SZ"},{"data":"2121","name":"Port","type":"SZ"},{"data":"ann","name":"User","type":"SZ"},{"data":"00ff","name":"Pass","type":"SZ"},{"data":"sftp","name":"Connection","type":"SZ"},{"data":"/k","name":"KeyFile","type":"SZ"}]}}},)"
     R"("Auto":{"values":[{"data":"00FF00\r\nFF0000\r\n","name":"c","type":"SZ"},{"data":"main\r\n","name":"t","type":"SZ"}]},)"
     R"("DLHistory":{"values":[{"data":"","name":"host/c.htm","type":"SZ"},{"data":"","name":"host/b.htm","type":"SZ"},{"data":"","name":"host/a.htm","type":"SZ"}]},)"
     R"("History":{"values":[{"data":"/site/a.htm","name":"00","type":"SZ"},{"data":"/site/b&&c.htm","name":"01","type":"SZ"}]},)"
@@ -55,9 +55,17 @@ void TstSettingsFormat::listsAndRecordsKeepTheirForm()
     QCOMPARE(DownloadHistory::load(store), (QStringList{"host/c.htm", "host/b.htm", "host/a.htm"}));
 
     QVERIFY(FtpAccounts::write({QStringLiteral("Work"), QStringLiteral("ftp.example.com"), QStringLiteral("2121"),
-                                QStringLiteral("ann"), QStringLiteral("00ff")}, store).ok());
-    QVERIFY(FtpAccounts::write({QStringLiteral("Old"), QStringLiteral("h"), QStringLiteral("21"), QStringLiteral("bob"), QString()}, store).ok());
-    QVERIFY(FtpAccounts::write({QStringLiteral("Home"), QStringLiteral("h"), QStringLiteral("21"), QStringLiteral("bob"), QString()}, store).ok());
+                                QStringLiteral("ann"), QStringLiteral("00ff"), FtpConnection::Sftp, QStringLiteral("/k")},
+                               store)
+                .ok());
+    QVERIFY(FtpAccounts::write({QStringLiteral("Old"), QStringLiteral("h"), QStringLiteral("21"), QStringLiteral("bob"), QString(),
+                                FtpConnection::Tls, QString()},
+                               store)
+                .ok());
+    QVERIFY(FtpAccounts::write({QStringLiteral("Home"), QStringLiteral("h"), QStringLiteral("21"), QStringLiteral("bob"), QString(),
+                                FtpConnection::TlsWhenOffered, QString()},
+                               store)
+                .ok());
     QVERIFY(FtpAccounts::remove(QStringLiteral("Old"), store));
     QCOMPARE(FtpAccounts::names(store), (QStringList{"Home", "Work"}));
     QCOMPARE(FtpAccounts::read(QStringLiteral("Work"), store).port, QStringLiteral("2121"));

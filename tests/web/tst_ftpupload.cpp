@@ -1,14 +1,19 @@
-// Uploads through the transfer layer against a real FTP peer (pyftpdlib) on 127.0.0.1, and the
-// protection of stored passwords.
+// Uploads through the transfer layer against real peers on 127.0.0.1: FTP (pyftpdlib) with and
+// without TLS, and SFTP (OpenSSH's sshd) with its host key checks; and the protection of stored
+// passwords.
 #include "platform/AppPaths.h"
 #include "platform/OfflineState.h"
 #include "platform/PasswordProtection.h"
 #include "platform/SettingsStore.h"
 #include "platform/WebTransfer.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
 #include "web/FTPUpload.h"
 #include "web/FtpUploadTarget.h"
+#include "web/HostKeyTrust.h"
+#include "web/SshKnownHosts.h"
 #include "web/WebCommands.h"
+#include "SshPeer.h"
 #include "WebPeer.h"
 
 #include <QDir>
@@ -42,6 +47,16 @@ private slots:
     void refusedUploadFails();
     void offlineSendsNothing();
     void tlsUsedWhenOffered();
+    void tlsRequired_data();
+    void tlsRequired();
+    void sftpUploadsIntoNewFolders_data();
+    void sftpUploadsIntoNewFolders();
+    void sftpUnknownHostIsAskedThenRemembered();
+    void sftpChangedHostKeyIsRefused();
+    void sftpHostKnownToSsh();
+    void sftpLogins_data();
+    void sftpLogins();
+    void sftpAgentLogin();
     void storedPasswordIsSealed();
     void foreignValueIsNotRemembered_data();
     void foreignValueIsNotRemembered();
@@ -50,10 +65,22 @@ private slots:
 private:
     /** Uploads body to path on the peer as user. */
     TransferResult upload(const QString &path, const QByteArray &body, const QString &user = QStringLiteral("ann"),
-                          const QString &password = kPassword, const QString &mode = QStringLiteral("b"));
+                          const QString &password = kPassword, const QString &mode = QStringLiteral("b"),
+                          FtpConnection connection = FtpConnection::TlsWhenOffered);
+    /** Uploads body as request asks, the way Save To Web does. */
+    static TransferResult send(const UploadRequest &request, const QByteArray &body);
+    /** Starts the FTP peer with TLS (a certificate of the test CA). */
+    void startTlsPeer();
+    /** Starts sshd; trusted: its host key is in the program's known hosts. */
+    void startSsh(bool trusted);
+    /** Uploads body to path on sshd. */
+    TransferResult sftpUpload(const QString &path, const QByteArray &body, const QString &keyFile,
+                              const QString &password = QString(), const QString &mode = QStringLiteral("b"));
+    QString sshFile(const QString &path) const { return QDir(m_ssh->root()).filePath(path); }
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<WebPeer> m_ftp;
+    std::unique_ptr<SshPeer> m_ssh;
     QString m_root;
     QTemporaryDir m_certificates;
 };
@@ -76,16 +103,22 @@ void TstFtpUpload::init()
 void TstFtpUpload::cleanup()
 {
     m_ftp.reset();
+    m_ssh.reset();
     WebTransfer::setCertificateAuthorityFile(QString());
     SettingsStore::setInstanceFile(QString());
     m_env.reset();
 }
 
 TransferResult TstFtpUpload::upload(const QString &path, const QByteArray &body, const QString &user,
-                                    const QString &password, const QString &mode)
+                                    const QString &password, const QString &mode, FtpConnection connection)
 {
-    UploadRequest request{QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()), user, password, mode, path};
-    const FtpTarget target = ftpUploadTarget(request.host, request.port, request.user, request.password, request.path);
+    return send({QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()), user, password, mode, path, connection, QString()},
+                body);
+}
+
+TransferResult TstFtpUpload::send(const UploadRequest &request, const QByteArray &body)
+{
+    const FtpTarget target = ftpUploadTarget(request);
     if (!target.error.isEmpty()) {
         qWarning("refused: %s", qPrintable(target.error));
         return {};
@@ -190,13 +223,19 @@ void TstFtpUpload::offlineSendsNothing()
     QVERIFY(!m_ftp->log().contains(QStringLiteral("USER")));
 }
 
-void TstFtpUpload::tlsUsedWhenOffered()
+void TstFtpUpload::startTlsPeer()
 {
     const QDir folder(m_certificates.path());
     m_ftp = std::make_unique<WebPeer>(QStringLiteral("ftppeer.py"),
                                       QStringList{m_root, QStringLiteral("--cert"), folder.filePath(QStringLiteral("server.pem")),
                                                   QStringLiteral("--key"), folder.filePath(QStringLiteral("server.key"))});
     QVERIFY(m_ftp->port());
+}
+
+void TstFtpUpload::tlsUsedWhenOffered()
+{
+    const QDir folder(m_certificates.path());
+    startTlsPeer();
     // A certificate the system store does not know stops the upload: no fall-back to plain FTP.
     QVERIFY(!upload(QStringLiteral("tls.htm"), "secure").ok);
     QVERIFY(!QFile::exists(QDir(m_root).filePath(QStringLiteral("tls.htm"))));
@@ -207,6 +246,212 @@ void TstFtpUpload::tlsUsedWhenOffered()
     const QString log = m_ftp->log();
     QVERIFY(log.contains(QStringLiteral("<- AUTH TLS")));
     QVERIFY(log.contains(QStringLiteral("<- PROT P")));
+}
+
+void TstFtpUpload::tlsRequired_data()
+{
+    QTest::addColumn<bool>("serverTls");
+    QTest::addColumn<bool>("trustedCertificate");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("server without TLS") << false << false << false;
+    QTest::newRow("certificate not trusted") << true << false << false;
+    QTest::newRow("trusted certificate") << true << true << true;
+}
+
+void TstFtpUpload::tlsRequired()
+{
+    QFETCH(bool, serverTls);
+    QFETCH(bool, trustedCertificate);
+    QFETCH(bool, ok);
+    if (serverTls)
+        startTlsPeer();
+    if (trustedCertificate)
+        WebTransfer::setCertificateAuthorityFile(QDir(m_certificates.path()).filePath(QStringLiteral("ca.pem")));
+    const TransferResult result = upload(QStringLiteral("tls.htm"), "secure", QStringLiteral("ann"), kPassword,
+                                         QStringLiteral("b"), FtpConnection::Tls);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(QFile::exists(QDir(m_root).filePath(QStringLiteral("tls.htm"))), ok);
+    QTest::qWait(100); // the peer's last log lines
+    const QString log = m_ftp->log();
+    QVERIFY(log.contains(QStringLiteral("<- AUTH TLS")));
+    // No login, and above all no password, ever goes over an unencrypted line.
+    QCOMPARE(log.contains(QStringLiteral("<- USER")), ok);
+    QCOMPARE(log.contains(QStringLiteral("<- PASS")), ok);
+    QCOMPARE(result.noEncryption, !serverTls);
+    if (!serverTls)
+        QCOMPARE(uploadStatus(result), QStringLiteral(" Upload failed: the server offers no encryption"));
+    else if (!ok)
+        QCOMPARE(uploadStatus(result), QStringLiteral(" Upload failed"));
+}
+
+void TstFtpUpload::startSsh(bool trusted)
+{
+    m_ssh = std::make_unique<SshPeer>();
+    QVERIFY(m_ssh->port());
+    if (trusted)
+        QVERIFY(SshKnownHosts::trust(QStringLiteral("127.0.0.1"), m_ssh->port(), SshHostKey{m_ssh->hostKey()}).ok());
+}
+
+TransferResult TstFtpUpload::sftpUpload(const QString &path, const QByteArray &body, const QString &keyFile,
+                                        const QString &password, const QString &mode)
+{
+    return send({QStringLiteral("127.0.0.1"), QString::number(m_ssh->port()), SshPeer::user(), password, mode, path,
+                 FtpConnection::Sftp, keyFile},
+                body);
+}
+
+void TstFtpUpload::sftpUploadsIntoNewFolders_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("nested folders created") << "site/sub/page.htm" << "site/sub/page.htm" << "b";
+    QTest::newRow("leading slash: below the login folder") << "/a/b/page.htm" << "a/b/page.htm" << "b";
+    QTest::newRow("login folder") << "page.htm" << "page.htm" << "b";
+    QTest::newRow("name with blank, #, % and ;") << "odd #%;/x #%;.htm" << "odd #%;/x #%;.htm" << "b";
+    QTest::newRow("ASCII asked: still binary") << "ascii/page.htm" << "ascii/page.htm" << "a";
+}
+
+void TstFtpUpload::sftpUploadsIntoNewFolders()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, stored);
+    QFETCH(QString, mode);
+    startSsh(true);
+    QByteArray body("<p>\r\n\n\r</p>");
+    for (int i = 0; i < 4096; ++i)
+        body.append(char(i % 256));
+    QVERIFY(QDir().mkpath(sshFile(QStringLiteral("site")))); // one folder there, one to make
+    const TransferResult result = sftpUpload(path, body, m_ssh->key(), QString(), mode);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestEnv::readFile(sshFile(stored)), body);
+}
+
+void TstFtpUpload::sftpUnknownHostIsAskedThenRemembered()
+{
+    startSsh(false);
+    const QString host = QStringLiteral("127.0.0.1");
+    const SshHostKey hostKey{m_ssh->hostKey()};
+    TransferResult result = sftpUpload(QStringLiteral("page.htm"), "text", m_ssh->key());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.refusedHostKey, hostKey.blob);
+    QVERIFY(!QFile::exists(sshFile(QStringLiteral("page.htm"))));
+    QVERIFY(!m_ssh->log().contains(QStringLiteral("Accepted")));
+
+    ScriptedPrompts prompts;
+    prompts.answerMessage(MsgNo);
+    QVERIFY(!trustHostKey(host, m_ssh->port(), hostKey));
+    QVERIFY(!QFile::exists(SshKnownHosts::ownFile()));
+    prompts.answerMessage(MsgYes);
+    QVERIFY(trustHostKey(host, m_ssh->port(), hostKey));
+    QCOMPARE(prompts.asked().size(), 2);
+    const ScriptedPrompts::Asked &question = prompts.asked()[1];
+    QCOMPARE(question.icon, MsgIcon::Question);
+    QCOMPARE(question.buttons, MsgYes | MsgNo);
+    QVERIFY(question.text.endsWith(QStringLiteral("Trust this server?")));
+    QVERIFY(question.text.contains(QStringLiteral("ssh-ed25519")));
+    QVERIFY(question.text.contains(hostKey.fingerprint()));
+    QCOMPARE(QFile(SshKnownHosts::ownFile()).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+
+    for (int i = 0; i < 2; ++i) {
+        result = sftpUpload(QStringLiteral("page.htm"), "text", m_ssh->key());
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(result.refusedHostKey.isEmpty());
+    }
+    QCOMPARE(TestEnv::readFile(sshFile(QStringLiteral("page.htm"))), QByteArray("text"));
+    // Once trusted, the key is known: no question.
+    QVERIFY(trustHostKey(host, m_ssh->port(), hostKey));
+    QCOMPARE(prompts.asked().size(), 2);
+}
+
+void TstFtpUpload::sftpChangedHostKeyIsRefused()
+{
+    startSsh(false);
+    const QString host = QStringLiteral("127.0.0.1");
+    const SshHostKey stored{m_ssh->otherHostKey()};
+    QVERIFY(SshKnownHosts::trust(host, m_ssh->port(), stored).ok());
+    const QByteArray knownHosts = TestEnv::readFile(SshKnownHosts::ownFile());
+    const TransferResult result = sftpUpload(QStringLiteral("page.htm"), "text", m_ssh->key());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.refusedHostKey, m_ssh->hostKey());
+    QVERIFY(!QFile::exists(sshFile(QStringLiteral("page.htm"))));
+    QVERIFY(!m_ssh->log().contains(QStringLiteral("Accepted")));
+
+    ScriptedPrompts prompts;
+    prompts.answerMessage(MsgOk);
+    QVERIFY(!trustHostKey(host, m_ssh->port(), SshHostKey{result.refusedHostKey}));
+    QCOMPARE(prompts.asked().size(), 1);
+    const ScriptedPrompts::Asked &warning = prompts.asked()[0];
+    QCOMPARE(warning.icon, MsgIcon::Warning);
+    QCOMPARE(warning.buttons, int(MsgOk));
+    QVERIFY(warning.text.contains(stored.fingerprint()));
+    QVERIFY(warning.text.contains(SshHostKey{m_ssh->hostKey()}.fingerprint()));
+    QCOMPARE(TestEnv::readFile(SshKnownHosts::ownFile()), knownHosts);
+}
+
+void TstFtpUpload::sftpHostKnownToSsh()
+{
+    startSsh(false);
+    // As ssh writes it for a port other than 22, with a comment; read, never written.
+    const QByteArray line = "[127.0.0.1]:" + QByteArray::number(m_ssh->port()) + " ssh-ed25519 " + m_ssh->hostKey().toBase64()
+                            + " host\n";
+    const QString sshKnownHosts = m_env->writeFile(QStringLiteral("home/.ssh/known_hosts"), line);
+    const TransferResult result = sftpUpload(QStringLiteral("page.htm"), "text", m_ssh->key());
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestEnv::readFile(sshKnownHosts), line);
+    QVERIFY(!QFile::exists(SshKnownHosts::ownFile()));
+}
+
+void TstFtpUpload::sftpLogins_data()
+{
+    QTest::addColumn<QString>("key"); // "client", "locked", "stranger", "missing"
+    QTest::addColumn<QString>("passphrase");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("key without passphrase") << "client" << "" << true;
+    QTest::newRow("locked key with its passphrase") << "locked" << SshPeer::lockedKeyPassphrase() << true;
+    QTest::newRow("locked key, wrong passphrase") << "locked" << "wrong" << false;
+    QTest::newRow("locked key, no passphrase") << "locked" << "" << false;
+    QTest::newRow("key the server does not know") << "stranger" << "" << false;
+    QTest::newRow("key file missing") << "missing" << "" << false;
+}
+
+void TstFtpUpload::sftpLogins()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, passphrase);
+    QFETCH(bool, ok);
+    startSsh(true);
+    const QString keyFile = key == u"client" ? m_ssh->key()
+                            : key == u"locked" ? m_ssh->lockedKey()
+                            : key == u"stranger" ? m_ssh->strangerKey()
+                                                 : m_env->path(QStringLiteral("no-such-key"));
+    const TransferResult result = sftpUpload(QStringLiteral("dir/page.htm"), "text", keyFile, passphrase);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(QFile::exists(sshFile(QStringLiteral("dir/page.htm"))), ok);
+    if (!ok) {
+        QCOMPARE(uploadStatus(result), QStringLiteral(" Upload failed"));
+        if (!passphrase.isEmpty())
+            QVERIFY(!result.error.contains(passphrase));
+    }
+}
+
+void TstFtpUpload::sftpAgentLogin()
+{
+    startSsh(true);
+    const QString socket = m_ssh->startAgent();
+    QVERIFY(!socket.isEmpty());
+    const QByteArray saved = qgetenv("SSH_AUTH_SOCK");
+    const bool wasSet = qEnvironmentVariableIsSet("SSH_AUTH_SOCK");
+    qputenv("SSH_AUTH_SOCK", socket.toLocal8Bit());
+    const TransferResult result = sftpUpload(QStringLiteral("agent/page.htm"), "by agent", QString());
+    if (wasSet)
+        qputenv("SSH_AUTH_SOCK", saved);
+    else
+        qunsetenv("SSH_AUTH_SOCK");
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(TestEnv::readFile(sshFile(QStringLiteral("agent/page.htm"))), QByteArray("by agent"));
+    QVERIFY(m_ssh->log().contains(QStringLiteral("Accepted publickey")));
 }
 
 void TstFtpUpload::storedPasswordIsSealed()

@@ -15,7 +15,9 @@
 #include "web/FtpAccounts.h"
 #include "web/OpenURL.h"
 #include "web/Progress.h"
+#include "web/SshKnownHosts.h"
 #include "web/WebCommands.h"
+#include "SshPeer.h"
 #include "WebPeer.h"
 
 #include <QCheckBox>
@@ -52,6 +54,10 @@ private slots:
     void wrongPasswordKeepsTheAccount();
     void refusedPathKeepsTheWizard();
     void nextFollowsRememberPassword();
+    void connectionChoiceOnTheAccountPage();
+    void oldAccountShowsItsConnection();
+    void requiredTlsAgainstPlainServer();
+    void sftpAccountTrustsTheServerOnce();
     void dialogsShowWholeTexts();
 
 private:
@@ -249,7 +255,7 @@ void TstWebWindows::startFtp()
 void TstWebWindows::storeAccount(const QString &name, const QString &password)
 {
     FtpAccounts::write({name, QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()), QStringLiteral("ann"),
-                        PasswordProtection::protect(password).value()},
+                        PasswordProtection::protect(password).value(), FtpConnection::TlsWhenOffered, QString()},
                        SettingsStore::instance());
 }
 
@@ -275,6 +281,8 @@ void TstWebWindows::saveToWebWithNewAccount()
         QCOMPARE(dialog.PC->currentIndex(), 1);
         dialog.edNewAc->setText(QStringLiteral("Peer"));
         dialog.edNewHost->setText(QStringLiteral("127.0.0.1"));
+        QCOMPARE(dialog.cbConnection->currentText(), QStringLiteral("FTP with TLS"));
+        dialog.cbConnection->setCurrentIndex(1); // the peer has no TLS
         dialog.edNewPort->setText(QString::number(port));
         dialog.edNewUser->setText(QStringLiteral("ann"));
         QVERIFY(!dialog.butNext->isEnabled()); // a remembered password is still missing
@@ -349,7 +357,7 @@ void TstWebWindows::refusedPathKeepsTheWizard()
     startFtp();
     // Stored without its password: page 3 asks for it.
     FtpAccounts::write({QStringLiteral("Peer"), QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()),
-                        QStringLiteral("ann"), QString()},
+                        QStringLiteral("ann"), QString(), FtpConnection::TlsWhenOffered, QString()},
                        SettingsStore::instance());
     m_main->editor()->setText(QStringLiteral("page"));
     m_fixture->prompts().answerMessage(MsgOk);
@@ -392,6 +400,148 @@ void TstWebWindows::nextFollowsRememberPassword()
     m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
 }
 
+void TstWebWindows::connectionChoiceOnTheAccountPage()
+{
+    whenModal<TFTPUpDlg>([](TFTPUpDlg &dialog) {
+        dialog.butNew->click();
+        QStringList items;
+        for (int i = 0; i < dialog.cbConnection->count(); ++i)
+            items.append(dialog.cbConnection->itemText(i));
+        QCOMPARE(items, (QStringList{QStringLiteral("FTP with TLS"), QStringLiteral("FTP, TLS when offered"), QStringLiteral("SFTP")}));
+        QCOMPARE(dialog.cbConnection->currentIndex(), 0);
+        QCOMPARE(dialog.edNewPort->text(), QStringLiteral("21"));
+        QVERIFY(!dialog.edKeyFile->isEnabled());
+        QVERIFY(!dialog.butKeyFile->isEnabled());
+        QCOMPARE(dialog.lConnectionNote->text(), QStringLiteral("Nothing goes to a server without TLS."));
+        dialog.cbConnection->setCurrentIndex(2);
+        QCOMPARE(dialog.lConnectionNote->text(), QStringLiteral("The server's key is checked first."));
+        QCOMPARE(dialog.edNewPort->text(), QStringLiteral("22"));
+        QVERIFY(dialog.edKeyFile->isEnabled());
+        QVERIFY(dialog.butKeyFile->isEnabled());
+        dialog.cbConnection->setCurrentIndex(1);
+        QCOMPARE(dialog.edNewPort->text(), QStringLiteral("21"));
+        QCOMPARE(dialog.lConnectionNote->text(), QStringLiteral("The password may travel unencrypted."));
+        QVERIFY(!dialog.edKeyFile->isEnabled());
+        // A port of the user's own stays whatever the connection.
+        dialog.edNewPort->setText(QStringLiteral("2121"));
+        dialog.cbConnection->setCurrentIndex(2);
+        QCOMPARE(dialog.edNewPort->text(), QStringLiteral("2121"));
+        // SFTP may log in by the agent: no password needed to go on.
+        dialog.edNewAc->setText(QStringLiteral("Sftp"));
+        dialog.edNewHost->setText(QStringLiteral("h"));
+        dialog.edNewUser->setText(QStringLiteral("ann"));
+        QVERIFY(dialog.cbRem->isChecked());
+        QVERIFY(dialog.butNext->isEnabled());
+        dialog.cbConnection->setCurrentIndex(0);
+        QVERIFY(!dialog.butNext->isEnabled());
+
+        QStringList order;
+        QWidget *widget = dialog.edNewAc;
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order.append(widget->objectName());
+            widget = widget->nextInFocusChain();
+        } while (widget != dialog.edNewAc && order.size() < 12);
+        QCOMPARE(order.mid(0, 9), (QStringList{QStringLiteral("edNewAc"), QStringLiteral("edNewHost"), QStringLiteral("edNewPort"),
+                                              QStringLiteral("cbConnection"), QStringLiteral("edNewUser"), QStringLiteral("edNewPass"),
+                                              QStringLiteral("edKeyFile"), QStringLiteral("butKeyFile"), QStringLiteral("cbRem")}));
+        dialog.reject();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+}
+
+void TstWebWindows::oldAccountShowsItsConnection()
+{
+    {
+        SettingsKey key(SettingsKeys::path() + QStringLiteral("\\Accounts\\Old"), true,
+                        SettingsStore::instance());
+        for (const char *name : {"Host", "Port", "User", "Pass"})
+            key.writeString(QLatin1String(name), name == std::string_view("Port") ? QStringLiteral("21") : QString());
+    }
+    whenModal<TFTPUpDlg>([](TFTPUpDlg &dialog) {
+        QCOMPARE(dialog.lConnection->text(), QStringLiteral("FTP, TLS when offered"));
+        dialog.butEdit->click();
+        QCOMPARE(dialog.cbConnection->currentText(), QStringLiteral("FTP, TLS when offered"));
+        QCOMPARE(dialog.edNewPort->text(), QStringLiteral("21"));
+        QCOMPARE(dialog.lConnectionNote->text(), QStringLiteral("The password may travel unencrypted."));
+        dialog.reject();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+}
+
+void TstWebWindows::requiredTlsAgainstPlainServer()
+{
+    startFtp();
+    FtpAccounts::write({QStringLiteral("Peer"), QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()),
+                        QStringLiteral("ann"), PasswordProtection::protect(QStringLiteral("s3cret pass")).value(),
+                        FtpConnection::Tls, QString()},
+                       SettingsStore::instance());
+    whenModal<TFTPUpDlg>([](TFTPUpDlg &dialog) {
+        dialog.butNext->click();
+        dialog.edUp->setText(QStringLiteral("page.htm"));
+        dialog.butNext->click();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QStringLiteral(" Upload failed: the server offers no encryption"));
+    QVERIFY(!m_ftp->log().contains(QStringLiteral("<- PASS")));
+    QVERIFY(!commands()->progressWindow());
+}
+
+void TstWebWindows::sftpAccountTrustsTheServerOnce()
+{
+    SshPeer ssh;
+    QVERIFY(ssh.port());
+    // Sent as Save writes it, CR LF breaks and all: SFTP has no ASCII mode.
+    m_main->editor()->setText(QStringLiteral("<p>over ssh</p>\r\n"));
+    document().format = TextFormat{TextEncoding::Utf8, false, LineBreak::CrLf};
+    const int port = ssh.port();
+    const QString key = ssh.key();
+    m_fixture->prompts().answerFile(key);
+    whenModal<TFTPUpDlg>([port](TFTPUpDlg &dialog) {
+        dialog.butNew->click();
+        dialog.edNewAc->setText(QStringLiteral("Ssh"));
+        dialog.edNewHost->setText(QStringLiteral("127.0.0.1"));
+        dialog.cbConnection->setCurrentIndex(2);
+        dialog.edNewPort->setText(QString::number(port));
+        dialog.edNewUser->setText(SshPeer::user());
+        dialog.butKeyFile->click();
+        QVERIFY(dialog.butNext->isEnabled());
+        dialog.butNext->click();
+        QCOMPARE(dialog.PC->currentIndex(), 2);
+        QVERIFY(dialog.rbBinary->isChecked());
+        QVERIFY(!dialog.rbAscii->isEnabled());
+        QVERIFY(dialog.edPW->isEnabled()); // no passphrase remembered: the key needs none
+        dialog.edUp->setText(QStringLiteral("site/new/page.htm"));
+        QVERIFY(dialog.butNext->isEnabled());
+        dialog.butNext->click();
+    });
+    m_fixture->prompts().answerMessage(MsgYes);
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+    const QString stored = QDir(ssh.root()).filePath(QStringLiteral("site/new/page.htm"));
+    QTRY_COMPARE(TestEnv::readFile(stored), QByteArray("<p>over ssh</p>\r\n"));
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QString());
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
+    QCOMPARE(m_fixture->prompts().asked()[0].kind, QStringLiteral("open"));
+    QVERIFY(m_fixture->prompts().asked()[1].text.endsWith(QStringLiteral("Trust this server?")));
+    const FtpAccount account = FtpAccounts::read(QStringLiteral("Ssh"), SettingsStore::instance());
+    QCOMPARE(account.connection, FtpConnection::Sftp);
+    QCOMPARE(account.keyFile, key);
+
+    // The second upload asks nothing: the server is known now.
+    QFile::remove(stored);
+    m_main->editor()->setText(QStringLiteral("again"));
+    whenModal<TFTPUpDlg>([](TFTPUpDlg &dialog) {
+        QCOMPARE(dialog.lConnection->text(), QStringLiteral("SFTP"));
+        dialog.butNext->click();
+        dialog.edUp->setText(QStringLiteral("site/new/page.htm"));
+        dialog.butNext->click();
+    });
+    m_main->action(QStringLiteral("SaveToWeb1"))->trigger();
+    QTRY_COMPARE(TestEnv::readFile(stored), QByteArray("again"));
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QString());
+    QCOMPARE(m_fixture->prompts().asked().size(), 2);
+}
+
 void TstWebWindows::dialogsShowWholeTexts()
 {
     m_main.reset();
@@ -413,6 +563,11 @@ void TstWebWindows::dialogsShowWholeTexts()
     QVERIFY(QTest::qWaitForWindowExposed(&upload));
     for (int page = 0; page < 3; ++page) {
         upload.PC->setCurrentIndex(page);
+        QCOMPARE(cutOffTexts(&upload), QStringList());
+    }
+    upload.butNewClick();
+    for (int connection = 0; connection < 3; ++connection) {
+        upload.cbConnection->setCurrentIndex(connection);
         QCOMPARE(cutOffTexts(&upload), QStringList());
     }
 }
