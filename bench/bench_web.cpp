@@ -1,6 +1,6 @@
 // Web transfers: a 50 MB page downloaded from a local http.server into the editor, beside curl
-// fetching the same address, and a 50 MB upload to a local pyftpdlib beside curl -T; the worst
-// lateness of a 16 ms timer on the UI thread while the download runs.
+// fetching the same address, and a 50 MB upload to a local pyftpdlib and to a local sshd (SFTP)
+// beside curl -T; the worst lateness of a 16 ms timer on the UI thread while the transfer runs.
 #include "Bench.h"
 #include "QuietHost.h"
 
@@ -10,6 +10,7 @@
 #include "editor/zkRichEdit.h"
 #include "platform/WebTransfer.h"
 #include "web/WebCommands.h"
+#include "web/SshPeer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -93,6 +94,26 @@ Run transfer(const TransferRequest &request)
     return run;
 }
 
+/** The better of two runs of request; its result fails when either run failed. */
+Run bestOfTwo(const TransferRequest &request)
+{
+    Run best;
+    for (int i = 0; i < 2; ++i) {
+        const Run run = transfer(request);
+        if (!run.result.ok)
+            return run;
+        if (i == 0 || run.seconds < best.seconds)
+            best = run;
+    }
+    return best;
+}
+
+QByteArray readInput(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString writeInput(const QString &name)
 {
     const QString path = bench::scratchPath(name);
@@ -124,14 +145,9 @@ QUILLO_BENCH("web-download-50MB")
     QFile::remove(copy);
     bench::report(QStringLiteral("peer: curl -s -o file"), bytes, curlToFile);
 
-    Run best;
-    for (int i = 0; i < 2; ++i) {
-        const Run run = transfer(webPageRequest(url));
-        if (!run.result.ok)
-            return;
-        if (i == 0 || run.seconds < best.seconds)
-            best = run;
-    }
+    const Run best = bestOfTwo(webPageRequest(url));
+    if (!best.result.ok)
+        return;
     bench::report(QStringLiteral("transfer into memory"), bytes, best.seconds,
                   QStringLiteral("%1x curl (goal 1.5x), %2x curl to a file; 16 ms timer late by at most %3 ms (goal 50)")
                       .arg(best.seconds / curl, 0, 'f', 2)
@@ -159,10 +175,7 @@ QUILLO_BENCH("web-download-50MB")
 QUILLO_BENCH("web-upload-50MB")
 {
     const QString page = writeInput(QStringLiteral("upload/page50.htm"));
-    const QByteArray body = [&] {
-        QFile file(page);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray body = readInput(page);
     const QString root = bench::scratchPath(QStringLiteral("ftproot"));
     QDir().mkpath(root);
     LocalServer server({QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
@@ -179,17 +192,45 @@ QUILLO_BENCH("web-upload-50MB")
     request.kind = TransferRequest::Kind::Upload;
     request.url = base + QStringLiteral("ours.htm");
     request.user = QStringLiteral("anonymous");
+    request.requireTls = false; // as curl -T: the peer has no TLS
     request.body = body;
-    Run best;
-    for (int i = 0; i < 2; ++i) {
-        const Run run = transfer(request);
-        if (!run.result.ok)
-            return;
-        if (i == 0 || run.seconds < best.seconds)
-            best = run;
-    }
+    const Run best = bestOfTwo(request);
+    if (!best.result.ok)
+        return;
     bench::report(QStringLiteral("upload from memory"), body.size(), best.seconds,
                   QStringLiteral("%1x curl (goal 1.5x); 16 ms timer late by at most %2 ms")
+                      .arg(best.seconds / curl, 0, 'f', 2)
+                      .arg(best.worstLateMs, 0, 'f', 1));
+}
+
+QUILLO_BENCH("web-upload-sftp-50MB")
+{
+    const QString page = writeInput(QStringLiteral("upload/page50.htm"));
+    const QByteArray body = readInput(page);
+    SshPeer ssh;
+    if (!ssh.port())
+        return;
+    const QString base = QStringLiteral("sftp://127.0.0.1:%1/~/").arg(ssh.port());
+    // -k: curl skips the host key check; ours compares the key with the server's own.
+    const QString curlCommand = QStringLiteral("curl -s -k -u %1: --key %2 -T %3 %4curl.htm")
+                                    .arg(SshPeer::user(), ssh.key(), page, base);
+    const double curl = std::min(bench::timeCommand(curlCommand), bench::timeCommand(curlCommand));
+    if (curl < 0)
+        return;
+    bench::report(QStringLiteral("peer: curl -T sftp://"), body.size(), curl);
+
+    TransferRequest request;
+    request.kind = TransferRequest::Kind::Upload;
+    request.url = base + QStringLiteral("ours.htm");
+    request.user = SshPeer::user();
+    request.keyFile = ssh.key();
+    request.acceptHostKey = [key = ssh.hostKey()](const QByteArray &shown) { return shown == key; };
+    request.body = body;
+    const Run best = bestOfTwo(request);
+    if (!best.result.ok)
+        return;
+    bench::report(QStringLiteral("SFTP upload from memory"), body.size(), best.seconds,
+                  QStringLiteral("%1x curl (goal 1.3x); 16 ms timer late by at most %2 ms")
                       .arg(best.seconds / curl, 0, 'f', 2)
                       .arg(best.worstLateMs, 0, 'f', 1));
 }
