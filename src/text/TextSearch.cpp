@@ -183,15 +183,17 @@ qsizetype searchForwardUtf8(QByteArrayView text, qsizetype from, const QString &
         return -1;
     // An exact search compares the bytes. A search in either case, or for text that UTF-8 cannot
     // hold as it stands, compares UTF-16 pieces of the text; each piece runs on by the find text's
-    // length, so an occurrence that starts in it is wholly in it.
+    // length, so an occurrence that starts in it is wholly in it. The pieces start small and grow,
+    // so a search that finds its text soon (the next line of many that hold it) converts little.
     if (matchCase && findText.isValidUtf16())
         return text.indexOf(findText.toUtf8(), from);
-    constexpr qsizetype kPiece = 1 << 20;
+    constexpr qsizetype kLargestPiece = 1 << 20;
+    qsizetype pieceSize = 1 << 12;
     const qsizetype overlap = 3 * findText.size();
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     QString piece;
-    for (qsizetype start = from; start < text.size();) {
-        qsizetype end = std::min(text.size(), start + kPiece);
+    for (qsizetype start = from; start < text.size(); pieceSize = std::min(kLargestPiece, 2 * pieceSize)) {
+        qsizetype end = std::min(text.size(), start + pieceSize);
         while (end < text.size() && isContinuation(text[end]))
             ++end;
         qsizetype stop = std::min(text.size(), end + overlap);
