@@ -5,6 +5,7 @@
 #include "app/HistoryMenus.h"
 #include "app/NewWindows.h"
 #include "find/FindDialogs.h"
+#include "findfiles/FindInFiles.h"
 #include "folders/FolderBar.h"
 #include "html/ActiveXMenu.h"
 #include "html/AutoComp.h"
@@ -27,6 +28,7 @@ const QList<Feature> &features()
         {"FolderBar", installFolderBar, {ActionId::ViewSepAutoComplete}},
         {"AutoComplete", installAutoComplete, {ActionId::ViewSepPreview}},
         {"FindReplace", installFindReplace, {ActionId::SearchSepGoTo, ActionId::PopupSepEdit, ActionId::Cut1, ActionId::Copy1, ActionId::Paste1}},
+        {"FindInFiles", installFindInFiles, {ActionId::SearchSepGoTo}},
         {"Wizards", installWizards, {}},
         {"MarkupCommands", installMarkupCommands, {ActionId::FormatSepWrap}},
         {"TemplatesAndLinks", installTemplatesAndLinks, {ActionId::GoToFolder1, ActionId::PreventCenter1}},

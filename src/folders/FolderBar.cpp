@@ -243,6 +243,12 @@ void FolderBar::saveSettings()
     saveFolderBarSettings(record, SettingsStore::instance());
 }
 
+QString folderBarFolder(FeatureHost &main)
+{
+    const FolderBar *bar = main.mainWindow().findChild<FolderBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return bar && bar->isShown() ? bar->pane()->FileList->folder() : QString();
+}
+
 void installFolderBar(FeatureHost &main)
 {
     auto *bar = new FolderBar(main);

@@ -3,6 +3,7 @@
 #include "folders/FolderBarSettings.h"
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QSplitter;
@@ -53,6 +54,9 @@ private:
     TFileView *m_pane = nullptr;
     QAction *m_maskItems[3] = {};
 };
+
+/** The folder the folder bar of the window lists while the bar is shown, else "". */
+QString folderBarFolder(FeatureHost &main);
 
 /** Adds the folder bar to the main window and shows it when the settings ask for it at start-up. */
 void installFolderBar(FeatureHost &main);

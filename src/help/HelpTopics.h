@@ -30,6 +30,7 @@
     X(OpenFromWeb)                                                                                                     \
     X(SaveToWeb)                                                                                                       \
     X(ColorTrans)                                                                                                      \
+    X(FindInFiles)                                                                                                     \
     X(RecoverUnsavedText)                                                                                              \
     X(SpellDialog)                                                                                                     \
     X(OptionsGeneral)                                                                                                  \
