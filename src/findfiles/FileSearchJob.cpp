@@ -3,13 +3,101 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 
+#include <QThread>
+
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
 /** How often the worker hands over what it found, at most: often enough to look live. */
 constexpr qint64 kBatchMs = 50;
+/** Files searched at the same time, at most: reading them is most of the work. */
+constexpr int kMostSearchers = 6;
+
+/**
+ * Walks the folder on one thread and searches its files on a few others, handing each file's hits
+ * to onFile on the calling thread in the walk's order.
+ */
+void searchInOrder(const FileSearchRequest &request, std::atomic<bool> &stop,
+                   const std::function<void(const QString &path, const QList<LineHit> &hits)> &onFile)
+{
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<QString> paths;
+        std::deque<std::optional<QList<LineHit>>> results; // of paths[delivered ...]
+        std::size_t delivered = 0;
+        std::size_t next = 0; // the next path a searcher takes
+        bool walked = false;
+    } shared;
+    // A file being searched per searcher at most is held beyond those delivered.
+    const int searchers = std::clamp(QThread::idealThreadCount() / 2, 1, kMostSearchers);
+
+    std::thread walker([&] {
+        walkFolder(request, stop, [&](const QString &path) {
+            const std::lock_guard lock(shared.mutex);
+            shared.paths.push_back(path);
+            shared.changed.notify_all();
+        });
+        const std::lock_guard lock(shared.mutex);
+        shared.walked = true;
+        shared.changed.notify_all();
+    });
+    std::vector<std::thread> pool;
+    for (int i = 0; i < searchers; ++i) {
+        pool.emplace_back([&] {
+            std::unique_lock lock(shared.mutex);
+            for (;;) {
+                shared.changed.wait(lock, [&] { return stop || shared.next < shared.paths.size() || shared.walked; });
+                if (stop || shared.next >= shared.paths.size())
+                    return;
+                const std::size_t index = shared.next++;
+                const QString path = shared.paths[index];
+                lock.unlock();
+                QList<LineHit> hits = searchFile(path, request.text, request.matchCase, kMostFileHits);
+                lock.lock();
+                const std::size_t slot = index - shared.delivered;
+                if (shared.results.size() <= slot)
+                    shared.results.resize(slot + 1);
+                shared.results[slot] = std::move(hits);
+                shared.changed.notify_all();
+            }
+        });
+    }
+    {
+        std::unique_lock lock(shared.mutex);
+        for (;;) {
+            shared.changed.wait(lock, [&] {
+                return stop || (!shared.results.empty() && shared.results.front())
+                       || (shared.walked && shared.delivered == shared.paths.size());
+            });
+            if (stop || shared.delivered == shared.paths.size())
+                break;
+            const QList<LineHit> hits = std::move(*shared.results.front());
+            shared.results.pop_front();
+            const QString path = shared.paths[shared.delivered++];
+            lock.unlock();
+            onFile(path, hits);
+            lock.lock();
+        }
+    }
+    {
+        const std::lock_guard lock(shared.mutex);
+        shared.changed.notify_all();
+    }
+    walker.join();
+    for (std::thread &searcher : pool)
+        searcher.join();
+}
 
 } // namespace
 
@@ -55,17 +143,16 @@ void FileSearchJob::start(const FileSearchRequest &request)
             batch.clear();
             sinceBatch.restart();
         };
-        walkFolder(request, run->stop, [&](const QString &path) {
-            if (summary.limited)
-                return;
-            const QList<LineHit> hits = searchFile(path, request.text, request.matchCase, kMostFileHits - summary.hits);
+        searchInOrder(request, run->stop, [&](const QString &path, const QList<LineHit> &hits) {
             ++summary.files;
-            for (const LineHit &hit : hits)
+            for (const LineHit &hit : hits) {
+                if (summary.hits == kMostFileHits) {
+                    summary.limited = true;
+                    run->stop = true;
+                    break;
+                }
                 batch.append(FileHit{path, hit});
-            summary.hits += hits.size();
-            if (summary.hits >= kMostFileHits) {
-                summary.limited = true;
-                run->stop = true;
+                ++summary.hits;
             }
             if (!batch.isEmpty() && sinceBatch.elapsed() >= kBatchMs)
                 handOver();
