@@ -12,9 +12,9 @@
 #include "support/RecordingHost.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnv.h"
+#include "FixtureTree.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,20 +33,6 @@ QStringList describe(const QList<LineHit> &hits)
     for (const LineHit &h : hits)
         rows << QStringLiteral("%1@%2+%3 %4|%5").arg(h.line).arg(h.position).arg(h.length).arg(h.excerpt).arg(h.excerptColumn);
     return rows;
-}
-
-void copyTree(const QString &from, const QString &to)
-{
-    QVERIFY(QDir().mkpath(to));
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QVERIFY(QFile::copy(source, target));
-    }
 }
 
 } // namespace
@@ -88,7 +74,7 @@ void TstFindInFiles::init()
     m_env = std::make_unique<TestEnv>();
     m_prompts = std::make_unique<ScriptedPrompts>();
     setPrompts(m_prompts.get());
-    copyTree(QStringLiteral(FIND_TREE), tree());
+    QVERIFY(copyFixtureTree(tree()));
 }
 
 void TstFindInFiles::cleanup()
