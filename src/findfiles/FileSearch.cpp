@@ -12,7 +12,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace {
 
@@ -82,6 +84,32 @@ void setExcerpt(LineHit &hit, QByteArrayView line, qsizetype atInLine)
     hit.excerptColumn = int(column);
 }
 
+/**
+ * Folders of the kernel's own file systems hold "regular" files that are no files: some block a
+ * read for ever (/proc/kmsg), others never end; a search does not go there.
+ */
+bool onKernelFileSystem(int dirFd)
+{
+    struct statfs info;
+    if (::fstatfs(dirFd, &info) != 0)
+        return true;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case PSTOREFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case 0x62656570: // configfs
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QList<LineHit> findLines(QByteArrayView text, const QString &findText, bool matchCase, qsizetype limit)
@@ -137,7 +165,7 @@ void walkFolder(const FileSearchRequest &request, const std::atomic<bool> &stop,
         if (dirFd < 0)
             continue;
         struct stat info;
-        if (::fstat(dirFd, &info) != 0 || !entered.insert({info.st_dev, info.st_ino}).second) {
+        if (::fstat(dirFd, &info) != 0 || !entered.insert({info.st_dev, info.st_ino}).second || onKernelFileSystem(dirFd)) {
             ::close(dirFd);
             continue;
         }

@@ -47,7 +47,8 @@ QList<LineHit> findLines(QByteArrayView crlfUtf8, const QString &text, bool matc
  * Calls onFile for each regular file under the request's folder whose name matches its mask, in
  * name order, files of a folder before its subfolders (only with subfolders). Names starting with
  * "." are left out, as the folder bar leaves them out; a folder reached again through a link is not
- * entered again, so a link loop ends. Stops soon after stop turns true.
+ * entered again, so a link loop ends; the kernel's file systems (/proc, /sys) are not entered.
+ * Stops soon after stop turns true.
  */
 void walkFolder(const FileSearchRequest &request, const std::atomic<bool> &stop,
                 const std::function<void(const QString &path)> &onFile);

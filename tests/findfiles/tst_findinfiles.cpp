@@ -51,6 +51,7 @@ private slots:
     void walk_data();
     void walk();
     void linkLoopEnds();
+    void kernelFoldersLeftOut();
     void filesDecodedAndSkipped();
     void jobListsEveryHit();
     void secondSearchStopsFirst();
@@ -183,6 +184,12 @@ void TstFindInFiles::linkLoopEnds()
     QCOMPARE(paths.filter(QStringLiteral("last.js")).size(), 1);
     QVERIFY(paths.contains(QStringLiteral("sub/linked.htm")));
     QCOMPARE(paths.size(), 9);
+}
+
+void TstFindInFiles::kernelFoldersLeftOut()
+{
+    // /proc holds files that look regular and block a read (kmsg) or never end.
+    QCOMPARE(walked({QStringLiteral("x"), QStringLiteral("/proc/self"), QStringLiteral("*"), false, true}), QStringList());
 }
 
 void TstFindInFiles::filesDecodedAndSkipped()
