@@ -4,6 +4,7 @@
 #include "editor/EditingInterface.h"
 #include "html/AutoCompLists.h"
 #include "html/AutoCompStyles.h"
+#include "html/AutoCompTyping.h"
 #include "html/AutoCompVocabulary.h"
 #include "wizards/TagWriter.h"
 
@@ -67,7 +68,7 @@ QString attributeNameBefore(QStringView text, int pos)
     return word.trimmed().toUpper();
 }
 
-OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style)
+OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style, Dialect dialect)
 {
     const bool lower = style.lowercase;
     struct Entry
@@ -76,7 +77,7 @@ OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style)
         QString shown;
     };
     QList<Entry> entries;
-    const QStringList all = elementTemplates(style.closeEmpty) + extraTemplates;
+    const QStringList all = elementTemplates(style.closeEmpty, dialect) + extraTemplates;
     entries.reserve(all.size());
     for (const QString &t : all) {
         const QString marked = lower ? asciiLower(t) : t;
@@ -99,17 +100,19 @@ OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style)
     return list;
 }
 
-OfferedList attributeList(const QString &element, const MarkupStyle &style)
+OfferedList attributeList(const QString &element, const MarkupStyle &style, Dialect dialect)
 {
     OfferedList list;
     list.kind = ListKind::Attributes;
-    const std::optional<QStringList> entries = attributeEntries(element);
+    const std::optional<QStringList> entries = attributeEntries(element, dialect);
     if (!entries)
         return list;
     for (QString entry : *entries) {
         if (style.lowercase)
             entry = asciiLower(entry);
-        if (style.expandBooleans && !entry.contains(QLatin1String("=\"")) && !entry.contains(QLatin1Char(':')))
+        // A stem (DATA-) is the start of a name, never a boolean.
+        if (style.expandBooleans && !entry.contains(QLatin1String("=\"")) && !entry.contains(QLatin1Char(':'))
+            && !entry.endsWith(QLatin1Char('-')))
             entry = entry + QLatin1String("=\"") + entry + QLatin1Char('"');
         list.rows.append(entry);
     }
@@ -118,11 +121,11 @@ OfferedList attributeList(const QString &element, const MarkupStyle &style)
 }
 
 OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes,
-                      const MarkupStyle &style)
+                      const MarkupStyle &style, Dialect dialect)
 {
     OfferedList list;
     list.kind = ListKind::Values;
-    const ValueRule rule = valueRule(element, attribute);
+    const ValueRule rule = valueRule(element, attribute, dialect);
     switch (rule.source) {
     case ValueSource::Colour:
         list.colourList = true;
@@ -133,7 +136,7 @@ OfferedList valueList(const QString &element, const QString &attribute, const QS
         list.targetList = true;
         list.sorted = false;
         list.rows = QStringList{QString::fromUtf16(kMoreEntry)} + rememberedTargets().entries()
-                    + standardTargets();
+                    + standardTargets(dialect);
         return list;
     case ValueSource::Classes:
         list.rows = classes;
@@ -157,6 +160,29 @@ OfferedList valueList(const QString &element, const QString &attribute, const QS
 
 Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder, const MarkupStyle &style)
 {
+    return analyseAutoComplete(editor, documentFolder, style, DocumentKind::Classic);
+}
+
+Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder, const MarkupStyle &style,
+                          DocumentKind kind)
+{
+    if (kind != DocumentKind::Classic && editor.selLength() == 0) {
+        const std::optional<OfferedList> typed = stemOffer(editor, kind, StemRequest::Command, style, [&] {
+            return kind == DocumentKind::Css ? selectorWords(editor.text())
+                                             : documentSelectorWords(editor.text(), documentFolder);
+        });
+        if (typed || kind == DocumentKind::Css) {
+            Offer offer;
+            offer.anchor = typed ? typed->stemStart : editor.selStart();
+            if (typed) {
+                offer.list = *typed;
+                if (!typed->rows.isEmpty())
+                    offer.action = Offer::Action::Popup;
+            }
+            return offer;
+        }
+    }
+    const Dialect dialect = dialectOf(kind);
     Offer offer;
     const int size = editor.textLength();
 
@@ -251,7 +277,7 @@ Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolde
 
     if (valueMode) {
         offer.attribute = attributeNameBefore(text, caret - base);
-        const ValueSource source = valueRule(element, offer.attribute).source;
+        const ValueSource source = valueRule(element, offer.attribute, dialect).source;
         if (source == ValueSource::Anchor) {
             offer.action = Offer::Action::AnchorUrl;
             return offer;
@@ -263,12 +289,15 @@ Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolde
         const QStringList classes = source == ValueSource::Classes
                                         ? classNames(documentSelectorWords(editor.text(), documentFolder), element)
                                         : QStringList();
-        offer.list = valueList(element, offer.attribute, classes, style);
+        offer.list = valueList(element, offer.attribute, classes, style, dialect);
     } else if (tagMode) {
         offer.element.clear();
-        offer.list = tagList(extraElementTemplates(documentSelectorWords(editor.text(), documentFolder)), style);
+        // Namespace elements from the style sheets (v\:rect) are an obsolete technique: not in HTML5.
+        offer.list = dialect == Dialect::Html5
+                         ? tagList({}, style, dialect)
+                         : tagList(extraElementTemplates(documentSelectorWords(editor.text(), documentFolder)), style);
     } else {
-        offer.list = attributeList(element, style);
+        offer.list = attributeList(element, style, dialect);
     }
     if (!offer.list.rows.isEmpty())
         offer.action = Offer::Action::Popup;

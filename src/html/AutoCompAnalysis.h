@@ -1,5 +1,7 @@
 #pragma once
 
+#include "html/AutoCompVocabulary.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,36 @@ struct OfferedList
     QStringList rows;
     /** Tag list only: the element templates with their `^` caret markers, row for row. */
     QStringList marked;
+
+    /**
+     * A list for a partly typed name: the rows are those that begin with it, and accepting a row
+     * replaces the typed part [stemStart, stemStart + stemLength) instead of inserting at the caret.
+     * stemStart is -1 for the lists of the AutoComplete command's own analysis.
+     */
+    int stemStart = -1;
+    int stemLength = 0;
+    /** A value list opened right behind `=`: the accepted value is written in quotes. */
+    bool quoteValue = false;
+    /** CSS lists: accepting writes a property name and ": ", a value, or a class or id name. */
+    enum class Css { None, Property, Value, Name };
+    Css css = Css::None;
 };
+
+/** What a document is, for the vocabulary and for where CSS is written. */
+enum class DocumentKind {
+    Classic, // the program's own vocabulary and analysis, exactly
+    Html5,   // the first markup is an HTML5 doctype: the current standard's vocabulary, CSS lists
+    Css,     // a style sheet (.css): CSS lists everywhere
+};
+
+/** Css for a .css file name; else Html5 when the text's first markup is an HTML5 doctype; else Classic. */
+DocumentKind documentKind(const EditingInterface &editor, const QString &fileName);
+
+/** The vocabulary of a kind of document. */
+inline Dialect dialectOf(DocumentKind kind)
+{
+    return kind == DocumentKind::Html5 ? Dialect::Html5 : Dialect::Classic;
+}
 
 /** The outcome of the AutoComplete command. */
 struct Offer
@@ -57,15 +88,24 @@ struct Offer
  */
 Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder, const MarkupStyle &style);
 
+/**
+ * The same for a kind of document. In an HTML5 page, a partly typed name that is not yet an element
+ * name (`<vid`), an attribute name or a value, and any CSS position, offer the entries that begin
+ * with what is typed (stemOffer); everything else is the analysis above with the HTML5 vocabulary.
+ * In a style sheet only the CSS lists are offered. Classic documents get the analysis above.
+ */
+Offer analyseAutoComplete(EditingInterface &editor, const QString &documentFolder, const MarkupStyle &style,
+                          DocumentKind kind);
+
 /** The tag list: built-in templates for the style's closing rule plus the style sheets' extras. */
-OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style);
+OfferedList tagList(const QStringList &extraTemplates, const MarkupStyle &style, Dialect dialect = Dialect::Classic);
 
 /** The attribute list of an element; no rows for elements that offer none. */
-OfferedList attributeList(const QString &element, const MarkupStyle &style);
+OfferedList attributeList(const QString &element, const MarkupStyle &style, Dialect dialect = Dialect::Classic);
 
 /** A value list for the sources that give rows (classes for CLASS, the remembered lists). */
 OfferedList valueList(const QString &element, const QString &attribute, const QStringList &classes,
-                      const MarkupStyle &style);
+                      const MarkupStyle &style, Dialect dialect = Dialect::Classic);
 
 /**
  * The attribute name a value at position pos belongs to: the word before pos, skipping the one

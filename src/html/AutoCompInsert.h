@@ -14,9 +14,10 @@ namespace autocomp {
  * Inserts an element template: the `^` marker is removed and the caret goes where it stood. A
  * template holding a pair of tags surrounds the selection, the caret still going where the marker
  * stood in the bare template; the comment template surrounds the selection and leaves the caret
- * behind the insertion; any other template replaces the selection.
+ * behind the insertion; any other template replaces the selection. Without surroundSelection every
+ * template replaces the selection.
  */
-void insertMarkedEntry(EditingInterface &editor, const QString &marked);
+void insertMarkedEntry(EditingInterface &editor, const QString &marked, bool surroundSelection = true);
 
 /**
  * Inserts an attribute entry or a value at the selection (a `#` is put in front of an entry that
@@ -33,6 +34,14 @@ void insertAttributeOrValue(EditingInterface &editor, const QString &entry, bool
  * the target list. Returns false when cancelled.
  */
 bool askTarget(EditingInterface &editor, PromptService &prompts);
+
+/**
+ * Accepts a row of a list for a partly typed name (OfferedList::stemStart): the typed part is
+ * replaced by the entry as the list says (an element template, an attribute, a value with its
+ * closing quote, a CSS property and ": ", a CSS value, a colour with its `#`, a class name), as one
+ * edit. Returns false for the "..." row, which inserts nothing.
+ */
+bool acceptStemRow(EditingInterface &editor, const OfferedList &list, int row, const MarkupStyle &style);
 
 /** What the caller still has to do after a row was accepted. */
 enum class FollowUp { None, HexColor };

@@ -1,5 +1,8 @@
 #include "html/AutoCompVocabulary.h"
 
+#include "html/Html5Vocabulary.h"
+#include "html/VocabularyTables.h"
+
 #include <array>
 
 namespace autocomp {
@@ -32,13 +35,11 @@ constexpr std::array kTemplates = {
     "<%= ^ %>",
 };
 
-// Attribute tokens: NAME stands for NAME="", NAME# for NAME="#", NAME* for the bare boolean NAME;
-// a token holding '=' or ':' is an entry as it stands; @group appends a shared group.
-struct Group
-{
-    const char *name;
-    const char *tokens;
-};
+using tables::ElementRow;
+using tables::Group;
+using tables::ValueRow;
+
+// Attribute tokens as VocabularyTables.h describes them.
 constexpr std::array kGroups = {
     Group{"@core", "CLASS ID STYLE TITLE"},
     Group{"@mouse", "ONMOUSEDOWN ONMOUSEMOVE ONMOUSEOUT ONMOUSEOVER ONMOUSEUP ONCLICK"},
@@ -47,11 +48,6 @@ constexpr std::array kGroups = {
     Group{"@load", "ONLOAD ONUNLOAD"},
 };
 
-struct ElementRow
-{
-    const char *elements; // blank-separated, lower case
-    const char *tokens;
-};
 constexpr std::array kElements = {
     ElementRow{"font", "CLASS COLOR# FACE ID SIZE STYLE @mouse @key"},
     ElementRow{"body", "ALINK# BACKGROUND BGCOLOR# BGPROPERTIES=\"FIXED\" BOTTOMMARGIN CLASS ID LINK# "
@@ -132,16 +128,6 @@ constexpr std::array kElements = {
 constexpr const char *kNoAttributes = "noembed nolayer noscript";
 constexpr const char *kOtherElements = "@core";
 
-// Value rows in the order they are tried; the first row naming the attribute and the element wins.
-// elements: blank-separated lower-case names, "" for any element; "h?" matches every two-letter
-// name beginning with h. values: comma-separated.
-struct ValueRow
-{
-    const char *attributes;
-    const char *elements;
-    ValueSource source;
-    const char *values;
-};
 constexpr std::array kValues = {
     ValueRow{"ALIGN", "caption", ValueSource::Plain, "TOP,BOTTOM,LEFT,RIGHT"},
     ValueRow{"ALIGN", "col colgroup tbody td tr tfoot thead th", ValueSource::Plain,
@@ -198,102 +184,32 @@ constexpr std::array kValues = {
              "REFRESH,EXPIRES,CONTENT_TYPE,GENERATOR,KEYWORDS,DESCRIPTION,AUTHOR"},
     ValueRow{"NAME", "meta", ValueSource::Plain, "GENERATOR,KEYWORDS,DESCRIPTION,AUTHOR"},
     ValueRow{"RUNAT", "", ValueSource::Plain, "CLIENT,SERVER"},
-    ValueRow{"VAR", "", ValueSource::CaseKept,
-             "DOCUMENT_NAME,DOCUMENT_URI,QUERY_STRING_UNESCAPED,DATE_LOCAL,DATE_GMT,LAST_MODIFIED,"
-             "SERVER_SOFTWARE,SERVER_NAME,GATEWAY_INTERFACE,SERVER_PROTOCOL,SERVER_PORT,REQUEST_METHOD,"
-             "PATH_INFO,PATH_TRANSLATED,SCRIPT_NAME,QUERY_STRING,REMOTE_HOST,REMOTE_ADDR,AUTH_TYPE,"
-             "REMOTE_USER,REMOTE_IDENT,CONTENT_TYPE,CONTENT_LENGTH,HTTP_ACCEPT,HTTP_USER_AGENT,ALL_HTTP,"
-             "AUTH_PASS"},
+    ValueRow{"VAR", "", ValueSource::CaseKept, tables::kServerVariables},
 };
 
-bool namesContain(const char *names, const QString &name)
-{
-    const QStringList list = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &n : list) {
-        if (n == name)
-            return true;
-        if (n == QLatin1String("h?") && name.size() == 2 && name.at(0) == QLatin1Char('h'))
-            return true;
-    }
-    return false;
-}
-
-void appendTokens(QStringList &entries, const char *tokens)
-{
-    const QStringList list = QString::fromLatin1(tokens).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &token : list) {
-        if (token.startsWith(QLatin1Char('@'))) {
-            for (const Group &g : kGroups) {
-                if (token == QLatin1String(g.name))
-                    appendTokens(entries, g.tokens);
-            }
-        } else if (token.contains(QLatin1Char('=')) || token.contains(QLatin1Char(':'))) {
-            entries.append(token);
-        } else if (token.endsWith(QLatin1Char('#'))) {
-            entries.append(token.chopped(1) + QLatin1String("=\"#\""));
-        } else if (token.endsWith(QLatin1Char('*'))) {
-            entries.append(token.chopped(1));
-        } else {
-            entries.append(token + QLatin1String("=\"\""));
-        }
-    }
-}
+constexpr tables::Vocabulary kClassic{kGroups, kElements, kNoAttributes, kOtherElements, kValues};
 
 } // namespace
 
-QStringList elementTemplates(bool xmlClosing)
+QStringList elementTemplates(bool xmlClosing, Dialect dialect)
 {
-    QStringList out;
-    out.reserve(int(kTemplates.size()));
-    for (const char *entry : kTemplates) {
-        const QString both = QString::fromLatin1(entry);
-        const qsizetype bar = both.indexOf(QLatin1Char('|'));
-        if (bar < 0)
-            out.append(both);
-        else if (!xmlClosing)
-            out.append(both.left(bar));
-        else if (bar + 1 < both.size())
-            out.append(both.mid(bar + 1));
-    }
-    return out;
+    return dialect == Dialect::Html5 ? html5::elementTemplates(xmlClosing) : tables::templatesFor(kTemplates, xmlClosing);
 }
 
-std::optional<QStringList> attributeEntries(const QString &element)
+std::optional<QStringList> attributeEntries(const QString &element, Dialect dialect)
 {
-    const QString name = element.trimmed().toLower();
-    if (namesContain(kNoAttributes, name))
-        return std::nullopt;
-    QStringList entries;
-    for (const ElementRow &row : kElements) {
-        if (namesContain(row.elements, name)) {
-            appendTokens(entries, row.tokens);
-            return entries;
-        }
-    }
-    appendTokens(entries, kOtherElements);
-    return entries;
+    return tables::attributeEntriesIn(dialect == Dialect::Html5 ? html5::vocabulary() : kClassic, element);
 }
 
-ValueRule valueRule(const QString &element, const QString &attribute)
+ValueRule valueRule(const QString &element, const QString &attribute, Dialect dialect)
 {
-    const QString name = element.trimmed().toLower();
-    const QString attr = attribute.trimmed().toUpper();
-    for (const ValueRow &row : kValues) {
-        if (!namesContain(row.attributes, attr))
-            continue;
-        if (*row.elements && !namesContain(row.elements, name))
-            continue;
-        ValueRule rule;
-        rule.source = row.source;
-        if (*row.values)
-            rule.values = QString::fromLatin1(row.values).split(QLatin1Char(','));
-        return rule;
-    }
-    return {};
+    return tables::valueRuleIn(dialect == Dialect::Html5 ? html5::vocabulary() : kClassic, element, attribute);
 }
 
-QStringList standardTargets()
+QStringList standardTargets(Dialect dialect)
 {
+    if (dialect == Dialect::Html5)
+        return html5::standardTargets();
     return {QStringLiteral("_blank"), QStringLiteral("_new"), QStringLiteral("_parent"),
             QStringLiteral("_self"), QStringLiteral("_top")};
 }
