@@ -70,6 +70,7 @@ const std::array kMainWindow = {
     SettingDecl{"NoLoadFolders", &S::noLoadFolders},
     SettingDecl{"XPSkin", &S::xpSkin},
     SettingDecl{"RecoveryFiles", &S::recoveryFiles},
+    SettingDecl{"CompleteAsYouType", &S::completeAsYouType},
 };
 
 const std::array kFolderBar = {

@@ -54,6 +54,8 @@ struct Settings
     bool xpSkin = true;
     /** Unsaved text is kept in recovery files while the program runs (the Editor page of Options). */
     bool recoveryFiles = true;
+    /** AutoComplete lists open as names are typed in HTML5 pages and style sheets (the HTML page of Options). */
+    bool completeAsYouType = true;
 
     // Written by the folder bar; start-up reads ShowFolders only.
     bool showFolders = false;

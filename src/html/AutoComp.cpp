@@ -9,6 +9,8 @@
 #include "editor/zkRichEdit.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompLists.h"
+#include "html/AutoCompStyles.h"
+#include "html/AutoCompTyping.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
 #include "wizards/TagWriter.h"
@@ -21,7 +23,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -171,6 +176,54 @@ void TAutoCompWin::popup(const QPoint &topLeft, const QString &fontFamily)
     Box->setFocus();
 }
 
+void TAutoCompWin::popupWhileTyping(const QPoint &topLeft, const QString &fontFamily)
+{
+    m_typing = true;
+    // A tool tip's window: above the editor, outside the window manager's focus and activation.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    Box->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(nullptr);
+    move(topLeft);
+    FormShow(fontFamily);
+    show();
+}
+
+void TAutoCompWin::setList(autocomp::OfferedList list)
+{
+    m_list = std::move(list);
+    Box->clear();
+    Box->addItems(m_list.rows);
+    if (Box->count() > 0)
+        Box->setCurrentRow(0);
+}
+
+bool TAutoCompWin::typingKey(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        QKeyEvent copy(event->type(), event->key(), event->modifiers());
+        QApplication::sendEvent(Box, &copy);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+        acceptSelected();
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TAutoCompWin::FormShow(const QString &fontFamily)
 {
     QFont font(fontFamily);
@@ -280,7 +333,7 @@ void TAutoCompWin::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // Tool windows may count as active while their owner is; the popup stays only while it is itself
     // the active window.
-    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() != this)
+    if (event->type() == QEvent::ActivationChange && !m_typing && QApplication::activeWindow() != this)
         FormDeactivate();
 }
 
@@ -322,12 +375,192 @@ void TAutoCompWin::acceptSelected()
 TAutoCompCommands::TAutoCompCommands(TzkRichEdit &editor, std::function<QString()> documentFolder, QObject *parent)
     : QObject(parent),
       m_editor(editor),
-      m_documentFolder(std::move(documentFolder))
+      m_documentFolder(std::move(documentFolder)),
+      m_wordsTimer(new QTimer(this))
 {
+    m_editor.focusWidget()->installEventFilter(this);
+    // The style sheets are read again once typing pauses; the lists use what was read last.
+    m_wordsTimer->setSingleShot(true);
+    m_wordsTimer->setInterval(700);
+    connect(m_wordsTimer, &QTimer::timeout, this, &TAutoCompCommands::refreshSelectorWords);
+    connect(&m_editor, &TzkRichEdit::textChanged, this, [this] {
+        if (settings().completeAsYouType && documentKind() != autocomp::DocumentKind::Classic)
+            m_wordsTimer->start();
+    });
+    // A click or a command that moves the caret away from the name ends the typing popup.
+    connect(&m_editor, &TzkRichEdit::selectionChanged, this, [this] {
+        if (!m_popup || !m_popup->isTyping())
+            return;
+        const autocomp::OfferedList &list = m_popup->list();
+        const int caret = m_editor.selStart();
+        if (m_editor.selLength() != 0 || caret < list.stemStart || caret > list.stemStart + list.stemLength + 1)
+            closeTypingPopup();
+    });
+}
+
+void TAutoCompCommands::setDocumentName(std::function<QString()> fileName)
+{
+    m_fileName = std::move(fileName);
+}
+
+autocomp::DocumentKind TAutoCompCommands::documentKind() const
+{
+    return autocomp::documentKind(m_editor, m_fileName ? m_fileName() : QString());
+}
+
+QPoint TAutoCompCommands::popupPlace(int stemLength, QSize size) const
+{
+    // Under the first character of the name or selection: the caret stands at its end.
+    const QFontMetrics metrics(m_editor.editorFont());
+    const QRect caret = m_editor.caretRect();
+    int x = caret.left();
+    const int end = m_editor.selStart() + m_editor.selLength();
+    const QString stem = m_editor.textRange(end - stemLength, stemLength);
+    if (!stem.contains(QLatin1Char('\r')) && !stem.contains(QLatin1Char('\n')))
+        x -= metrics.horizontalAdvance(stem);
+    const QPoint below = m_editor.mapToGlobal(QPoint(x, caret.top() + metrics.height()));
+    const int lineTop = m_editor.mapToGlobal(caret.topLeft()).y();
+    const QScreen *screen = m_editor.screen();
+    return screen ? TAutoCompWin::placeOnScreen(below, lineTop, size, screen->availableGeometry()) : below;
+}
+
+TAutoCompWin *TAutoCompCommands::createPopup(const autocomp::OfferedList &list)
+{
+    m_popup = new TAutoCompWin(m_editor, list, settings().autoItems, m_editor.window());
+    connect(m_popup, &TAutoCompWin::hexColorRequested, this, &TAutoCompCommands::hexColorRequested);
+    connect(m_popup, &TAutoCompWin::helpRequested, this, &TAutoCompCommands::helpRequested);
+    connect(m_popup, &TAutoCompWin::closed, this, [this] { m_popup = nullptr; });
+    return m_popup;
+}
+
+void TAutoCompCommands::closeTypingPopup()
+{
+    if (m_popup && m_popup->isTyping())
+        m_popup->close();
+}
+
+bool TAutoCompCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keys typed faster than the event loop turns: the list catches up with the key before this
+    // one first, so that an Enter right behind a letter accepts from the list.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        runPendingTypedKey();
+    const bool typingPopup = m_popup && m_popup->isTyping();
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (typingPopup) {
+            // The list's keys are the popup's while it shows, never a command's.
+            auto *key = static_cast<QKeyEvent *>(event);
+            const int k = key->key();
+            if (key->modifiers() == Qt::NoModifier
+                && (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab
+                    || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown))
+                event->accept();
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Escape keeps the list closed for the rest of the name it was for.
+        const int stem = typingPopup ? m_popup->list().stemStart : -1;
+        const bool attributes = typingPopup && m_popup->list().kind == autocomp::ListKind::Attributes;
+        if (typingPopup && m_popup->typingKey(key)) {
+            if (key->key() == Qt::Key_Escape)
+                m_dismissedStem = stem;
+            // An accepted attribute or CSS property goes on with its values, as a typed ':' would.
+            else if (attributes && !m_popup)
+                queueTypedKey(QStringLiteral(":"), 0);
+            return true;
+        }
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            closeTypingPopup();
+            break;
+        }
+        if (settings().completeAsYouType || typingPopup)
+            queueTypedKey(key->text(), key->key()); // looked at once the editor has taken the key
+        break;
+    }
+    case QEvent::FocusOut:
+        closeTypingPopup();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TAutoCompCommands::queueTypedKey(const QString &typed, int key)
+{
+    m_pendingKey = std::pair(typed, key);
+    QTimer::singleShot(0, this, &TAutoCompCommands::runPendingTypedKey);
+}
+
+void TAutoCompCommands::runPendingTypedKey()
+{
+    if (!m_pendingKey)
+        return;
+    const auto [typed, key] = *std::exchange(m_pendingKey, std::nullopt);
+    TypedKey(typed, key);
+}
+
+void TAutoCompCommands::TypedKey(const QString &typed, int key)
+{
+    const bool open = m_popup && m_popup->isTyping();
+    if (m_popup && !open)
+        return; // the command's popup has the keyboard
+    const autocomp::DocumentKind kind = documentKind();
+    if (!settings().completeAsYouType || m_editor.isReadOnly() || !m_editor.focusWidget()->hasFocus()
+        || kind == autocomp::DocumentKind::Classic) {
+        closeTypingPopup();
+        return;
+    }
+    const std::optional<autocomp::OfferedList> offer =
+        autocomp::stemOffer(m_editor, kind, autocomp::StemRequest::Typing, markupStyle(settings()),
+                            [this] { return m_selectorWords; });
+    if (!offer || offer->rows.isEmpty()) {
+        closeTypingPopup();
+        if (!offer)
+            m_dismissedStem = -1;
+        return;
+    }
+    if (!open) {
+        // A letter opens the list of the name it begins or continues; so does, for the list it
+        // starts with nothing typed, the blank after an element's name, the '=' or quote of a
+        // value, the ':' of a CSS value and the '.' or '#' of a selector.
+        const QChar c = typed.size() == 1 ? typed.front() : QChar();
+        const bool startsList = offer->stemLength == 0 && offer->css != autocomp::OfferedList::Css::Property
+                                && QStringView(u" =\"':.#").contains(c);
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete || !(c.isLetter() || startsList)
+            || offer->stemStart == m_dismissedStem)
+            return;
+        TAutoCompWin *popup = createPopup(*offer);
+        popup->popupWhileTyping(popupPlace(offer->stemLength, popup->size()), m_editor.window()->font().family());
+        return;
+    }
+    m_popup->setList(*offer);
+    m_popup->move(popupPlace(offer->stemLength, m_popup->size()));
+}
+
+void TAutoCompCommands::refreshSelectorWords()
+{
+    QByteArray bytes;
+    m_editor.copyUtf8(bytes);
+    const int generation = ++m_wordsGeneration;
+    const bool styleSheet = documentKind() == autocomp::DocumentKind::Css;
+    const QString folder = m_documentFolder ? m_documentFolder() : QString();
+    QPointer<TAutoCompCommands> self(this);
+    QThreadPool::globalInstance()->start([bytes = std::move(bytes), styleSheet, folder, generation, self] {
+        const QString text = QString::fromUtf8(bytes);
+        QStringList words = autocomp::selectorWords(styleSheet ? text : autocomp::collectStyleText(text, folder));
+        QMetaObject::invokeMethod(qApp, [self, generation, words = std::move(words)] {
+            if (self && self->m_wordsGeneration == generation)
+                self->m_selectorWords = words;
+        }, Qt::QueuedConnection);
+    });
 }
 
 void TAutoCompCommands::AutoComp1Click()
 {
+    closeTypingPopup();
     if (m_popup) {
         m_popup->raise();
         m_popup->activateWindow();
@@ -335,8 +568,8 @@ void TAutoCompCommands::AutoComp1Click()
     }
     if (!m_editor.focusWidget()->hasFocus())
         return;
-    const autocomp::Offer offer = autocomp::analyseAutoComplete(m_editor, m_documentFolder ? m_documentFolder() : QString(),
-                                                                  markupStyle(settings()));
+    const autocomp::Offer offer = autocomp::analyseAutoComplete(
+        m_editor, m_documentFolder ? m_documentFolder() : QString(), markupStyle(settings()), documentKind());
     switch (offer.action) {
     case autocomp::Offer::Action::None:
         return;
@@ -350,24 +583,9 @@ void TAutoCompCommands::AutoComp1Click()
         break;
     }
 
-    // Under the first selected character: the caret stands at the selection's end.
-    const QFontMetrics metrics(m_editor.editorFont());
-    const QRect caret = m_editor.caretRect();
-    int x = caret.left();
-    const QString selected = m_editor.selectedText();
-    if (!selected.contains(QLatin1Char('\r')) && !selected.contains(QLatin1Char('\n')))
-        x -= metrics.horizontalAdvance(selected);
-    const QPoint below = m_editor.mapToGlobal(QPoint(x, caret.top() + metrics.height()));
-    const int lineTop = m_editor.mapToGlobal(caret.topLeft()).y();
-
-    m_popup = new TAutoCompWin(m_editor, offer.list, settings().autoItems, m_editor.window());
-    const QScreen *screen = m_editor.screen();
-    const QPoint topLeft = screen ? TAutoCompWin::placeOnScreen(below, lineTop, m_popup->size(), screen->availableGeometry())
-                                  : below;
-    connect(m_popup, &TAutoCompWin::hexColorRequested, this, &TAutoCompCommands::hexColorRequested);
-    connect(m_popup, &TAutoCompWin::helpRequested, this, &TAutoCompCommands::helpRequested);
-    connect(m_popup, &TAutoCompWin::closed, this, [this] { m_popup = nullptr; });
-    m_popup->popup(topLeft, m_editor.window()->font().family());
+    const int stemLength = offer.list.stemStart >= 0 ? offer.list.stemLength : m_editor.selLength();
+    TAutoCompWin *popup = createPopup(offer.list);
+    popup->popup(popupPlace(stemLength, popup->size()), m_editor.window()->font().family());
 }
 
 void TAutoCompCommands::ResetAutoCompleteStore1Click()
@@ -382,6 +600,7 @@ void installAutoComplete(FeatureHost &main)
         const QString name = main.doc().fileName;
         return canSaveInPlace(name) ? folderOf(name) : QString();
     }, &main.mainWindow());
+    commands->setDocumentName([&main] { return main.doc().fileName; });
     using Row = MenuCommandRow<TAutoCompCommands>;
     addActionTable<TAutoCompCommands>(main.menu(TopMenu::View), commands, {
         Row{{"AutoComp1", "&AutoComplete...", QKeySequence(Qt::CTRL | Qt::Key_Space),

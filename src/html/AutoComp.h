@@ -8,12 +8,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class EditingInterface;
 class QFrame;
 class QKeyEvent;
 class QListWidget;
 class QPainter;
+class QTimer;
 class FeatureHost;
 class TzkRichEdit;
 
@@ -45,6 +48,20 @@ public:
      * fits, else as far down as the screen allows; moved left as far as the right edge needs.
      */
     static QPoint placeOnScreen(QPoint below, int lineTop, QSize size, const QRect &screen);
+
+    /**
+     * Shows the popup for a name being typed: it takes neither the keyboard nor the activation, so
+     * typing goes on in the editor, whose keys reach the popup through typingKey().
+     */
+    void popupWhileTyping(const QPoint &topLeft, const QString &fontFamily);
+    bool isTyping() const { return m_typing; }
+    /** Replaces the rows by those for the name as typed so far, the first selected. */
+    void setList(autocomp::OfferedList list);
+    /**
+     * A key typed in the editor while the popup shows for typing: Up, Down, Page Up and Page Down
+     * move in the list, Enter and Tab accept, Escape closes. True when the popup took the key.
+     */
+    bool typingKey(QKeyEvent *event);
 
     QListWidget *box() const { return Box; }
     const autocomp::OfferedList &list() const { return m_list; }
@@ -81,6 +98,7 @@ private:
     QFrame *Panel1 = nullptr;
     QListWidget *Box = nullptr;
     bool m_accepting = false;
+    bool m_typing = false;
 };
 
 /**
@@ -95,8 +113,14 @@ public:
     /** documentFolder: answers the folder of the current document ("" when unsaved). */
     TAutoCompCommands(TzkRichEdit &editor, std::function<QString()> documentFolder, QObject *parent = nullptr);
 
+    /** fileName: answers the document's file name, which tells a style sheet (.css) from a page. */
+    void setDocumentName(std::function<QString()> fileName);
+
     /** The popup while it is open. */
     TAutoCompWin *popup() const { return m_popup; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     /** An address value (HREF, SRC, ...): the Anchor command picks it in its AutoComplete mode. */
@@ -113,9 +137,31 @@ public slots:
     void ResetAutoCompleteStore1Click();
 
 private:
+    autocomp::DocumentKind documentKind() const;
+    /** Where a popup opens whose list replaces the stemLength characters before the caret. */
+    QPoint popupPlace(int stemLength, QSize size) const;
+    TAutoCompWin *createPopup(const autocomp::OfferedList &list);
+    /** After a key reached the editor: opens, narrows, widens or closes the typing popup. */
+    void TypedKey(const QString &typed, int key);
+    void queueTypedKey(const QString &typed, int key);
+    void runPendingTypedKey();
+    void closeTypingPopup();
+    /** Reads the style sheets' selector words again, off the user-interface thread. */
+    void refreshSelectorWords();
+
     TzkRichEdit &m_editor;
     std::function<QString()> m_documentFolder;
+    std::function<QString()> m_fileName;
     QPointer<TAutoCompWin> m_popup;
+    // The selector words of the document's style sheets as last read, for the typing lists: a
+    // key never waits for them; they are read again a little after the text changes.
+    QStringList m_selectorWords;
+    QTimer *m_wordsTimer = nullptr;
+    int m_wordsGeneration = 0;
+    // Escape closed the typing popup for the name that starts here: it stays closed for it.
+    int m_dismissedStem = -1;
+    // The key the editor has taken whose list is still to be built.
+    std::optional<std::pair<QString, int>> m_pendingKey;
 };
 
 /**

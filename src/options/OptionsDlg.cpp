@@ -143,7 +143,8 @@ QWidget *TQLOptDlg::buildHtml()
     cbGallery = box(page, "cbGallery", " Prevent IE6 Image &Toolbar display for images");
     cbDivCenter = box(page, "cbDivCenter", " Use <DI&V ALIGN=\"CENTER\">...</DIV> when\n Center is selected from the Tags menu");
     cbP = box(page, "cbP", " Include a closing </P> tag when &Paragraph Break\n is selected from the Tags menu");
-    for (QWidget *w : {cbLower, cbAlt, cbBorder, cbGallery, cbDivCenter, cbP})
+    cbComplete = box(page, "cbComplete", " Complete as &you type");
+    for (QWidget *w : {cbLower, cbAlt, cbBorder, cbGallery, cbDivCenter, cbP, cbComplete})
         layout->addWidget(w);
     layout->addStretch(1);
     return page;
@@ -278,6 +279,7 @@ void TQLOptDlg::FormShow()
     cbGallery->setChecked(v.imageGallery);
     cbDivCenter->setChecked(v.divCenter);
     cbP->setChecked(v.closePTag);
+    cbComplete->setChecked(v.completeAsYouType);
     cbIndent->setChecked(v.autoIndent);
     Edit1->setValue(v.autoItems);
     cbHistory->setChecked(v.useHistory);
@@ -314,6 +316,7 @@ OptionsValues TQLOptDlg::values() const
     v.imageGallery = cbGallery->isChecked();
     v.divCenter = cbDivCenter->isChecked();
     v.closePTag = cbP->isChecked();
+    v.completeAsYouType = cbComplete->isChecked();
     v.autoIndent = cbIndent->isChecked();
     v.autoItems = Edit1->value();
     v.useHistory = cbHistory->isChecked();

@@ -50,6 +50,7 @@ public:
     QCheckBox *cbGallery = nullptr;
     QCheckBox *cbDivCenter = nullptr;
     QCheckBox *cbP = nullptr;
+    QCheckBox *cbComplete = nullptr;
     QCheckBox *cbIndent = nullptr;
     QSpinBox *Edit1 = nullptr; // with its up-down arrows (UpDown1)
     QCheckBox *cbHistory = nullptr;

@@ -19,6 +19,7 @@ OptionsValues optionsFromSettings(const Settings &s)
     v.imageGallery = s.imageGallery;
     v.divCenter = s.divCenter;
     v.closePTag = s.closePTag;
+    v.completeAsYouType = s.completeAsYouType;
     v.autoIndent = s.autoIndent;
     v.autoItems = std::clamp(s.autoItems, kAutoItemsMin, kAutoItemsMax);
     v.useHistory = s.useHistory;
@@ -58,6 +59,7 @@ OptionsChange storeOptions(const OptionsValues &v, Settings &s)
     s.imageGallery = v.imageGallery;
     s.divCenter = v.divCenter;
     s.closePTag = v.closePTag;
+    s.completeAsYouType = v.completeAsYouType;
     s.tooltips = v.tooltips;
     s.noLoadFolders = v.noLoadFolders;
     s.xpSkin = v.xpSkin;

@@ -25,6 +25,7 @@ struct OptionsValues
     bool imageGallery = false;
     bool divCenter = false;
     bool closePTag = false;
+    bool completeAsYouType = true;
     // Editor
     bool autoIndent = false;
     int autoItems = 8; // the up-down: 0 to 20, not clamped further here

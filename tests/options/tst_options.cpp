@@ -39,6 +39,7 @@ void TstOptions::roundTripThroughStore()
     v.imageGallery = true;
     v.divCenter = true;
     v.closePTag = true;
+    v.completeAsYouType = false;
     v.autoIndent = true;
     v.autoItems = 17;
     v.useHistory = false;

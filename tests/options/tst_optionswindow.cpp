@@ -136,6 +136,7 @@ void TstOptionsWindow::okStoresAndApplies()
         dialog.cbTooltips->setChecked(false);
         dialog.cbLower->setChecked(true);
         dialog.cbBorder->setChecked(true);
+        dialog.cbComplete->setChecked(false);
         dialog.Edit1->setValue(2);
         dialog.cbRecovery->setChecked(false);
         QTest::mouseClick(dialog.Shape1, Qt::LeftButton);
@@ -151,6 +152,7 @@ void TstOptionsWindow::okStoresAndApplies()
     QVERIFY(!s.tooltips);
     QVERIFY(s.lowercaseTags);
     QVERIFY(s.imageBorder);
+    QVERIFY(!s.completeAsYouType);
     QCOMPARE(s.autoItems, 2);
     QVERIFY(!s.recoveryFiles);
     QCOMPARE(s.spellColor, QStringLiteral("00FF00"));
