@@ -1,12 +1,14 @@
-// Runs the AutoComplete analysis on arbitrary text, caret and selection, accepts a row of what it
-// offers, and checks what the analysis promises: the text untouched, the selection inside it, the
-// tag list's two forms row for row.
+// Runs the AutoComplete analysis on arbitrary text, caret and selection, as a classic page, an HTML5
+// page or a style sheet, accepts a row of what it offers, and checks what the analysis promises: the
+// text untouched, the selection inside it, the tag list's two forms row for row, a typed name's
+// part before the caret.
 #include "FuzzCheck.h"
 #include "app/Settings.h"
 #include "editor/MemoryEditor.h"
 #include "html/AutoCompAnalysis.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompStyles.h"
+#include "html/AutoCompTyping.h"
 #include "platform/PromptService.h"
 #include "wizards/TagWriter.h"
 
@@ -59,11 +61,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString before = editor.text();
     editor.setSelection(caret % (int(before.size()) + 1), length);
 
-    const autocomp::Offer offer = autocomp::analyseAutoComplete(editor, QString(), markupStyle(settings()));
+    const auto kind = static_cast<autocomp::DocumentKind>((flags >> 4) % 3);
+    const int caretBefore = editor.selStart();
+    const autocomp::Offer offer = autocomp::analyseAutoComplete(editor, QString(), markupStyle(settings()), kind);
     check(editor.text() == before);
     check(editor.repaintSuspended() == 0);
     check(editor.selStart() >= 0 && editor.selStart() + editor.selLength() <= before.size());
-    check(offer.anchor == editor.selStart());
+    if (offer.list.stemStart >= 0) {
+        check(offer.anchor == offer.list.stemStart);
+        check(offer.list.stemLength >= 0 && offer.list.stemStart + offer.list.stemLength == caretBefore);
+    } else {
+        check(offer.anchor == editor.selStart());
+    }
+    // The list while typing reads the same text and leaves it as it is.
+    const std::optional<autocomp::OfferedList> typed = autocomp::stemOffer(
+        editor, kind, autocomp::StemRequest::Typing, markupStyle(settings()), [&] { return QStringList{before}; });
+    check(editor.text() == before);
+    if (typed)
+        check(typed->stemStart >= 0 && typed->stemStart + typed->stemLength == editor.selStart());
     check((offer.action == autocomp::Offer::Action::Popup) == !offer.list.rows.isEmpty());
     if (offer.list.kind == autocomp::ListKind::Tags && !offer.list.rows.isEmpty())
         check(offer.list.marked.size() == offer.list.rows.size());
