@@ -32,7 +32,8 @@ void searchInOrder(const FileSearchRequest &request, std::atomic<bool> &stop,
     struct Shared
     {
         std::mutex mutex;
-        std::condition_variable changed;
+        std::condition_variable work;  // a path to search, or the walk's end
+        std::condition_variable ready; // the next file to hand on is searched, or all are
         std::vector<QString> paths;
         std::deque<std::optional<QList<LineHit>>> results; // of paths[delivered ...]
         std::size_t delivered = 0;
@@ -46,18 +47,19 @@ void searchInOrder(const FileSearchRequest &request, std::atomic<bool> &stop,
         walkFolder(request, stop, [&](const QString &path) {
             const std::lock_guard lock(shared.mutex);
             shared.paths.push_back(path);
-            shared.changed.notify_all();
+            shared.work.notify_one();
         });
         const std::lock_guard lock(shared.mutex);
         shared.walked = true;
-        shared.changed.notify_all();
+        shared.work.notify_all();
+        shared.ready.notify_one();
     });
     std::vector<std::thread> pool;
     for (int i = 0; i < searchers; ++i) {
         pool.emplace_back([&] {
             std::unique_lock lock(shared.mutex);
             for (;;) {
-                shared.changed.wait(lock, [&] { return stop || shared.next < shared.paths.size() || shared.walked; });
+                shared.work.wait(lock, [&] { return stop || shared.next < shared.paths.size() || shared.walked; });
                 if (stop || shared.next >= shared.paths.size())
                     return;
                 const std::size_t index = shared.next++;
@@ -69,14 +71,15 @@ void searchInOrder(const FileSearchRequest &request, std::atomic<bool> &stop,
                 if (shared.results.size() <= slot)
                     shared.results.resize(slot + 1);
                 shared.results[slot] = std::move(hits);
-                shared.changed.notify_all();
+                if (slot == 0)
+                    shared.ready.notify_one();
             }
         });
     }
     {
         std::unique_lock lock(shared.mutex);
         for (;;) {
-            shared.changed.wait(lock, [&] {
+            shared.ready.wait(lock, [&] {
                 return stop || (!shared.results.empty() && shared.results.front())
                        || (shared.walked && shared.delivered == shared.paths.size());
             });
@@ -92,7 +95,7 @@ void searchInOrder(const FileSearchRequest &request, std::atomic<bool> &stop,
     }
     {
         const std::lock_guard lock(shared.mutex);
-        shared.changed.notify_all();
+        shared.work.notify_all();
     }
     walker.join();
     for (std::thread &searcher : pool)
