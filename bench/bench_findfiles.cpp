@@ -2,7 +2,8 @@
 // a search in either case) over the same tree in the same run, the files in the page cache for
 // both. The docked list is shown and filled as in the window, while a key is sent to it every 20
 // ms: how late the latest key was answered says whether the window kept answering. The searches:
-// a rare text, the same in either case, and a text on a line of every file (10,000 rows).
+// a rare text, the same in either case, and a text on a line of every file (10,000 rows). The
+// search runs on several threads: the processor time of all of them is given beside the wall time.
 #include "Bench.h"
 
 #include "findfiles/FindInFilesPanel.h"
@@ -94,19 +95,22 @@ void searchRow(FindInFilesPanel &panel, const QString &root, qint64 bytes, const
         loop.quit();
     });
     KeyProbe probe(panel.list());
+    const double cpu = bench::cpuSeconds();
     QElapsedTimer timer;
     timer.start();
     panel.start({text, root, QStringLiteral("*.htm;*.html;*.css;*.js;*.php;*.txt"), matchCase, true});
     loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpuSeconds = bench::cpuSeconds() - cpu;
     bench::report(QStringLiteral("Find in Files %1%2").arg(text, matchCase ? QStringLiteral(", Match case") : QString()), bytes,
                   seconds,
-                  QStringLiteral("%1 files, %2 rows; %3x grep (goal <= 1.5); %4 keys, latest answered in %5 ms")
+                  QStringLiteral("%1 files, %2 rows; %3x grep (goal <= 1.5), CPU %6 ms on all threads; %4 keys, latest answered in %5 ms")
                       .arg(summary.files)
                       .arg(summary.hits)
                       .arg(seconds / grepSeconds, 0, 'f', 2)
                       .arg(probe.keys())
-                      .arg(probe.worstMs(), 0, 'f', 1));
+                      .arg(probe.worstMs(), 0, 'f', 1)
+                      .arg(cpuSeconds * 1000, 0, 'f', 0));
 }
 
 } // namespace
