@@ -146,7 +146,20 @@ void TSpellCheckConfigDialog::loadOptions()
 void TSpellCheckConfigDialog::loadDictionaries()
 {
     m_loading = true;
-    m_main->clear();
+    // The "Locate Dictionaries..." row is kept: this runs from inside its own check-state change,
+    // and deleting it there would pull the row out from under Qt.
+    QTreeWidgetItem *locate = nullptr;
+    for (int i = m_main->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *row = m_main->topLevelItem(i);
+        if (!locate && row->data(0, kFileRole).toString().isEmpty())
+            locate = row;
+        else
+            delete m_main->takeTopLevelItem(i);
+    }
+    if (!locate) {
+        locate = new QTreeWidgetItem(m_main, {kLocate, QString()});
+        locate->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    }
     const SpellConfig &config = m_speller.config();
     QStringList folders = config.dictionaryFolders;
     folders << systemDictionaryFolders();
@@ -159,14 +172,13 @@ void TSpellCheckConfigDialog::loadDictionaries()
     }
     const QStringList active = activeDictionaries(config.mainDictionaries, found, QLocale().name());
     for (const MainDictionary &d : found) {
-        auto *item = new QTreeWidgetItem(m_main, {d.name.isEmpty() ? QStringLiteral("???") : d.name, QFileInfo(d.file).fileName()});
+        auto *item = new QTreeWidgetItem({d.name.isEmpty() ? QStringLiteral("???") : d.name, QFileInfo(d.file).fileName()});
+        m_main->insertTopLevelItem(m_main->indexOfTopLevelItem(locate), item);
         item->setData(0, kFileRole, d.file);
         item->setToolTip(1, d.file);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(0, active.contains(d.file) ? Qt::Checked : Qt::Unchecked);
     }
-    auto *locate = new QTreeWidgetItem(m_main, {kLocate, QString()});
-    locate->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     locate->setCheckState(0, Qt::Unchecked);
     m_main->resizeColumnToContents(0);
     m_loading = false;
