@@ -1,0 +1,132 @@
+#include "html/TagPairs.h"
+
+#include "editor/EditPrimitives.h"
+#include "editor/EditingInterface.h"
+
+#include <QStringList>
+
+namespace tags {
+
+namespace {
+
+// Walking back from pos: the first start tag of an element not closed before pos, of the wanted
+// name (lower case) or of any name. End tags seen on the way wait for their start tags; one met
+// before the end tags after it were matched closes those too, as a parent's end tag does.
+Tag openStartBefore(TagScanner &scanner, int pos, const QString &wanted)
+{
+    QStringList ends;
+    for (Tag t = scanner.previous(pos); t.found(); t = scanner.previous(t.start)) {
+        if (t.kind == Tag::Kind::End) {
+            ends.append(t.name.toLower());
+        } else if (t.kind == Tag::Kind::Start) {
+            const QString name = t.name.toLower();
+            const qsizetype closed = ends.lastIndexOf(name);
+            if (closed >= 0)
+                ends.resize(closed);
+            else if (wanted.isEmpty() || name == wanted)
+                return t;
+        }
+    }
+    return {};
+}
+
+// Walking on from a start tag: its end tag, unless an end tag of an element around it comes first
+// (which closed it, as </ul> closes an <li> without its own end tag).
+Tag endTagAfter(TagScanner &scanner, const Tag &start)
+{
+    const QString wanted = start.name.toLower();
+    QStringList open;
+    for (Tag t = scanner.next(start.end); t.found(); t = scanner.next(t.end)) {
+        if (t.kind == Tag::Kind::Start) {
+            open.append(t.name.toLower());
+        } else if (t.kind == Tag::Kind::End) {
+            const QString name = t.name.toLower();
+            const qsizetype closed = open.lastIndexOf(name);
+            if (closed >= 0)
+                open.resize(closed);
+            else
+                return name == wanted ? t : Tag();
+        }
+    }
+    return {};
+}
+
+bool isRawTextName(const QString &name)
+{
+    return name.compare(QLatin1String("script"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Tag openElementAt(TagScanner &scanner, int pos)
+{
+    return openStartBefore(scanner, pos, QString());
+}
+
+std::optional<TagPair> tagPairAt(const EditingInterface &editor, int pos, int reach)
+{
+    TagScanner scanner(editor);
+    if (reach > 0)
+        scanner.setBounds(pos - reach, pos + reach);
+    const Tag here = scanner.around(pos);
+    if (here.kind == Tag::Kind::Start) {
+        Tag end;
+        if (isRawTextName(here.name)) {
+            // Script and style contents are text: their end tag is the first one.
+            const int e = scanner.findEndTag(here.end, here.name);
+            end = e >= 0 ? scanner.around(e + 1) : Tag();
+        } else {
+            end = endTagAfter(scanner, here);
+        }
+        if (end.kind == Tag::Kind::End)
+            return TagPair{here, end, false};
+    } else if (here.kind == Tag::Kind::End) {
+        Tag start;
+        if (isRawTextName(here.name)) {
+            const int s = scanner.findStartTag(here.start, here.name);
+            start = s >= 0 ? scanner.around(s + 1) : Tag();
+        } else {
+            start = openStartBefore(scanner, here.start, here.name.toLower());
+        }
+        if (start.kind == Tag::Kind::Start)
+            return TagPair{start, here, true};
+    }
+    return std::nullopt;
+}
+
+QString closingTagFor(const EditingInterface &editor)
+{
+    if (editor.selLength() != 0)
+        return {};
+    const int caret = editor.selStart();
+    if (editor.charAt(caret - 1) != u'<')
+        return {};
+    TagScanner scanner(editor);
+    const Tag open = openElementAt(scanner, caret - 1);
+    return open.found() ? QLatin1Char('/') + open.name + QLatin1Char('>') : QString();
+}
+
+bool typeClosingTag(EditingInterface &editor)
+{
+    const QString closing = closingTagFor(editor);
+    if (closing.isEmpty())
+        return false;
+    const int caret = editor.selStart();
+    replaceSelection(editor, closing);
+    editor.setSelection(caret + int(closing.size()), 0);
+    return true;
+}
+
+bool goToMatchingTag(EditingInterface &editor)
+{
+    const int caret = editor.selStart() + editor.selLength();
+    const std::optional<TagPair> pair = tagPairAt(editor, caret);
+    if (!pair)
+        return false;
+    editor.setSelection(pair->atEnd ? pair->start.start : pair->end.start, 0);
+    editor.ensureCaretVisible();
+    return true;
+}
+
+} // namespace tags

@@ -1,0 +1,210 @@
+// Tag pairs: what "/" after "<" closes, which tags are marked as a pair, where Go To Matching Tag
+// goes. Texts mark the caret with | (and a selection with [ ]); every line break is CR LF.
+#include "editor/MemoryEditor.h"
+#include "html/TagPairs.h"
+#include "support/MarkedText.h"
+
+#include <QtTest>
+
+using namespace tags;
+
+class TstTagPairs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closingTag_data();
+    void closingTag();
+    void closingTagReadsOnlyWhatItNeeds();
+    void tagPair_data();
+    void tagPair();
+    void pairWithinReach();
+    void goToMatchingTag_data();
+    void goToMatchingTag();
+    void scannerKinds_data();
+    void scannerKinds();
+};
+
+void TstTagPairs::closingTag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after"); // "/" typed at the caret; empty: the "/" is typed as usual
+
+    QTest::newRow("innermost open element") << "<ul><li>one<|" << "<ul><li>one</li>|";
+    QTest::newRow("case of the start tag") << "<UL><Li>one<|" << "<UL><Li>one</Li>|";
+    QTest::newRow("closed element skipped") << "<div><p>x</p><|" << "<div><p>x</p></div>|";
+    QTest::newRow("nested same name") << "<div><div>a</div>b<|" << "<div><div>a</div>b</div>|";
+    QTest::newRow("void elements skipped") << "<p>a<br><img src=\"x.png\"><hr/><|" << "<p>a<br><img src=\"x.png\"><hr/></p>|";
+    QTest::newRow("self-closed element skipped") << "<div><span/><|" << "<div><span/></div>|";
+    QTest::newRow("comment skipped") << "<td><!-- <b> --><|" << "<td><!-- <b> --></td>|";
+    QTest::newRow("script contents skipped") << "<body><script>if (a<b) x = '<i>';</script><|"
+                                             << "<body><script>if (a<b) x = '<i>';</script></body>|";
+    QTest::newRow("style element skipped") << "<head><style>p > b { }</style><|" << "<head><style>p > b { }</style></head>|";
+    QTest::newRow("server blocks skipped") << "<h1><% if x > 1 %><? echo '<b>' ?><|" << "<h1><% if x > 1 %><? echo '<b>' ?></h1>|";
+    QTest::newRow("doctype skipped") << "<!DOCTYPE html><|" << QString();
+    QTest::newRow("inner end tag implied by the parent's") << "<div><p>x</div><p>y<|" << "<div><p>x</div><p>y</p>|";
+    QTest::newRow("li without end tags") << "<ul><li>one<li>two<|" << "<ul><li>one<li>two</li>|";
+    QTest::newRow("attributes and line breaks") << "<a\r\n href=\"x\"\r\n>link<|" << "<a\r\n href=\"x\"\r\n>link</a>|";
+    QTest::newRow("a > in the text") << "<b>1 > 0 <|" << "<b>1 > 0 </b>|";
+    QTest::newRow("inside an open script") << "<script>var x;<|" << "<script>var x;</script>|";
+    QTest::newRow("nothing open") << "<p>x</p><|" << QString();
+    QTest::newRow("empty document") << "<|" << QString();
+    QTest::newRow("not right after <") << "<p>a|" << QString();
+    QTest::newRow("a selection") << "<p>a<[b]" << QString();
+}
+
+void TstTagPairs::closingTag()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MemoryEditor editor;
+    marked::load(editor, before);
+    const QString unchanged = marked::show(editor);
+    QCOMPARE(typeClosingTag(editor), !after.isEmpty());
+    QCOMPARE(marked::show(editor), after.isEmpty() ? unchanged : after);
+    if (!after.isEmpty()) {
+        editor.undo();
+        QCOMPARE(editor.text(), QString(before).remove(QLatin1Char('|')));
+    }
+}
+
+void TstTagPairs::closingTagReadsOnlyWhatItNeeds()
+{
+    // A long page before the open element: the scan stops at the element's start tag.
+    QString page = QStringLiteral("<html><body>\r\n");
+    while (page.size() < 2'000'000)
+        page += QStringLiteral("<p class=\"x\">Some text <b>bold</b> and <br> more.</p>\r\n");
+    page += QStringLiteral("<ul><li>one<");
+    MemoryEditor editor;
+    editor.loadText(page);
+    editor.setSelection(int(page.size()), 0);
+    QCOMPARE(closingTagFor(editor), QStringLiteral("/li>"));
+    QCOMPARE(editor.wholeTextReads(), 0);
+}
+
+void TstTagPairs::tagPair_data()
+{
+    QTest::addColumn<QString>("text");   // caret at |
+    QTest::addColumn<QString>("pair");   // the two tags, "start|end", or empty for none
+
+    QTest::newRow("in the start tag") << "<d|iv>x</div>" << "<div>|</div>";
+    QTest::newRow("before the start tag") << "|<div>x</div>" << "<div>|</div>";
+    QTest::newRow("after the start tag") << "<div>|x</div>" << "<div>|</div>";
+    QTest::newRow("in the end tag") << "<div>x</d|iv>" << "<div>|</div>";
+    QTest::newRow("after the end tag") << "<div>x</div>|" << "<div>|</div>";
+    QTest::newRow("between the two") << "<b></b>|" << "<b>|</b>";
+    QTest::newRow("nested same name, outer") << "<div a=1|><div>x</div></div>" << "<div a=1>|</div>";
+    QTest::newRow("between two tags: the one after") << "<div a=1>|<div>x</div></div>" << "<div>|</div>";
+    QTest::newRow("nested same name, outer end") << "<div a=1><div>x</div></div|>" << "<div a=1>|</div>";
+    QTest::newRow("nested same name, inner") << "<div a=1><div b=2|>x</div></div>" << "<div b=2>|</div>";
+    QTest::newRow("case differs") << "<DIV|>x</div>" << "<DIV>|</div>";
+    QTest::newRow("attributes") << "<a href=\"x.htm\" |title=\"t\">x</a>" << "<a href=\"x.htm\" title=\"t\">|</a>";
+    QTest::newRow("void element") << "<b><br|></b>" << QString();
+    QTest::newRow("in the text") << "<b>te|xt</b>" << QString();
+    QTest::newRow("li closed by its parent") << "<ul><li|>one<li>two</li></ul>" << QString();
+    QTest::newRow("li with its end") << "<ul><li>one<li|>two</li></ul>" << "<li>|</li>";
+    QTest::newRow("unclosed inner element") << "<div|><p>x</div>" << "<div>|</div>";
+    QTest::newRow("script pair over its contents") << "<script|>a = '</b>';</script>" << "<script>|</script>";
+    QTest::newRow("script end") << "<script>a = '<b>';</scr|ipt>" << "<script>|</script>";
+    QTest::newRow("tags in a comment skipped") << "<p|><!-- </p> --></p>" << "<p>|</p>";
+    QTest::newRow("no end tag") << "<p|>text" << QString();
+    QTest::newRow("stray end tag") << "text</p|>" << QString();
+}
+
+void TstTagPairs::tagPair()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pair);
+    MemoryEditor editor;
+    marked::load(editor, text);
+    const std::optional<TagPair> found = tagPairAt(editor, editor.selStart());
+    const QString plain = editor.text();
+    const QString shown = found ? plain.mid(found->start.start, found->start.end - found->start.start) + QLatin1Char('|')
+                                      + plain.mid(found->end.start, found->end.end - found->end.start)
+                                : QString();
+    QCOMPARE(shown, pair);
+}
+
+void TstTagPairs::pairWithinReach()
+{
+    // The marking looks only so far: a pair further apart is found by the command alone.
+    const QString text = QStringLiteral("<div>") + QString(5000, QLatin1Char('x')) + QStringLiteral("</div>");
+    MemoryEditor editor(text);
+    QVERIFY(tagPairAt(editor, 1, 10000).has_value());
+    QVERIFY(!tagPairAt(editor, 1, 1000).has_value());
+    QVERIFY(tagPairAt(editor, 1).has_value());
+}
+
+void TstTagPairs::goToMatchingTag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after"); // empty: the caret stays
+
+    QTest::newRow("start to end, lines apart") << "<div|>\r\n<p>x</p>\r\n</div>" << "<div>\r\n<p>x</p>\r\n|</div>";
+    QTest::newRow("end to start") << "<div>\r\n<p>x</p>\r\n</div|>" << "|<div>\r\n<p>x</p>\r\n</div>";
+    QTest::newRow("back again") << "<div>\r\n<p>x</p>\r\n|</div>" << "|<div>\r\n<p>x</p>\r\n</div>";
+    QTest::newRow("from a selection's end") << "<p>[a</p]>" << "|<p>a</p>";
+    QTest::newRow("no tag") << "<p>a|b</p>" << QString();
+}
+
+void TstTagPairs::goToMatchingTag()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MemoryEditor editor;
+    marked::load(editor, before);
+    const QString unchanged = marked::show(editor);
+    QCOMPARE(tags::goToMatchingTag(editor), !after.isEmpty());
+    QCOMPARE(marked::show(editor), after.isEmpty() ? unchanged : after);
+}
+
+void TstTagPairs::scannerKinds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kinds"); // what next() finds from the start, one letter a tag
+
+    // s start, e end, v empty, r raw, o other
+    QTest::newRow("plain") << "<p>a<br>b</p>" << "sve";
+    QTest::newRow("raw and other") << "<!DOCTYPE html><style>a<b</style><!-- <x> --><%= y %>" << "oroo";
+    QTest::newRow("stray < and >") << "a < b > c <i>d</i>" << "ose";
+    QTest::newRow("unclosed script") << "<script>var a" << "s";
+    QTest::newRow("no name") << "< p><1>" << "oo";
+}
+
+void TstTagPairs::scannerKinds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kinds);
+    MemoryEditor editor(text);
+    const auto letter = [](Tag::Kind kind) {
+        switch (kind) {
+        case Tag::Kind::Start: return u's';
+        case Tag::Kind::End: return u'e';
+        case Tag::Kind::Empty: return u'v';
+        case Tag::Kind::Raw: return u'r';
+        case Tag::Kind::Other: return u'o';
+        case Tag::Kind::None: break;
+        }
+        return u'?';
+    };
+    TagScanner forward(editor);
+    QString found;
+    QList<Tag> seen;
+    for (Tag t = forward.next(0); t.found(); t = forward.next(t.end)) {
+        found += QChar(letter(t.kind));
+        seen.prepend(t);
+    }
+    QCOMPARE(found, kinds);
+    // Backwards the scanner finds the same tags in the other order.
+    TagScanner backward(editor);
+    int i = 0;
+    for (Tag t = backward.previous(int(text.size())); t.found(); t = backward.previous(t.start), ++i) {
+        QVERIFY(i < seen.size());
+        QCOMPARE(t.start, seen.at(i).start);
+        QCOMPARE(t.end, seen.at(i).end);
+    }
+    QCOMPARE(i, int(seen.size()));
+}
+
+QTEST_GUILESS_MAIN(TstTagPairs)
+#include "tst_tagpairs.moc"
