@@ -63,6 +63,7 @@ struct TzkRichEdit::Private
     long noticedXOffset = 0;
     QSize noticedSize;
     bool noticesQueued = false;
+    bool tagPairMarked = false;   // tag pair marks are shown
 
     long send(unsigned int msg, unsigned long w = 0, long l = 0) const
     {
@@ -144,6 +145,7 @@ struct TzkRichEdit::Private
         send(Sci::SCI_SETEMPTYSELECTION, 0);
     }
     void applyStyles();
+    void applyTagPairColour(const QPalette &palette);
 
     // Colouring what is shown first. QScintilla styles the text from its start up to what it
     // paints, all at once when word wrap needs the styles: showing the end of a 50 MB page lexed
@@ -467,6 +469,7 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     // A selection stays visible when the editor loses the focus.
     d->send(Sci::SCI_SETSELALPHA, 256);
     assignEditingKeys(d->sci);
+    d->applyTagPairColour(palette());
     d->font = QFont(QStringLiteral("Tahoma"), 8);
     d->applyStyles();
 
@@ -893,9 +896,52 @@ void TzkRichEdit::setTextMargins(int left, int top, int right)
 }
 
 namespace {
-// The first indicator number left to applications; marks of it move with the text they are on.
+// The first indicator numbers left to applications; marks of them move with the text they are on.
 constexpr int kSpellIndicator = 8;
+constexpr int kTagPairIndicator = 9;
 } // namespace
+
+void TzkRichEdit::fillMarks(int indicator, int start, int length, const QList<QPair<int, int>> &ranges)
+{
+    d->send(Sci::SCI_SETINDICATORCURRENT, indicator);
+    const long from = bytePosition(start);
+    d->send(Sci::SCI_INDICATORCLEARRANGE, from, bytePosition(start + length) - from);
+    for (const auto &[markStart, markLength] : ranges) {
+        const long b = bytePosition(markStart);
+        d->send(Sci::SCI_INDICATORFILLRANGE, b, bytePosition(markStart + markLength) - b);
+    }
+}
+
+QList<QPair<int, int>> TzkRichEdit::marks(int indicator, int start, int length) const
+{
+    QList<QPair<int, int>> found;
+    const long end = bytePosition(start + length);
+    long byte = bytePosition(start);
+    while (byte < end) {
+        if (d->send(Sci::SCI_INDICATORVALUEAT, indicator, byte)) {
+            const long markEnd = d->send(Sci::SCI_INDICATOREND, indicator, byte);
+            const int first = positionFromByte(byte);
+            found.append({first, positionFromByte(markEnd) - first});
+            byte = markEnd;
+        } else {
+            const long next = d->send(Sci::SCI_INDICATOREND, indicator, byte);
+            if (next <= byte)
+                break;
+            byte = next;
+        }
+    }
+    return found;
+}
+
+void TzkRichEdit::Private::applyTagPairColour(const QPalette &palette)
+{
+    const QColor c = palette.color(QPalette::Active, QPalette::Highlight);
+    send(Sci::SCI_INDICSETSTYLE, kTagPairIndicator, Sci::INDIC_STRAIGHTBOX);
+    send(Sci::SCI_INDICSETFORE, kTagPairIndicator, long(c.red() | (c.green() << 8) | (c.blue() << 16)));
+    send(Sci::SCI_INDICSETALPHA, kTagPairIndicator, 70);
+    send(Sci::SCI_INDICSETOUTLINEALPHA, kTagPairIndicator, 160);
+    send(Sci::SCI_INDICSETUNDER, kTagPairIndicator, 1);
+}
 
 void TzkRichEdit::setSpellMarkColour(quint32 colour)
 {
@@ -905,13 +951,7 @@ void TzkRichEdit::setSpellMarkColour(quint32 colour)
 
 void TzkRichEdit::setSpellMarks(int start, int length, const QList<QPair<int, int>> &marks)
 {
-    d->send(Sci::SCI_SETINDICATORCURRENT, kSpellIndicator);
-    const long from = bytePosition(start);
-    d->send(Sci::SCI_INDICATORCLEARRANGE, from, bytePosition(start + length) - from);
-    for (const auto &[markStart, markLength] : marks) {
-        const long b = bytePosition(markStart);
-        d->send(Sci::SCI_INDICATORFILLRANGE, b, bytePosition(markStart + markLength) - b);
-    }
+    fillMarks(kSpellIndicator, start, length, marks);
 }
 
 QPair<int, int> TzkRichEdit::spellMarkAt(int pos) const
@@ -927,23 +967,29 @@ QPair<int, int> TzkRichEdit::spellMarkAt(int pos) const
 
 QList<QPair<int, int>> TzkRichEdit::spellMarks(int start, int length) const
 {
-    QList<QPair<int, int>> marks;
-    const long end = bytePosition(start + length);
-    long byte = bytePosition(start);
-    while (byte < end) {
-        if (d->send(Sci::SCI_INDICATORVALUEAT, kSpellIndicator, byte)) {
-            const long markEnd = d->send(Sci::SCI_INDICATOREND, kSpellIndicator, byte);
-            const int first = positionFromByte(byte);
-            marks.append({first, positionFromByte(markEnd) - first});
-            byte = markEnd;
-        } else {
-            const long next = d->send(Sci::SCI_INDICATOREND, kSpellIndicator, byte);
-            if (next <= byte)
-                break;
-            byte = next;
-        }
-    }
-    return marks;
+    return marks(kSpellIndicator, start, length);
+}
+
+void TzkRichEdit::setTagPairMarks(const QList<QPair<int, int>> &ranges)
+{
+    if (ranges.isEmpty() && !d->tagPairMarked)
+        return;
+    // The marks moved with the edits since they were set: clearing the whole text catches them
+    // wherever they went (the control's marks are runs, so this costs their number, not the length).
+    fillMarks(kTagPairIndicator, 0, textLength(), ranges);
+    d->tagPairMarked = !ranges.isEmpty();
+}
+
+QList<QPair<int, int>> TzkRichEdit::tagPairMarks(int start, int length) const
+{
+    return marks(kTagPairIndicator, start, length);
+}
+
+void TzkRichEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        d->applyTagPairColour(palette());
+    QWidget::changeEvent(event);
 }
 
 int TzkRichEdit::positionAt(const QPoint &globalPos) const

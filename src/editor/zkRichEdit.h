@@ -86,6 +86,14 @@ public:
     QPair<int, int> spellMarkAt(int pos) const;
     /** The spelling marks that start in [start, start + length), as (start, length). */
     QList<QPair<int, int>> spellMarks(int start, int length) const;
+    /**
+     * Marks the start and end tag of the element at the caret, as (start, length) ranges, with a
+     * box under the text in the theme's highlight colour; the ranges marked before are cleared. An
+     * empty list clears the marks.
+     */
+    void setTagPairMarks(const QList<QPair<int, int>> &ranges);
+    /** The tag pair marks in [start, start + length), as (start, length). */
+    QList<QPair<int, int>> tagPairMarks(int start, int length) const;
     /** The text position at a point on the screen, -1 when it is not over text. */
     int positionAt(const QPoint &globalPos) const;
     /** The text shown in the window, as (start, end): from the top-left to the bottom-right corner. */
@@ -136,8 +144,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void fillMarks(int indicator, int start, int length, const QList<QPair<int, int>> &ranges);
+    QList<QPair<int, int>> marks(int indicator, int start, int length) const;
     void queueNotices();
     void sendNotices();
 
