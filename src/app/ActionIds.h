@@ -12,7 +12,8 @@
  * - View: folder bar items before ViewSepAutoComplete; AutoComplete before ViewSepPreview;
  *   the previews before ViewSepOptions; Spell Check Options and Options are appended.
  * - Format: the block and case items before FormatSepWrap.
- * - Search: Find, Find Next, Replace, then Find in Files before SearchSepGoTo.
+ * - Search: Find, Find Next, Replace, then Find in Files before SearchSepGoTo; Go To Matching Tag
+ *   after GoToLine1, at the end.
  * - Tools: GoToFolder1 is there from the start; the text tools go into Convert1's submenu.
  * - Context menu: Find, Replace before PopupSepEdit and Spell Check before Find2; Undo, Redo,
  *   then PopupSepClipboard before Cut; Cut and Copy To New Window (CutNew2, CopyNew2) are appended.

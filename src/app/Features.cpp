@@ -10,6 +10,7 @@
 #include "html/ActiveXMenu.h"
 #include "html/AutoComp.h"
 #include "html/MarkupMenus.h"
+#include "html/TagPairCommands.h"
 #include "html/TemplatesAndLinks.h"
 #include "options/OptionsDlg.h"
 #include "recovery/Recovery.h"
@@ -29,6 +30,7 @@ const QList<Feature> &features()
         {"AutoComplete", installAutoComplete, {ActionId::ViewSepPreview}},
         {"FindReplace", installFindReplace, {ActionId::SearchSepGoTo, ActionId::PopupSepEdit, ActionId::Cut1, ActionId::Copy1, ActionId::Paste1}},
         {"FindInFiles", installFindInFiles, {ActionId::SearchSepGoTo}},
+        {"TagPairs", installTagPairs, {ActionId::GoToLine1}},
         {"Wizards", installWizards, {}},
         {"MarkupCommands", installMarkupCommands, {ActionId::FormatSepWrap}},
         {"TemplatesAndLinks", installTemplatesAndLinks, {ActionId::GoToFolder1, ActionId::PreventCenter1}},

@@ -71,6 +71,7 @@ const std::array kMainWindow = {
     SettingDecl{"XPSkin", &S::xpSkin},
     SettingDecl{"RecoveryFiles", &S::recoveryFiles},
     SettingDecl{"CompleteAsYouType", &S::completeAsYouType},
+    SettingDecl{"CloseTags", &S::closeTags},
 };
 
 const std::array kFolderBar = {

@@ -44,6 +44,8 @@ struct Settings
     bool imageBorder = false;
     bool divCenter = false;
     bool closePTag = false;
+    /** "/" typed after "<" closes the innermost open element (the HTML page of Options). */
+    bool closeTags = true;
     bool imageGallery = false;
     // Left, top, width, height as little-endian int32; a left of -500 means never placed.
     QByteArray previewWindow = QByteArray::fromHex("0cfeffff000000000000000000000000");

@@ -144,7 +144,8 @@ QWidget *TQLOptDlg::buildHtml()
     cbDivCenter = box(page, "cbDivCenter", " Use <DI&V ALIGN=\"CENTER\">...</DIV> when\n Center is selected from the Tags menu");
     cbP = box(page, "cbP", " Include a closing </P> tag when &Paragraph Break\n is selected from the Tags menu");
     cbComplete = box(page, "cbComplete", " Complete as &you type");
-    for (QWidget *w : {cbLower, cbAlt, cbBorder, cbGallery, cbDivCenter, cbP, cbComplete})
+    cbCloseTags = box(page, "cbCloseTags", " C&lose tags automatically");
+    for (QWidget *w : {cbLower, cbAlt, cbBorder, cbGallery, cbDivCenter, cbP, cbComplete, cbCloseTags})
         layout->addWidget(w);
     layout->addStretch(1);
     return page;
@@ -280,6 +281,7 @@ void TQLOptDlg::FormShow()
     cbDivCenter->setChecked(v.divCenter);
     cbP->setChecked(v.closePTag);
     cbComplete->setChecked(v.completeAsYouType);
+    cbCloseTags->setChecked(v.closeTags);
     cbIndent->setChecked(v.autoIndent);
     Edit1->setValue(v.autoItems);
     cbHistory->setChecked(v.useHistory);
@@ -317,6 +319,7 @@ OptionsValues TQLOptDlg::values() const
     v.divCenter = cbDivCenter->isChecked();
     v.closePTag = cbP->isChecked();
     v.completeAsYouType = cbComplete->isChecked();
+    v.closeTags = cbCloseTags->isChecked();
     v.autoIndent = cbIndent->isChecked();
     v.autoItems = Edit1->value();
     v.useHistory = cbHistory->isChecked();

@@ -51,6 +51,7 @@ public:
     QCheckBox *cbDivCenter = nullptr;
     QCheckBox *cbP = nullptr;
     QCheckBox *cbComplete = nullptr;
+    QCheckBox *cbCloseTags = nullptr;
     QCheckBox *cbIndent = nullptr;
     QSpinBox *Edit1 = nullptr; // with its up-down arrows (UpDown1)
     QCheckBox *cbHistory = nullptr;

@@ -20,6 +20,7 @@ OptionsValues optionsFromSettings(const Settings &s)
     v.divCenter = s.divCenter;
     v.closePTag = s.closePTag;
     v.completeAsYouType = s.completeAsYouType;
+    v.closeTags = s.closeTags;
     v.autoIndent = s.autoIndent;
     v.autoItems = std::clamp(s.autoItems, kAutoItemsMin, kAutoItemsMax);
     v.useHistory = s.useHistory;
@@ -60,6 +61,7 @@ OptionsChange storeOptions(const OptionsValues &v, Settings &s)
     s.divCenter = v.divCenter;
     s.closePTag = v.closePTag;
     s.completeAsYouType = v.completeAsYouType;
+    s.closeTags = v.closeTags;
     s.tooltips = v.tooltips;
     s.noLoadFolders = v.noLoadFolders;
     s.xpSkin = v.xpSkin;

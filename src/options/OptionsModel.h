@@ -26,6 +26,7 @@ struct OptionsValues
     bool divCenter = false;
     bool closePTag = false;
     bool completeAsYouType = true;
+    bool closeTags = true;
     // Editor
     bool autoIndent = false;
     int autoItems = 8; // the up-down: 0 to 20, not clamped further here

@@ -63,7 +63,7 @@ void TstSettingsIO::firstRunWritesEveryValue()
         "DialogPath", "SpellColor", "Filter", "ColDlgAuto", "UseHistory", "Start", "WordWrap",
         "TemplateFile", "XMLExpand", "XMLClosing", "ImageBorder", "DivCenter", "ClosePTag", "ImageGallery",
         "PreviewWindow", "PreviewRedirect", "PreviewErrors", "Tooltips", "NoLoadFolders", "XPSkin",
-        "RecoveryFiles", "CompleteAsYouType"};
+        "RecoveryFiles", "CompleteAsYouType", "CloseTags"};
     QCOMPARE(key.valueNames(), expected);
     QCOMPARE(key.readString(QStringLiteral("SpellColor")), std::optional<QString>(QStringLiteral("A00000")));
     QCOMPARE(key.readBinary(QStringLiteral("PreviewWindow"))->size(), 16);

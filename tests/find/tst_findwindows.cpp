@@ -70,7 +70,7 @@ void TstFindWindows::searchItems()
     for (QAction *item : w.main->menu(TopMenu::Search)->actions())
         search << (item->isSeparator() ? QStringLiteral("-") : item->text() + QLatin1Char(' ') + item->shortcut().toString());
     QCOMPARE(search, (QStringList{"&Find... Ctrl+F", "Find &Next F3", "&Replace... Ctrl+R", "Find in &Files... Ctrl+Shift+G", "-",
-                                  "&Go To Line... Ctrl+G"}));
+                                  "&Go To Line... Ctrl+G", "Go To &Matching Tag Ctrl+M"}));
     auto *butFind = qobject_cast<QToolButton *>(w.main->button(QStringLiteral("butFind")));
     QVERIFY(butFind && !butFind->isHidden());
     QCOMPARE(butFind->defaultAction(), w.main->action(QStringLiteral("Find1")));

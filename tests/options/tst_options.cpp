@@ -40,6 +40,7 @@ void TstOptions::roundTripThroughStore()
     v.divCenter = true;
     v.closePTag = true;
     v.completeAsYouType = false;
+    v.closeTags = false;
     v.autoIndent = true;
     v.autoItems = 17;
     v.useHistory = false;
