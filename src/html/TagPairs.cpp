@@ -9,21 +9,30 @@ namespace tags {
 
 namespace {
 
+// The nearest entry of names equal to name in any letter case, -1 when there is none.
+qsizetype lastIndexOfName(const QStringList &names, const QString &name)
+{
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 // Walking back from pos: the first start tag of an element not closed before pos, of the wanted
-// name (lower case) or of any name. End tags seen on the way wait for their start tags; one met
+// name (any case) or of any name. End tags seen on the way wait for their start tags; one met
 // before the end tags after it were matched closes those too, as a parent's end tag does.
 Tag openStartBefore(TagScanner &scanner, int pos, const QString &wanted)
 {
     QStringList ends;
     for (Tag t = scanner.previous(pos); t.found(); t = scanner.previous(t.start)) {
         if (t.kind == Tag::Kind::End) {
-            ends.append(t.name.toLower());
+            ends.append(t.name);
         } else if (t.kind == Tag::Kind::Start) {
-            const QString name = t.name.toLower();
-            const qsizetype closed = ends.lastIndexOf(name);
+            const qsizetype closed = lastIndexOfName(ends, t.name);
             if (closed >= 0)
                 ends.resize(closed);
-            else if (wanted.isEmpty() || name == wanted)
+            else if (wanted.isEmpty() || t.name.compare(wanted, Qt::CaseInsensitive) == 0)
                 return t;
         }
     }
@@ -34,18 +43,16 @@ Tag openStartBefore(TagScanner &scanner, int pos, const QString &wanted)
 // (which closed it, as </ul> closes an <li> without its own end tag).
 Tag endTagAfter(TagScanner &scanner, const Tag &start)
 {
-    const QString wanted = start.name.toLower();
     QStringList open;
     for (Tag t = scanner.next(start.end); t.found(); t = scanner.next(t.end)) {
         if (t.kind == Tag::Kind::Start) {
-            open.append(t.name.toLower());
+            open.append(t.name);
         } else if (t.kind == Tag::Kind::End) {
-            const QString name = t.name.toLower();
-            const qsizetype closed = open.lastIndexOf(name);
+            const qsizetype closed = lastIndexOfName(open, t.name);
             if (closed >= 0)
                 open.resize(closed);
             else
-                return name == wanted ? t : Tag();
+                return t.name.compare(start.name, Qt::CaseInsensitive) == 0 ? t : Tag();
         }
     }
     return {};
@@ -87,7 +94,7 @@ std::optional<TagPair> tagPairAt(const EditingInterface &editor, int pos, int re
             const int s = scanner.findStartTag(here.start, here.name);
             start = s >= 0 ? scanner.around(s + 1) : Tag();
         } else {
-            start = openStartBefore(scanner, here.start, here.name.toLower());
+            start = openStartBefore(scanner, here.start, here.name);
         }
         if (start.kind == Tag::Kind::Start)
             return TagPair{start, here, true};

@@ -27,12 +27,12 @@ bool isRawTextElement(QStringView name)
     return name.compare(u"script", Qt::CaseInsensitive) == 0 || name.compare(u"style", Qt::CaseInsensitive) == 0;
 }
 
-QString nameAt(const QString &tag, int from)
+QStringView nameAt(QStringView tag, int from)
 {
     int end = from;
     while (end < tag.size() && isNameChar(tag.at(end)))
         ++end;
-    return tag.mid(from, end - from);
+    return tag.sliced(from, end - from);
 }
 
 } // namespace
@@ -40,6 +40,8 @@ QString nameAt(const QString &tag, int from)
 bool isVoidElement(QStringView name)
 {
     // The current standard's void elements, and those of older pages that never took an end tag.
+    if (name.size() < 2 || name.size() > 8)
+        return false;
     static constexpr std::array<QStringView, 20> kVoid = {
         u"area", u"base", u"basefont", u"bgsound", u"br", u"col", u"embed", u"frame", u"hr", u"img",
         u"input", u"isindex", u"keygen", u"link", u"meta", u"param", u"source", u"spacer", u"track", u"wbr"};
@@ -49,27 +51,69 @@ bool isVoidElement(QStringView name)
 
 TextBlocks::TextBlocks(const EditingInterface &editor) : m_editor(editor), m_length(editor.textLength()) {}
 
-QChar TextBlocks::at(int pos)
+const TextBlocks::Block &TextBlocks::blockAt(int pos)
 {
-    if (pos < 0 || pos >= m_length)
-        return {};
     const int start = pos - pos % kBlockSize;
     for (int i = 0; i < 2; ++i) {
         if (m_blocks[i].start == start) {
             m_last = i;
-            return pos - start < m_blocks[i].text.size() ? m_blocks[i].text.at(pos - start) : QChar();
+            return m_blocks[i];
         }
     }
     m_last = 1 - m_last;
     Block &block = m_blocks[m_last];
     block.start = start;
     block.text = m_editor.textRange(start, kBlockSize);
-    return pos - start < block.text.size() ? block.text.at(pos - start) : QChar();
+    return block;
 }
 
-QString TextBlocks::mid(int pos, int count)
+QChar TextBlocks::at(int pos)
 {
-    return m_editor.textRange(pos, count);
+    if (pos < 0 || pos >= m_length)
+        return {};
+    const Block &block = blockAt(pos);
+    return pos - block.start < block.text.size() ? block.text.at(pos - block.start) : QChar();
+}
+
+QStringView TextBlocks::view(int pos, int count)
+{
+    // A tag mostly lies within the block just read: no second read of the editor, no copy.
+    if (pos >= 0 && count > 0 && pos < m_length) {
+        const Block &block = blockAt(pos);
+        if (pos + count <= block.start + block.text.size())
+            return QStringView(block.text).sliced(pos - block.start, count);
+    }
+    m_spanning = m_editor.textRange(pos, count);
+    return m_spanning;
+}
+
+int TextBlocks::lastIndexOf(QChar c, int from, int floor)
+{
+    floor = std::max(floor, 0);
+    for (int pos = std::min(from, m_length - 1); pos >= floor;) {
+        const Block &block = blockAt(pos);
+        const QStringView view = QStringView(block.text).first(pos - block.start + 1);
+        const qsizetype at = view.lastIndexOf(c);
+        if (at >= 0)
+            return block.start + int(at) >= floor ? block.start + int(at) : -1;
+        pos = block.start - 1;
+    }
+    return -1;
+}
+
+int TextBlocks::indexOf(QChar c, int from, int ceiling)
+{
+    ceiling = std::min(ceiling, m_length);
+    for (int pos = std::max(from, 0); pos < ceiling;) {
+        const Block &block = blockAt(pos);
+        if (block.text.isEmpty())
+            break;
+        const qsizetype at = QStringView(block.text).indexOf(c, pos - block.start);
+        if (at >= 0)
+            return block.start + int(at) < ceiling ? block.start + int(at) : -1;
+        pos = block.start + int(block.text.size());
+    }
+    return -1;
 }
 
 TagScanner::TagScanner(const EditingInterface &editor) : m_text(editor), m_ceiling(m_text.length()) {}
@@ -132,23 +176,24 @@ int TagScanner::findEndTag(int pos, QStringView name)
 
 Tag TagScanner::parse(int lt, int gt)
 {
-    const QString tag = m_text.mid(lt, gt - lt + 1);
+    const QStringView tag = m_text.view(lt, gt - lt + 1);
     Tag t;
     t.start = lt;
     t.end = gt + 1;
+    t.kind = Tag::Kind::Other;
     const QChar first = tag.size() > 1 ? tag.at(1) : QChar();
     if (first == u'/') {
-        t.name = nameAt(tag, 2);
-        t.kind = !t.name.isEmpty() && isNameStart(t.name.at(0)) ? Tag::Kind::End : Tag::Kind::Other;
+        const QStringView name = nameAt(tag, 2);
+        if (!name.isEmpty() && isNameStart(name.at(0))) {
+            t.kind = Tag::Kind::End;
+            t.name = name.toString();
+        }
     } else if (isNameStart(first)) {
-        t.name = nameAt(tag, 1);
+        const QStringView name = nameAt(tag, 1);
         const bool selfClosed = tag.endsWith(QLatin1String("/>"));
-        t.kind = selfClosed || isVoidElement(t.name) ? Tag::Kind::Empty : Tag::Kind::Start;
-    } else {
-        t.kind = Tag::Kind::Other;
+        t.kind = selfClosed || isVoidElement(name) ? Tag::Kind::Empty : Tag::Kind::Start;
+        t.name = name.toString();
     }
-    if (t.kind == Tag::Kind::Other)
-        t.name.clear();
     return t;
 }
 
@@ -175,14 +220,10 @@ Tag TagScanner::tagEndingAt(int gt)
         if (const Tag t = enclosed(u"<?", 1); t.found())
             return t;
     }
-    for (int s = gt - 1; s >= m_floor; --s) {
-        const QChar c = m_text.at(s);
-        if (c == u'>')
-            return {}; // a ">" of the text, not the end of a tag
-        if (c == u'<')
-            return parse(s, gt);
-    }
-    return {};
+    const int lt = m_text.lastIndexOf(u'<', gt - 1, m_floor);
+    if (lt < 0 || m_text.lastIndexOf(u'>', gt - 1, lt) >= 0)
+        return {}; // a ">" of the text, not the end of a tag
+    return parse(lt, gt);
 }
 
 Tag TagScanner::tagStartingAt(int lt)
@@ -216,9 +257,8 @@ Tag TagScanner::tagStartingAt(int lt)
 Tag TagScanner::previous(int pos)
 {
     for (int from = std::min(pos, m_ceiling) - 1; from >= m_floor; --from) {
-        while (from >= m_floor && m_text.at(from) != u'>')
-            --from;
-        if (from < m_floor)
+        from = m_text.lastIndexOf(u'>', from, m_floor);
+        if (from < 0)
             break;
         Tag t = tagEndingAt(from);
         if (!t.found())
@@ -238,9 +278,8 @@ Tag TagScanner::previous(int pos)
 Tag TagScanner::next(int pos)
 {
     for (int from = std::max(pos, m_floor); from < m_ceiling; ++from) {
-        while (from < m_ceiling && m_text.at(from) != u'<')
-            ++from;
-        if (from >= m_ceiling)
+        from = m_text.indexOf(u'<', from, m_ceiling);
+        if (from < 0)
             break;
         Tag t = tagStartingAt(from);
         if (!t.found())

@@ -43,8 +43,15 @@ public:
     int length() const { return m_length; }
     /** The character at pos; a null character outside the text. */
     QChar at(int pos);
-    /** The characters of [pos, pos + count), clamped to the text. */
-    QString mid(int pos, int count);
+    /**
+     * The characters of [pos, pos + count), clamped to the text: a view of the block read last
+     * when they lie in it, else of a copy that lives until the next call.
+     */
+    QStringView view(int pos, int count);
+    /** The last c at or before from and at or after floor; -1 when there is none. */
+    int lastIndexOf(QChar c, int from, int floor);
+    /** The first c at or after from and before ceiling; -1 when there is none. */
+    int indexOf(QChar c, int from, int ceiling);
 
 private:
     struct Block
@@ -52,10 +59,12 @@ private:
         int start = -1;
         QString text;
     };
+    const Block &blockAt(int pos);
     const EditingInterface &m_editor;
     int m_length = 0;
     Block m_blocks[2];
     int m_last = 0;
+    QString m_spanning; // a view() across two blocks
 };
 
 /**
