@@ -5,6 +5,7 @@
 #include "app/FeatureHost.h"
 #include "app/Settings.h"
 #include "controls/DialogSize.h"
+#include "platform/AppPaths.h"
 #include "platform/DesktopShell.h"
 #include "platform/PromptService.h"
 #include "platform/SettingsStore.h"
@@ -41,6 +42,12 @@ W *named(W *widget, const char *name)
 QCheckBox *box(QWidget *page, const char *name, const char *caption)
 {
     return named(new QCheckBox(QString::fromUtf8(caption), page), name);
+}
+
+// The HTML5 starting page shipped with the program; empty when it is missing.
+QString html5TemplatePath()
+{
+    return AppPaths::shippedFile(QStringLiteral("data/html5.htm"));
 }
 
 QVBoxLayout *pageLayout(QWidget *page)
@@ -228,8 +235,13 @@ QWidget *TQLOptDlg::buildTemplate()
     auto *row = new QHBoxLayout;
     row->setContentsMargins(20, 0, 0, 0);
     row->setSpacing(2);
+    edHTempHtml5 = named(new QToolButton(page), "edHTempHtml5");
+    edHTempHtml5->setText(QStringLiteral("HTML&5"));
+    edHTempHtml5->setToolTip(QStringLiteral("Use the HTML5 starting page"));
+    edHTempHtml5->setEnabled(!html5TemplatePath().isEmpty());
     row->addWidget(edHTemp, 1);
     row->addWidget(edHTempBrowse);
+    row->addWidget(edHTempHtml5);
     layout->addWidget(rbInternal);
     layout->addWidget(rbFile);
     layout->addLayout(row);
@@ -238,6 +250,7 @@ QWidget *TQLOptDlg::buildTemplate()
     connect(rbFile, &QRadioButton::clicked, this, &TQLOptDlg::rbClick);
     connect(edHTemp, &QLineEdit::textChanged, this, &TQLOptDlg::edHTempChange);
     connect(edHTempBrowse, &QToolButton::clicked, this, &TQLOptDlg::edHTempButtonClick);
+    connect(edHTempHtml5, &QToolButton::clicked, this, &TQLOptDlg::edHTempHtml5Click);
     return page;
 }
 
@@ -412,6 +425,13 @@ void TQLOptDlg::edHTempButtonClick()
     dialog.folder = folder;
     dialog.fileName.clear();
     dialog.title = QStringLiteral("Open");
+}
+
+void TQLOptDlg::edHTempHtml5Click()
+{
+    rbFile->setChecked(true);
+    rbClick();
+    edHTemp->setText(html5TemplatePath());
 }
 
 void TQLOptDlg::rbClick()

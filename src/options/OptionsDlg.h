@@ -68,6 +68,7 @@ public:
     QRadioButton *rbFile = nullptr;
     QLineEdit *edHTemp = nullptr;
     QToolButton *edHTempBrowse = nullptr;
+    QToolButton *edHTempHtml5 = nullptr; // puts the shipped HTML5 starting page into the box
     QCheckBox *cbExpand = nullptr;
     QCheckBox *cbCloseEmpty = nullptr;
 
@@ -86,6 +87,7 @@ private:
     void SendToClick(bool checked);
     void edHTempChange();
     void edHTempButtonClick();
+    void edHTempHtml5Click();
     void rbClick();
     QCheckBox *assocBox(AssocGroup group) const;
 

@@ -47,7 +47,8 @@ void TstInstall::shippedFilesComeFromThePrefix()
     for (const QString &root : roots)
         QVERIFY2(QDir::cleanPath(root).startsWith(m_prefix.path()), qPrintable(root));
 
-    QStringList wanted{QStringLiteral("data/codetemp.dat"), QStringLiteral("data/activex.txt")};
+    QStringList wanted{QStringLiteral("data/codetemp.dat"), QStringLiteral("data/activex.txt"),
+                       QStringLiteral("data/html5.htm")};
     for (HelpTopic topic : allHelpTopics())
         wanted << QStringLiteral("help/") + helpTopicName(topic) + QStringLiteral(".htm");
     for (const QString &file : wanted)

@@ -90,6 +90,7 @@ void TstPackage::files()
         QStringLiteral("usr/share/quillo/help/Overview.htm"),
         QStringLiteral("usr/share/quillo/data/codetemp.dat"),
         QStringLiteral("usr/share/quillo/data/activex.txt"),
+        QStringLiteral("usr/share/quillo/data/html5.htm"),
         QStringLiteral("usr/share/applications/quillo.desktop"),
         QStringLiteral("usr/share/icons/hicolor/scalable/apps/quillo.svg"),
         QStringLiteral("usr/share/metainfo/com.vantor.quillo.metainfo.xml"),

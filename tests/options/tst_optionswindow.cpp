@@ -2,6 +2,7 @@
 // applying, Cancel changing nothing, help per page, the template box, and the associations page
 // acting only on a click.
 #include "help/HelpWindow.h"
+#include "app/ActionIds.h"
 #include "app/FeatureHost.h"
 #include "options/OptionsDlg.h"
 #include "app/Settings.h"
@@ -55,6 +56,8 @@ private slots:
     void helpShowsThePageTopic_data();
     void helpShowsThePageTopic();
     void templateBox();
+    void html5StartingPage_data();
+    void html5StartingPage();
     void templateBrowseStartsBesideTheTemplate_data();
     void templateBrowseStartsBesideTheTemplate();
     void associationsActOnClickOnly();
@@ -250,6 +253,43 @@ void TstOptionsWindow::templateBox()
     QVERIFY(!dialog.edHTemp->isEnabled());
     clickButton(dialog, "Button1");
     QCOMPARE(settings().templateFile, QString());
+}
+
+void TstOptionsWindow::html5StartingPage_data()
+{
+    QTest::addColumn<bool>("lowercaseTags");
+    QTest::addColumn<QString>("start"); // how the new page begins (the doctype as written)
+    QTest::newRow("tags in capitals") << false << "<!DOCTYPE html>\r\n<HTML LANG=\"en\">\r\n<HEAD>\r\n\t<META CHARSET=\"utf-8\">";
+    QTest::newRow("tags in lower case") << true << "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n\t<meta charset=\"utf-8\">";
+}
+
+void TstOptionsWindow::html5StartingPage()
+{
+    QFETCH(bool, lowercaseTags);
+    QFETCH(QString, start);
+    settings().lowercaseTags = lowercaseTags;
+    const HostWindow main = WindowFixture::buildHostWindow();
+    FileAssociations associations(QStringLiteral("/usr/bin/quillo"), SettingsStore::instance());
+    TQLOptDlg dialog(*main, associations);
+    dialog.show();
+    dialog.PC->setCurrentIndex(4);
+    QVERIFY(dialog.rbInternal->isChecked());
+    QVERIFY(dialog.edHTempHtml5->isEnabled());
+    dialog.edHTempHtml5->click();
+    QVERIFY(dialog.rbFile->isChecked());
+    QVERIFY(dialog.edHTemp->isEnabled());
+    const QString shipped = dialog.edHTemp->text();
+    QVERIFY2(shipped.endsWith(QLatin1String("/data/html5.htm")) && QFileInfo::exists(shipped), qPrintable(shipped));
+    clickButton(dialog, "Button1");
+    QCOMPARE(settings().templateFile, shipped);
+
+    // New HTML Document starts from it, the caret in its empty title, the tag case applied.
+    main->action(QLatin1String(ActionId::NewHTML1))->trigger();
+    const QString page = main->editor()->text();
+    QVERIFY2(page.startsWith(start), qPrintable(page));
+    QVERIFY(page.contains(QLatin1String("name=\"viewport\" content=\"width=device-width, initial-scale=1\""),
+                          Qt::CaseInsensitive));
+    QCOMPARE(main->editor()->textRange(main->editor()->selStart() - 7, 15), lowercaseTags ? "<title></title>" : "<TITLE></TITLE>");
 }
 
 void TstOptionsWindow::templateBrowseStartsBesideTheTemplate_data()
