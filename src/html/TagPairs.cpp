@@ -3,38 +3,56 @@
 #include "editor/EditPrimitives.h"
 #include "editor/EditingInterface.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace tags {
 
 namespace {
 
-// The nearest entry of names equal to name in any letter case, -1 when there is none.
-qsizetype lastIndexOfName(const QStringList &names, const QString &name)
+// Names of tags waiting for their other tag, nearest last. Looking a name up costs nothing while
+// none of that name waits, and each entry is passed over once before it goes, so a page of end
+// tags without start tags is walked in linear time.
+class WaitingTags
 {
-    for (qsizetype i = names.size() - 1; i >= 0; --i) {
-        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+public:
+    void push(const QString &name)
+    {
+        m_names.append(name.toLower());
+        ++m_count[m_names.last()];
     }
-    return -1;
-}
+    /** Drops the nearest entry of name (any case) and those after it; false when none waits. */
+    bool take(const QString &name)
+    {
+        const QString lower = name.toLower();
+        if (m_count.value(lower) == 0)
+            return false;
+        for (qsizetype i = m_names.size() - 1;; --i) {
+            const bool found = m_names.at(i) == lower;
+            --m_count[m_names.at(i)];
+            m_names.removeLast();
+            if (found)
+                return true;
+        }
+    }
+
+private:
+    QStringList m_names;
+    QHash<QString, int> m_count;
+};
 
 // Walking back from pos: the first start tag of an element not closed before pos, of the wanted
 // name (any case) or of any name. End tags seen on the way wait for their start tags; one met
 // before the end tags after it were matched closes those too, as a parent's end tag does.
 Tag openStartBefore(TagScanner &scanner, int pos, const QString &wanted)
 {
-    QStringList ends;
+    WaitingTags ends;
     for (Tag t = scanner.previous(pos); t.found(); t = scanner.previous(t.start)) {
-        if (t.kind == Tag::Kind::End) {
-            ends.append(t.name);
-        } else if (t.kind == Tag::Kind::Start) {
-            const qsizetype closed = lastIndexOfName(ends, t.name);
-            if (closed >= 0)
-                ends.resize(closed);
-            else if (wanted.isEmpty() || t.name.compare(wanted, Qt::CaseInsensitive) == 0)
-                return t;
-        }
+        if (t.kind == Tag::Kind::End)
+            ends.push(t.name);
+        else if (t.kind == Tag::Kind::Start && !ends.take(t.name)
+                 && (wanted.isEmpty() || t.name.compare(wanted, Qt::CaseInsensitive) == 0))
+            return t;
     }
     return {};
 }
@@ -43,17 +61,12 @@ Tag openStartBefore(TagScanner &scanner, int pos, const QString &wanted)
 // (which closed it, as </ul> closes an <li> without its own end tag).
 Tag endTagAfter(TagScanner &scanner, const Tag &start)
 {
-    QStringList open;
+    WaitingTags open;
     for (Tag t = scanner.next(start.end); t.found(); t = scanner.next(t.end)) {
-        if (t.kind == Tag::Kind::Start) {
-            open.append(t.name);
-        } else if (t.kind == Tag::Kind::End) {
-            const qsizetype closed = lastIndexOfName(open, t.name);
-            if (closed >= 0)
-                open.resize(closed);
-            else
-                return t.name.compare(start.name, Qt::CaseInsensitive) == 0 ? t : Tag();
-        }
+        if (t.kind == Tag::Kind::Start)
+            open.push(t.name);
+        else if (t.kind == Tag::Kind::End && !open.take(t.name))
+            return t.name.compare(start.name, Qt::CaseInsensitive) == 0 ? t : Tag();
     }
     return {};
 }

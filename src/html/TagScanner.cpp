@@ -92,10 +92,12 @@ int TextBlocks::lastIndexOf(QChar c, int from, int floor)
     floor = std::max(floor, 0);
     for (int pos = std::min(from, m_length - 1); pos >= floor;) {
         const Block &block = blockAt(pos);
-        const QStringView view = QStringView(block.text).first(pos - block.start + 1);
-        const qsizetype at = view.lastIndexOf(c);
+        const int first = std::max(floor, block.start);
+        if (pos - block.start >= block.text.size())
+            break;
+        const qsizetype at = QStringView(block.text).sliced(first - block.start, pos - first + 1).lastIndexOf(c);
         if (at >= 0)
-            return block.start + int(at) >= floor ? block.start + int(at) : -1;
+            return first + int(at);
         pos = block.start - 1;
     }
     return -1;
@@ -106,12 +108,13 @@ int TextBlocks::indexOf(QChar c, int from, int ceiling)
     ceiling = std::min(ceiling, m_length);
     for (int pos = std::max(from, 0); pos < ceiling;) {
         const Block &block = blockAt(pos);
-        if (block.text.isEmpty())
+        const int end = std::min(ceiling, block.start + int(block.text.size()));
+        if (end <= pos)
             break;
-        const qsizetype at = QStringView(block.text).indexOf(c, pos - block.start);
+        const qsizetype at = QStringView(block.text).sliced(pos - block.start, end - pos).indexOf(c);
         if (at >= 0)
-            return block.start + int(at) < ceiling ? block.start + int(at) : -1;
-        pos = block.start + int(block.text.size());
+            return pos + int(at);
+        pos = end;
     }
     return -1;
 }
@@ -122,6 +125,8 @@ void TagScanner::setBounds(int floor, int ceiling)
 {
     m_floor = std::clamp(floor, 0, m_text.length());
     m_ceiling = std::clamp(ceiling, m_floor, m_text.length());
+    m_missBack.clear();
+    m_missForward.clear();
 }
 
 bool TagScanner::matchesAt(int pos, QStringView what, bool ignoreCase)
@@ -138,19 +143,29 @@ bool TagScanner::matchesAt(int pos, QStringView what, bool ignoreCase)
 
 int TagScanner::findBack(int pos, QStringView what, bool ignoreCase)
 {
-    for (int s = std::min(pos, m_ceiling - int(what.size())); s >= m_floor; --s) {
+    const QString key = what.toString() + (ignoreCase ? u'i' : u'c');
+    const auto miss = m_missBack.constFind(key);
+    const int stop = miss == m_missBack.constEnd() ? m_floor : std::max(m_floor, *miss + 1);
+    for (int s = std::min(pos, m_ceiling - int(what.size())); s >= stop; --s) {
         if (matchesAt(s, what, ignoreCase))
             return s;
     }
+    if (pos >= stop)
+        m_missBack.insert(key, pos);
     return -1;
 }
 
 int TagScanner::findForward(int pos, QStringView what, bool ignoreCase)
 {
-    for (int s = std::max(pos, m_floor); s + what.size() <= m_ceiling; ++s) {
+    const QString key = what.toString() + (ignoreCase ? u'i' : u'c');
+    const auto miss = m_missForward.constFind(key);
+    const int stop = miss == m_missForward.constEnd() ? m_ceiling : std::min(m_ceiling, *miss + int(what.size()) - 1);
+    for (int s = std::max(pos, m_floor); s + what.size() <= stop; ++s) {
         if (matchesAt(s, what, ignoreCase))
             return s;
     }
+    if (miss == m_missForward.constEnd() || pos < *miss)
+        m_missForward.insert(key, pos);
     return -1;
 }
 
@@ -220,8 +235,10 @@ Tag TagScanner::tagEndingAt(int gt)
         if (const Tag t = enclosed(u"<?", 1); t.found())
             return t;
     }
-    const int lt = m_text.lastIndexOf(u'<', gt - 1, m_floor);
-    if (lt < 0 || m_text.lastIndexOf(u'>', gt - 1, lt) >= 0)
+    // Only back to the ">" before: a walk over a page of ">" reads each character once.
+    const int before = m_text.lastIndexOf(u'>', gt - 1, m_floor);
+    const int lt = m_text.lastIndexOf(u'<', gt - 1, std::max(m_floor, before + 1));
+    if (lt < 0)
         return {}; // a ">" of the text, not the end of a tag
     return parse(lt, gt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class EditingInterface;
@@ -107,6 +108,11 @@ private:
     TextBlocks m_text;
     int m_floor = 0;
     int m_ceiling = 0;
+    // What a search found missing: no "<!--" (say) starts at or before m_missBack["<!--"], none at
+    // or after m_missForward["-->"]. A page of "-->" without "<!--" is then walked once, not once
+    // for every "-->" in it.
+    QHash<QString, int> m_missBack;
+    QHash<QString, int> m_missForward;
 };
 
 } // namespace tags

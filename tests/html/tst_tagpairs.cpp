@@ -23,6 +23,8 @@ private slots:
     void goToMatchingTag();
     void scannerKinds_data();
     void scannerKinds();
+    void hostilePagesAreWalkedOnce_data();
+    void hostilePagesAreWalkedOnce();
 };
 
 void TstTagPairs::closingTag_data()
@@ -204,6 +206,46 @@ void TstTagPairs::scannerKinds()
         QCOMPARE(t.end, seen.at(i).end);
     }
     QCOMPARE(i, int(seen.size()));
+}
+
+void TstTagPairs::hostilePagesAreWalkedOnce_data()
+{
+    // Pages that would make a scan that searches again for every mark it meets take hours: each
+    // is a megabyte of one piece repeated.
+    QTest::addColumn<QString>("piece");
+    QTest::newRow(">") << ">";
+    QTest::newRow("-->") << "-->";
+    QTest::newRow("%>") << "%>";
+    QTest::newRow("?>") << "?>";
+    QTest::newRow("<!--") << "<!--";
+    QTest::newRow("<%") << "<%";
+    QTest::newRow("<") << "<";
+    QTest::newRow("</script>") << "</script>";
+    QTest::newRow("<script>") << "<script>";
+    QTest::newRow("</b>") << "</b>";
+    QTest::newRow("<b>") << "<b>";
+    QTest::newRow("</b> then <i>") << "";
+}
+
+void TstTagPairs::hostilePagesAreWalkedOnce()
+{
+    QFETCH(QString, piece);
+    QString page;
+    if (piece.isEmpty())
+        page = QStringLiteral("</b>").repeated(150'000) + QStringLiteral("<i>").repeated(150'000);
+    else
+        page = piece.repeated(1'000'000 / int(piece.size()));
+    page += QLatin1Char('<');
+    MemoryEditor editor(page);
+    editor.setSelection(int(page.size()), 0);
+    const QString closing = closingTagFor(editor);
+    QVERIFY(closing.isEmpty() || closing == QLatin1String("/b>") || closing == QLatin1String("/i>")
+            || closing == QLatin1String("/script>"));
+    for (const int pos : {0, 1, int(page.size()) / 2, int(page.size()) - 1}) {
+        editor.setSelection(pos, 0);
+        tags::goToMatchingTag(editor);
+        tagPairAt(editor, pos, 1 << 20);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstTagPairs)
