@@ -3,7 +3,6 @@
 // take the activation as the window manager gives it. Offscreen window tests cannot show where
 // focus goes.
 #include "help/HelpWindow.h"
-#include "app/Main.h"
 #include "options/OptionsDlg.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoComp.h"
@@ -69,7 +68,7 @@ private:
     void typedXArrives(const QString &expected);
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TstDesktop::initTestCase()
@@ -81,8 +80,8 @@ void TstDesktop::initTestCase()
 void TstDesktop::init()
 {
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Prompts::Dialogs);
-    m_main = m_fixture->makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = m_fixture->makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TstDesktop::cleanup()
@@ -112,7 +111,7 @@ TAutoCompWin *TstDesktop::openPopup()
 {
     if (!sendKeys(QStringLiteral("ctrl+space")))
         return nullptr;
-    auto *commands = m_main->findChild<TAutoCompCommands *>();
+    auto *commands = m_main.widget()->findChild<TAutoCompCommands *>();
     if (!QTest::qWaitFor([commands] { return commands->popup() && QApplication::activeWindow() == commands->popup(); }))
         return nullptr;
     return commands->popup();
@@ -120,7 +119,7 @@ TAutoCompWin *TstDesktop::openPopup()
 
 void TstDesktop::typedXArrives(const QString &expected)
 {
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
     QVERIFY(sendKeys(QStringLiteral("x")));
     QTRY_COMPARE(m_main->editor()->text(), expected);
 }
@@ -175,10 +174,10 @@ void TstDesktop::dialogOverThePopup()
     const ModalWatcher::Seen &seen = watcher.seen().first();
     QCOMPARE(seen.className, dialogClass);
     QCOMPARE(seen.title, title);
-    QCOMPARE(seen.parent.data(), m_main.get());
+    QCOMPARE(seen.parent.data(), m_main.widget());
     QVERIFY(seen.active);
     QVERIFY(!popup);
-    QVERIFY(m_main->isVisible());
+    QVERIFY(m_main.widget()->isVisible());
     QVERIFY(m_main->editor()->isModified());
     typedXArrives(QStringLiteral("<td x>"));
 }
@@ -210,13 +209,13 @@ void TstDesktop::closingAsksToSave()
     QCOMPARE(watcher.forced(), 0);
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(watcher.seen().first().title, QStringLiteral("Save Changes"));
-    QCOMPARE(watcher.seen().first().parent.data(), m_main.get());
+    QCOMPARE(watcher.seen().first().parent.data(), m_main.widget());
     QVERIFY(watcher.seen().first().active);
     if (!stays) {
-        QTRY_VERIFY(!m_main->isVisible());
+        QTRY_VERIFY(!m_main.widget()->isVisible());
         return;
     }
-    QVERIFY(m_main->isVisible());
+    QVERIFY(m_main.widget()->isVisible());
     typedXArrives(QStringLiteral("abcx"));
 }
 
@@ -242,7 +241,7 @@ void TstDesktop::shortcutsOpenTheirDialogs()
     QCOMPARE(watcher.forced(), 0);
     QCOMPARE(watcher.seen().first().className, QStringLiteral("QFileDialog"));
     QCOMPARE(watcher.seen().first().title, title);
-    QCOMPARE(watcher.seen().first().parent.data(), m_main.get());
+    QCOMPARE(watcher.seen().first().parent.data(), m_main.widget());
     QVERIFY(watcher.seen().first().active);
     typedXArrives(QStringLiteral("textx"));
 }
@@ -252,7 +251,7 @@ void TstDesktop::helpKeyShowsHelp()
     QVERIFY(load(QStringLiteral("text|"), false));
     QVERIFY(sendKeys(QStringLiteral("F1")));
     QTRY_VERIFY(helpWindow() && QApplication::activeWindow() == helpWindow());
-    QCOMPARE(helpWindow()->parentWidget(), m_main.get());
+    QCOMPARE(helpWindow()->parentWidget(), m_main.widget());
     QVERIFY(helpWindow()->pageText().contains(QStringLiteral("Quillo")));
     QVERIFY(sendKeys(QStringLiteral("Escape")));
     QTRY_VERIFY(!helpWindow()->isVisible());
@@ -264,7 +263,7 @@ void TstDesktop::exitKeyClosesSavedDocument()
     QVERIFY(load(QStringLiteral("text|"), false));
     ModalWatcher watcher;
     QVERIFY(sendKeys(QStringLiteral("ctrl+q")));
-    QTRY_VERIFY(!m_main->isVisible());
+    QTRY_VERIFY(!m_main.widget()->isVisible());
     QVERIFY(watcher.seen().isEmpty());
 }
 
@@ -330,7 +329,7 @@ void TstDesktop::shortcutsCloseThePopupFirst()
     QTRY_VERIFY(!popup);
     QTRY_COMPARE(m_main->editor()->text(), expected);
     QCOMPARE(m_main->editor()->selLength(), selected);
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TstDesktop::helpKeyInThePopupShowsItsPage()
@@ -397,7 +396,7 @@ void TstDesktop::blockAndCaseKeys()
 void TstDesktop::capsLockKeyShowsInThePanel()
 {
     QVERIFY(load(QStringLiteral("|"), false));
-    auto *panel = m_main->findChild<QLabel *>(QStringLiteral("StatPanel3"));
+    auto *panel = m_main.widget()->findChild<QLabel *>(QStringLiteral("StatPanel3"));
     QVERIFY(panel);
     QCOMPARE(panel->text(), QString());
     QVERIFY(sendKeys(QStringLiteral("Caps_Lock")));

@@ -1,7 +1,6 @@
 // The document commands as a user reaches them in the main window: files kept byte for byte
 // through typing and saving, new documents, the file-changed question when the application comes
 // back, and files dropped on the window.
-#include "app/Main.h"
 #include "editor/zkRichEdit.h"
 #include "support/OpenRecorder.h"
 #include "support/WindowFixture.h"
@@ -39,7 +38,7 @@ private slots:
 
 private:
     /** Types text at the caret; "\n" is the Return key. */
-    void type(TQLMain &window, const QString &text);
+    void type(FeatureHost &window, const QString &text);
     /** Rewrites a file as another program would, with a later modification time. */
     void rewriteElsewhere(const QString &path, const QByteArray &bytes);
 
@@ -56,7 +55,7 @@ void TstDocumentWindow::cleanup()
     m_fixture.reset();
 }
 
-void TstDocumentWindow::type(TQLMain &window, const QString &text)
+void TstDocumentWindow::type(FeatureHost &window, const QString &text)
 {
     QWidget *keys = window.editor()->focusWidget();
     for (const QChar c : text) {
@@ -101,8 +100,8 @@ void TstDocumentWindow::typedTextKeepsTheFileFormat()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, saved);
     const QString path = m_fixture->env().writeFile(QStringLiteral("page.htm"), file);
-    auto window = m_fixture->makeWindow();
-    window->OpenDocument(path);
+    auto window = m_fixture->makeHostWindow();
+    window->documents().openDocument(path);
     TzkRichEdit *editor = window->editor();
     editor->setSelection(editor->textLength(), 0);
     type(*window, QStringLiteral("x\ny"));
@@ -116,9 +115,9 @@ void TstDocumentWindow::binaryFileOpensReadOnlyUntilEdited()
 {
     const QByteArray bytes("\x7F" "ELF\0\0\n", 7);
     const QString path = m_fixture->env().writeFile(QStringLiteral("prog"), bytes);
-    auto window = m_fixture->makeWindow();
-    window->OpenDocument(path);
-    auto *bar = window->findChild<QWidget *>(QStringLiteral("FileNotice"));
+    auto window = m_fixture->makeHostWindow();
+    window->documents().openDocument(path);
+    auto *bar = window.widget()->findChild<QWidget *>(QStringLiteral("FileNotice"));
     QVERIFY(bar && bar->isVisible());
     auto *text = bar->findChild<QLabel *>(QStringLiteral("FileNoticeText"));
     QVERIFY(text->text().startsWith(QStringLiteral("This file looks binary")));
@@ -141,9 +140,9 @@ void TstDocumentWindow::binaryFileOpensReadOnlyUntilEdited()
     QCOMPARE(TestEnv::readFile(path), QByteArray("z") + bytes);
 
     // A document that is text replaces the read-only one, has no bar and takes typing at once.
-    window->OpenDocument(path);
+    window->documents().openDocument(path);
     QVERIFY(editor->isReadOnly());
-    window->OpenDocument(m_fixture->env().writeFile(QStringLiteral("plain.txt"), "text\n"));
+    window->documents().openDocument(m_fixture->env().writeFile(QStringLiteral("plain.txt"), "text\n"));
     QCOMPARE(editor->text(), QStringLiteral("text\r\n"));
     QVERIFY(!bar->isVisible());
     QVERIFY(!editor->isReadOnly());
@@ -168,7 +167,7 @@ void TstDocumentWindow::newDocumentSavedAsUtf8WithLf()
     QFETCH(int, modifiers);
     QFETCH(QByteArray, saved);
     const QString path = m_fixture->env().path(QStringLiteral("new.txt"));
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     QTest::keyClick(window->editor()->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     type(*window, QStringLiteral("caf\u00e9\nb"));
     m_fixture->prompts().answerFile(path);
@@ -181,8 +180,8 @@ void TstDocumentWindow::newDocumentSavedAsUtf8WithLf()
 void TstDocumentWindow::fileChangedAskedWhenActivated()
 {
     const QString path = m_fixture->env().writeFile(QStringLiteral("watched.txt"), "v1\n");
-    auto window = m_fixture->makeWindow();
-    window->OpenDocument(path);
+    auto window = m_fixture->makeHostWindow();
+    window->documents().openDocument(path);
     rewriteElsewhere(path, "v2\n");
     // The user comes back from the other program.
     m_fixture->prompts().answerMessage(MsgYes);
@@ -221,10 +220,10 @@ void TstDocumentWindow::droppedFileOpens()
     QFETCH(bool, onEditor);
     const QString dropped = m_fixture->env().writeFile(QStringLiteral("drop/dropped.txt"), "from the file manager\n");
     const QString other = m_fixture->env().writeFile(QStringLiteral("drop/other.txt"), "second\n");
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     type(*window, QStringLiteral("typed"));
     QWidget *target = onEditor ? window->editor()->focusWidget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"))
-                               : static_cast<QWidget *>(window.get());
+                               : static_cast<QWidget *>(window.widget());
     QVERIFY(target);
     const QPoint at = target->rect().center();
 
@@ -243,7 +242,7 @@ void TstDocumentWindow::droppedFileOpens()
     QCOMPARE(m_fixture->prompts().asked().at(0).caption, QStringLiteral("Save Changes"));
     QTRY_COMPARE(window->doc().fileName, dropped);
     QCOMPARE(window->editor()->text(), QStringLiteral("from the file manager\r\n"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - dropped.txt"));
+    QCOMPARE(window.widget()->windowTitle(), QStringLiteral("Vantor Quillo - dropped.txt"));
 }
 
 
@@ -287,8 +286,8 @@ void TstDocumentWindow::goToFolderNeedsAProgram()
     OpenRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     const QString path = m_fixture->env().writeFile(QStringLiteral("site/page.htm"), "<p>");
-    auto window = m_fixture->makeWindow();
-    window->OpenDocument(path);
+    auto window = m_fixture->makeHostWindow();
+    window->documents().openDocument(path);
     if (!opens)
         m_fixture->prompts().answerMessage(MsgOk);
     window->action(QStringLiteral("GoToFolder1"))->trigger();

@@ -1,6 +1,5 @@
 // The folder bar in the main window: F4, start-up and close settings, opening from the file list,
 // the status line, Locate Current File, and the file list control on its own.
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "controls/PictureViewer.h"
 #include "editor/zkRichEdit.h"
@@ -62,7 +61,7 @@ private slots:
 private:
     /** Stores the values the folder bar reads, with the bar shown at start. */
     void storeBarSettings(const QString &folder, const QString &root, int mask);
-    static TFileView *pane(TQLMain &main);
+    static TFileView *pane(FeatureHost &main);
     static void doubleClickRow(TzkFileListView *list, int row);
     static int rowOf(TzkFileListView *list, const QString &path);
 
@@ -98,9 +97,9 @@ void TstFoldersWindow::storeBarSettings(const QString &folder, const QString &ro
     QVERIFY(key.close().ok());
 }
 
-TFileView *TstFoldersWindow::pane(TQLMain &main)
+TFileView *TstFoldersWindow::pane(FeatureHost &main)
 {
-    return main.findChild<TFileView *>();
+    return main.mainWindow().findChild<TFileView *>();
 }
 
 void TstFoldersWindow::doubleClickRow(TzkFileListView *list, int row)
@@ -120,8 +119,8 @@ int TstFoldersWindow::rowOf(TzkFileListView *list, const QString &path)
 void TstFoldersWindow::f4ShowsAndHidesTheBar()
 {
     const WideApplicationFont wide;
-    auto main = m_fixture->makeWindow();
-    QWidget *host = main->findChild<QWidget *>(QStringLiteral("FormDisplay1"));
+    auto main = m_fixture->makeHostWindow();
+    QWidget *host = main.widget()->findChild<QWidget *>(QStringLiteral("FormDisplay1"));
     QVERIFY(host);
     QVERIFY(host->isHidden());
     QVERIFY(!pane(*main));
@@ -157,7 +156,7 @@ void TstFoldersWindow::startAndCloseKeepTheSettings()
     const QString site = m_fixture->env().path(QStringLiteral("site/"));
     storeBarSettings(m_fixture->env().path(QStringLiteral("site/pages")), m_fixture->env().path(QStringLiteral("site")), 0);
     {
-        auto main = m_fixture->makeWindow();
+        auto main = m_fixture->makeHostWindow();
         TFileView *view = pane(*main);
         QVERIFY(view);
         QVERIFY(view->isVisible());
@@ -167,12 +166,12 @@ void TstFoldersWindow::startAndCloseKeepTheSettings()
         QCOMPARE(tree->pathOf(view->DirTree->currentIndex()), site + QStringLiteral("pages/"));
         QVERIFY(view->maskItems[0]->isChecked());
         QVERIFY(main->action(QStringLiteral("AllFiles1"))->isChecked());
-        QCOMPARE(main->findChild<QWidget *>(QStringLiteral("FormDisplay1"))->width(), 220);
+        QCOMPARE(main.widget()->findChild<QWidget *>(QStringLiteral("FormDisplay1"))->width(), 220);
         QCOMPARE(view->DirTree->height(), 120);
 
         view->maskItems[2]->trigger();
         QVERIFY(main->action(QStringLiteral("WebTextImageFiles1"))->isChecked());
-        main->close();
+        main.widget()->close();
     }
     SettingsKey key(SettingsKeys::path(), false);
     QCOMPARE(key.readDword(QStringLiteral("ShowFolders")), std::optional<quint32>(1));
@@ -183,14 +182,14 @@ void TstFoldersWindow::startAndCloseKeepTheSettings()
 
     // A stored folder that no longer exists falls back to the home folder.
     storeBarSettings(m_fixture->env().path(QStringLiteral("gone")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     QCOMPARE(pane(*main)->FileList->folder(), m_fixture->env().path(QStringLiteral("home/")));
 }
 
 void TstFoldersWindow::doubleClickOpensTextFiles()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TzkFileListView *list = pane(*main)->FileList;
     const QString file = m_fixture->env().path(QStringLiteral("site/a.txt"));
     doubleClickRow(list, rowOf(list, file));
@@ -209,7 +208,7 @@ void TstFoldersWindow::doubleClickOpensTextFiles()
 void TstFoldersWindow::doubleClickShowsPictures()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 2);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     main->editor()->setText(QStringLiteral("typed"));
     TzkFileListView *list = pane(*main)->FileList;
     bool pictureLoaded = false;
@@ -230,7 +229,7 @@ void TstFoldersWindow::doubleClickShowsPictures()
 void TstFoldersWindow::doubleClickEntersFolders()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     doubleClickRow(list, rowOf(list, m_fixture->env().path(QStringLiteral("site/pages"))));
@@ -242,7 +241,7 @@ void TstFoldersWindow::doubleClickEntersFolders()
 void TstFoldersWindow::onlyRegularFilesOpen()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     const QString before = main->editor()->text();
     TzkFileListView *list = pane(*main)->FileList;
     const QString file = m_fixture->env().path(QStringLiteral("site/a.txt"));
@@ -261,7 +260,7 @@ void TstFoldersWindow::onlyRegularFilesOpen()
 void TstFoldersWindow::cancelledSaveQuestionKeepsTheDocument()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     main->editor()->setText(QStringLiteral("unsaved work"));
     main->editor()->setModified(true);
     m_fixture->prompts().answerMessage(MsgCancel);
@@ -275,38 +274,38 @@ void TstFoldersWindow::cancelledSaveQuestionKeepsTheDocument()
 void TstFoldersWindow::statusLineShowsTheSelection()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TzkFileListView *list = pane(*main)->FileList;
     list->setFocus();
     list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/a.txt"))), 0));
-    QCOMPARE(WindowFixture::panel(*main, 0), QStringLiteral(" a.txt, plain text document [5 bytes]"));
+    QCOMPARE(WindowFixture::panel(*main.widget(), 0), QStringLiteral(" a.txt, plain text document [5 bytes]"));
     list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/pages"))), 0));
-    QCOMPARE(WindowFixture::panel(*main, 0), QStringLiteral(" pages, File Folder []"));
+    QCOMPARE(WindowFixture::panel(*main.widget(), 0), QStringLiteral(" pages, File Folder []"));
     main->editor()->setFocus();
-    QCOMPARE(WindowFixture::panel(*main, 0), QString());
+    QCOMPARE(WindowFixture::panel(*main.widget(), 0), QString());
 }
 
 void TstFoldersWindow::statusGoesWithTheListedItems()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     list->setFocus();
     // Entering a folder lists other items: the details of the one left are gone.
     doubleClickRow(list, rowOf(list, m_fixture->env().path(QStringLiteral("site/pages"))));
     QCOMPARE(list->folder(), m_fixture->env().path(QStringLiteral("site/pages/")));
-    QCOMPARE(WindowFixture::panel(*main, 0), QString());
+    QCOMPARE(WindowFixture::panel(*main.widget(), 0), QString());
     // So does choosing another folder in the tree, and a refresh.
     list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/pages/p.htm"))), 0));
-    QVERIFY(!WindowFixture::panel(*main, 0).isEmpty());
+    QVERIFY(!WindowFixture::panel(*main.widget(), 0).isEmpty());
     view->locateFolder(m_fixture->env().path(QStringLiteral("site")));
     QCOMPARE(list->folder(), m_fixture->env().path(QStringLiteral("site/")));
-    QCOMPARE(WindowFixture::panel(*main, 0), QString());
+    QCOMPARE(WindowFixture::panel(*main.widget(), 0), QString());
     list->setCurrentIndex(list->model()->index(rowOf(list, m_fixture->env().path(QStringLiteral("site/a.txt"))), 0));
-    QVERIFY(!WindowFixture::panel(*main, 0).isEmpty());
+    QVERIFY(!WindowFixture::panel(*main.widget(), 0).isEmpty());
     view->butRefresh->click();
-    QCOMPARE(WindowFixture::panel(*main, 0), QString());
+    QCOMPARE(WindowFixture::panel(*main.widget(), 0), QString());
 }
 
 void TstFoldersWindow::folderLinksKeepTreeAndListTogether_data()
@@ -325,7 +324,7 @@ void TstFoldersWindow::folderLinksKeepTreeAndListTogether()
     QVERIFY(QFile::link(pages, pages + QStringLiteral("/self")));
     QVERIFY(QFile::link(site, pages + QStringLiteral("/up")));
     storeBarSettings(pages, root.isEmpty() ? root : m_fixture->env().path(root), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
@@ -352,7 +351,7 @@ void TstFoldersWindow::folderLinksKeepTreeAndListTogether()
 void TstFoldersWindow::refreshReloadsTreeAndList()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
@@ -387,9 +386,9 @@ void TstFoldersWindow::treeKeepsNamesInView()
         key.writeDword(QStringLiteral("FolderWidth"), quint32(Settings{}.folderWidth));
         QVERIFY(key.close().ok());
     }
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     QTreeView *tree = pane(*main)->DirTree;
-    QCOMPARE(main->findChild<QWidget *>(QStringLiteral("FormDisplay1"))->width(), Settings{}.folderWidth);
+    QCOMPARE(main.widget()->findChild<QWidget *>(QStringLiteral("FormDisplay1"))->width(), Settings{}.folderWidth);
     // The selected folder's icon and name show whole, or from their left edge when wider than the view.
     const auto nameInView = [tree] {
         const QModelIndex current = tree->currentIndex();
@@ -416,9 +415,9 @@ void TstFoldersWindow::treeKeepsNamesInView()
 void TstFoldersWindow::locateCurrentFile()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     const QString file = m_fixture->env().path(QStringLiteral("site/pages/p.htm"));
-    main->OpenDocument(file);
+    main->documents().openDocument(file);
     main->action(QStringLiteral("LocateCurrentFile1"))->trigger();
     TFileView *view = pane(*main);
     auto *tree = qobject_cast<FolderTreeModel *>(view->DirTree->model());
@@ -430,27 +429,27 @@ void TstFoldersWindow::locateCurrentFile()
 void TstFoldersWindow::folderOpenedAsDocument()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), m_fixture->env().path(QStringLiteral("site")), 1);
-    auto main = m_fixture->makeWindow();
-    main->OpenDocument(m_fixture->env().path(QStringLiteral("site/pages")));
+    auto main = m_fixture->makeHostWindow();
+    main->documents().openDocument(m_fixture->env().path(QStringLiteral("site/pages")));
     QCOMPARE(pane(*main)->FileList->folder(), m_fixture->env().path(QStringLiteral("site/pages/")));
 }
 
 void TstFoldersWindow::saveAsRefreshesTheList()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TzkFileListView *list = pane(*main)->FileList;
     const QString saved = m_fixture->env().path(QStringLiteral("site/new.htm"));
     QCOMPARE(rowOf(list, saved), -1);
     m_fixture->prompts().answerFile(saved);
-    main->SaveAs1Click();
+    main->documents().saveAs();
     QVERIFY(rowOf(list, saved) >= 0);
 }
 
 void TstFoldersWindow::masksFromTheViewMenu()
 {
     storeBarSettings(m_fixture->env().path(QStringLiteral("site")), QString(), 1);
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     TFileView *view = pane(*main);
     TzkFileListView *list = view->FileList;
     const QString logo = m_fixture->env().path(QStringLiteral("site/logo.png"));

@@ -1,6 +1,5 @@
 // The code template and link windows: the editor and manager dialogs, the Anchor dialog, the
 // unsaved-document flash, picture sizes, and the menu commands reached by their keys.
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AnchorDialog.h"
@@ -127,7 +126,7 @@ private slots:
 
 private:
     /** Puts text in the editor with the caret at caret and presses Ctrl+Space. */
-    void autoComplete(TQLMain &window, const QString &text, int caret);
+    void autoComplete(FeatureHost &window, const QString &text, int caret);
     QString writeTemplates(const QByteArray &bytes);
 
     std::unique_ptr<WindowFixture> m_fixture;
@@ -144,7 +143,7 @@ void TstTemplatesWindows::cleanup()
     m_fixture.reset();
 }
 
-void TstTemplatesWindows::autoComplete(TQLMain &window, const QString &text, int caret)
+void TstTemplatesWindows::autoComplete(FeatureHost &window, const QString &text, int caret)
 {
     TzkRichEdit *editor = window.editor();
     editor->loadText(text);
@@ -358,18 +357,18 @@ void TstTemplatesWindows::textsFitInAWideFont()
 {
     QFETCH(QString, dialog);
     WideApplicationFont wide;
-    auto main = m_fixture->makeWindow();
+    auto main = m_fixture->makeHostWindow();
     CodeTemplateStore store(writeTemplates("[TR|Table row]\r\nCode=<TR><TD>|</TD></TR>\r\n"));
     ScriptedEditor editor;
     std::unique_ptr<QDialog> window;
     if (dialog == QLatin1String("editor")) {
-        auto templateDialog = std::make_unique<TCodeTempDlg>(main.get());
+        auto templateDialog = std::make_unique<TCodeTempDlg>(main.widget());
         templateDialog->load({}, false);
         window = std::move(templateDialog);
     } else if (dialog == QLatin1String("manager")) {
-        window = std::make_unique<TCTemp>(store, editor.editor(), main.get());
+        window = std::make_unique<TCTemp>(store, editor.editor(), main.widget());
     } else {
-        auto anchor = std::make_unique<TAnchorDlg>(main.get());
+        auto anchor = std::make_unique<TAnchorDlg>(main.widget());
         anchor->setup(QString(), QString(), QString(), true, {});
         window = std::move(anchor);
     }
@@ -467,7 +466,7 @@ void TstTemplatesWindows::pictureSizes()
 
 void TstTemplatesWindows::expandKey()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     TzkRichEdit *editor = window->editor();
     editor->loadText(QStringLiteral("x table"));
     editor->setSelection(7, 0);
@@ -478,7 +477,7 @@ void TstTemplatesWindows::expandKey()
 
 void TstTemplatesWindows::newTemplateFromSelection()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     TTemplatesAndLinks *commands = templatesAndLinks(*window);
     QVERIFY(commands);
     ScriptedEditor scripted;
@@ -500,9 +499,9 @@ void TstTemplatesWindows::imageKey()
 {
     settings().lowercaseTags = true;
     settings().imageAlt = true;
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     const QString document = m_fixture->env().writeFile(QStringLiteral("site/index.htm"), "");
-    window->OpenDocument(document);
+    window->documents().openDocument(document);
     QDir().mkpath(m_fixture->env().path(QStringLiteral("site/img")));
     QImage(120, 60, QImage::Format_RGB32).save(m_fixture->env().path(QStringLiteral("site/img/logo.png")));
     m_fixture->prompts().answerFile(m_fixture->env().path(QStringLiteral("site/img/logo.png")));
@@ -517,7 +516,7 @@ void TstTemplatesWindows::imageKey()
 
 void TstTemplatesWindows::hexColorKey()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     TzkRichEdit *editor = window->editor();
     editor->loadText(QStringLiteral("<font color=\"#ff8800\">"));
     editor->setSelection(14, 6);
@@ -538,10 +537,10 @@ void TstTemplatesWindows::hexColorKey()
 
 void TstTemplatesWindows::anchorKey()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     const QString document = m_fixture->env().writeFile(QStringLiteral("site/a/page.htm"), "");
     m_fixture->env().writeFile(QStringLiteral("site/b/x.htm"), "<a name=\"top\">");
-    window->OpenDocument(document);
+    window->documents().openDocument(document);
     TzkRichEdit *editor = window->editor();
     editor->loadText(QStringLiteral("go there"));
     editor->setSelection(3, 5);
@@ -561,7 +560,7 @@ void TstTemplatesWindows::anchorKey()
 
 void TstTemplatesWindows::urlOnUntitledFlashes()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     TTemplatesAndLinks *commands = templatesAndLinks(*window);
     QVERIFY(commands);
     commands->setFlashStep(30);
@@ -574,7 +573,7 @@ void TstTemplatesWindows::urlOnUntitledFlashes()
     });
     QTest::keyClick(editor->focusWidget(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(editor->text(), QStringLiteral("pic.gif"));
-    auto *panel = window->findChild<QLabel *>(QStringLiteral("StatPanel0"));
+    auto *panel = window.widget()->findChild<QLabel *>(QStringLiteral("StatPanel0"));
     QVERIFY(panel);
     QCOMPARE(panel->text(), kUnsavedWarning);
     QTRY_VERIFY_WITH_TIMEOUT(panel->text() != kUnsavedWarning, 2000);
@@ -582,8 +581,8 @@ void TstTemplatesWindows::urlOnUntitledFlashes()
 
 void TstTemplatesWindows::autoCompleteAddressValue()
 {
-    auto window = m_fixture->makeWindow();
-    window->OpenDocument(m_fixture->env().writeFile(QStringLiteral("site/index.htm"), ""));
+    auto window = m_fixture->makeHostWindow();
+    window->documents().openDocument(m_fixture->env().writeFile(QStringLiteral("site/index.htm"), ""));
     whenModal<TAnchorDlg>([&](TAnchorDlg &dialog) {
         QVERIFY(!dialog.ComboTargets->isEnabled());
         dialog.Edit1->setText(m_fixture->env().path(QStringLiteral("site/about.htm")));
@@ -595,8 +594,8 @@ void TstTemplatesWindows::autoCompleteAddressValue()
 
 void TstTemplatesWindows::autoCompletePictureValue()
 {
-    auto window = m_fixture->makeWindow();
-    window->OpenDocument(m_fixture->env().writeFile(QStringLiteral("site/index.htm"), ""));
+    auto window = m_fixture->makeHostWindow();
+    window->documents().openDocument(m_fixture->env().writeFile(QStringLiteral("site/index.htm"), ""));
     m_fixture->prompts().answerFile(m_fixture->env().path(QStringLiteral("site/img/back.png")));
     autoComplete(*window, QStringLiteral("<body background=\"\">"), 18);
     QCOMPARE(m_fixture->prompts().asked().at(0).dialog.title, QStringLiteral("Insert Image"));
@@ -605,10 +604,10 @@ void TstTemplatesWindows::autoCompletePictureValue()
 
 void TstTemplatesWindows::autoCompleteNewColour()
 {
-    auto window = m_fixture->makeWindow();
+    auto window = m_fixture->makeHostWindow();
     m_fixture->prompts().answerColor(0x00ff00);
     autoComplete(*window, QStringLiteral("<font color=\"#\">"), 14);
-    auto *commands = window->findChild<TAutoCompCommands *>();
+    auto *commands = window.widget()->findChild<TAutoCompCommands *>();
     QVERIFY(commands);
     QPointer<TAutoCompWin> popup = commands->popup();
     QVERIFY(popup);

@@ -1,5 +1,4 @@
 // The spelling windows and their wiring into the main window, offscreen.
-#include "app/Main.h"
 #include "editor/zkRichEdit.h"
 #include "platform/SettingsStore.h"
 #include "spelling/ConfigForm.h"
@@ -61,10 +60,10 @@ private slots:
 
 private:
     void start(const QString &dictionary);
-    TSpellingForm *form() const { return m_main->findChild<Speller *>()->form(); }
+    TSpellingForm *form() const { return m_main.widget()->findChild<Speller *>()->form(); }
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
     QString m_dic;
 };
 
@@ -79,10 +78,10 @@ void TstSpellingWindows::start(const QString &dictionary)
     SpellConfig config;
     config.mainDictionaries = QStringList{dictionary};
     QVERIFY(config.save(SettingsStore::instance()).ok());
-    m_main = std::make_unique<TQLMain>();
-    m_main->setGeometry(100, 100, 700, 500);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main = WindowFixture::buildHostWindow();
+    m_main.widget()->setGeometry(100, 100, 700, 500);
+    m_main.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.widget()));
 }
 
 void TstSpellingWindows::cleanup()
@@ -122,7 +121,7 @@ void TstSpellingWindows::f7ChangesTeh()
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Spelling"));
     QVERIFY(!dialog->isModal());
-    QCOMPARE(dialog->parentWidget(), m_main.get());
+    QCOMPARE(dialog->parentWidget(), m_main.widget());
     QCOMPARE(child<QLineEdit>(dialog, "NotFoundEdit")->text(), QStringLiteral("teh"));
     QCOMPARE(child<QLineEdit>(dialog, "ReplaceWithEdit")->text(), QStringLiteral("the"));
     QCOMPARE(editor->selectedText(), QStringLiteral("teh"));
@@ -216,11 +215,11 @@ void TstSpellingWindows::withoutDictionaryTheUserIsTold()
     QCOMPARE(m_fixture->prompts().asked().first().icon, MsgIcon::Warning);
     QVERIFY(m_fixture->prompts().asked().first().text.contains(QLatin1String("dictionary")));
     // Live marking is off and the status bar says so once.
-    Speller *speller = m_main->findChild<Speller *>();
+    Speller *speller = m_main.widget()->findChild<Speller *>();
     QVERIFY(!speller->live()->isActive());
     speller->live()->checkNow();
     QVERIFY(m_main->editor()->spellMarks(0, 3).isEmpty());
-    QVERIFY(m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->text().contains(QLatin1String("dictionary")));
+    QVERIFY(m_main.widget()->findChild<QLabel *>(QStringLiteral("StatPanel0"))->text().contains(QLatin1String("dictionary")));
 }
 
 void TstSpellingWindows::liveMarksFollowTyping()
@@ -228,7 +227,7 @@ void TstSpellingWindows::liveMarksFollowTyping()
     start(m_dic);
     TzkRichEdit *editor = m_main->editor();
     editor->loadText(QStringLiteral("the brwn fox"));
-    LiveSpeller *live = m_main->findChild<Speller *>()->live();
+    LiveSpeller *live = m_main.widget()->findChild<Speller *>()->live();
     QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{4, 4}}));
     // Typing the missing letter clears the mark; a new misspelling is marked.
     editor->setFocus();
@@ -241,13 +240,13 @@ void TstSpellingWindows::liveMarksFollowTyping()
     QTest::keyClicks(editor->focusWidget(), QStringLiteral(" jmups"));
     QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{14, 5}}));
     // In a web page the markup is left alone.
-    m_main->UpdateTitle(QStringLiteral("page.htm"), false);
+    m_main->documents().openDocument(m_fixture->env().writeFile(QStringLiteral("page.htm"), ""));
     editor->loadText(QStringLiteral("<p class=\"qqq\">teh</p>"));
     QTRY_COMPARE(editor->spellMarks(0, editor->textLength()), (QList<QPair<int, int>>{{15, 3}}));
     // Switched off in the options: no marks.
-    SpellConfig config = m_main->findChild<Speller *>()->config();
+    SpellConfig config = m_main.widget()->findChild<Speller *>()->config();
     config.set(SpellOption::CheckAsYouType, false);
-    m_main->findChild<Speller *>()->setConfig(config);
+    m_main.widget()->findChild<Speller *>()->setConfig(config);
     live->checkNow();
     QVERIFY(editor->spellMarks(0, editor->textLength()).isEmpty());
 }
@@ -258,14 +257,14 @@ void TstSpellingWindows::wordMenuOffersSuggestionsAndCommands()
     TzkRichEdit *editor = m_main->editor();
     editor->loadText(QStringLiteral("teh dog and teh fox"));
     QTRY_COMPARE(editor->spellMarks(0, editor->textLength()).size(), 2);
-    Speller *speller = m_main->findChild<Speller *>();
+    Speller *speller = m_main.widget()->findChild<Speller *>();
     const auto pointAt = [editor](int pos) {
         editor->setSelection(pos, 0);
         return editor->mapToGlobal(editor->caretRect().center() + QPoint(2, 0));
     };
     QVERIFY(!speller->wordMenu(pointAt(6))); // "dog": the editor's own menu
     QVERIFY(speller->wordMenu(pointAt(1)));
-    QMenu *menu = m_main->findChild<QMenu *>(QStringLiteral("SpellWordMenu"));
+    QMenu *menu = m_main.widget()->findChild<QMenu *>(QStringLiteral("SpellWordMenu"));
     QVERIFY(menu);
     QStringList captions;
     for (QAction *action : menu->actions()) {
@@ -284,7 +283,7 @@ void TstSpellingWindows::wordMenuOffersSuggestionsAndCommands()
     editor->loadText(QStringLiteral("Quillo rocks"));
     QTRY_COMPARE(editor->spellMarks(0, editor->textLength()).size(), 2);
     QVERIFY(speller->wordMenu(pointAt(2)));
-    menu = m_main->findChild<QMenu *>(QStringLiteral("SpellWordMenu"));
+    menu = m_main.widget()->findChild<QMenu *>(QStringLiteral("SpellWordMenu"));
     menu->findChild<QAction *>(QStringLiteral("SpellAdd"))->trigger();
     menu->close();
     QCOMPARE(ListFile(customDictionaryPath(QStringLiteral("user.dic"))).read(), QStringList{"Quillo"});
@@ -331,25 +330,25 @@ void TstSpellingWindows::autoCorrectAsYouType()
     editor->undo();
     editor->undo();
     // Off in the options: nothing changes.
-    SpellConfig config = m_main->findChild<Speller *>()->config();
+    SpellConfig config = m_main.widget()->findChild<Speller *>()->config();
     config.set(SpellOption::CorrectAsYouType, false);
-    m_main->findChild<Speller *>()->setConfig(config);
+    m_main.widget()->findChild<Speller *>()->setConfig(config);
     editor->loadText(QString());
     QTest::keyClicks(editor->focusWidget(), QStringLiteral("teh dog"));
-    m_main->findChild<Speller *>()->live()->checkNow();
+    m_main.widget()->findChild<Speller *>()->live()->checkNow();
     QCOMPARE(editor->text(), QStringLiteral("teh dog"));
 }
 
 void TstSpellingWindows::optionsDialog()
 {
     start(m_dic);
-    Speller *speller = m_main->findChild<Speller *>();
+    Speller *speller = m_main.widget()->findChild<Speller *>();
     QAction *options = m_main->action(QStringLiteral("SpellcheckOptions1"));
     QVERIFY(options);
     QCOMPARE(options->text(), QStringLiteral("&Spell Check Options..."));
     QVERIFY(m_main->menu(TopMenu::View)->actions().contains(options));
 
-    TSpellCheckConfigDialog dialog(*speller, m_main.get());
+    TSpellCheckConfigDialog dialog(*speller, m_main.widget());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Spelling Options"));
@@ -426,7 +425,7 @@ void TstSpellingWindows::optionsFromTheSpellingDialog()
 void TstSpellingWindows::customDictionaryListsAgree()
 {
     start(m_dic);
-    TSpellCheckConfigDialog dialog(*m_main->findChild<Speller *>(), m_main.get());
+    TSpellCheckConfigDialog dialog(*m_main.widget()->findChild<Speller *>(), m_main.widget());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const auto rows = [](const QListWidget *list) {

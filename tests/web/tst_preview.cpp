@@ -1,7 +1,6 @@
 // The web preview in a real embedded browser, headless: the page file, caption, sizes, closing,
 // and the browser rules (links, Work Offline, script errors).
 #include "app/Document.h"
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "platform/AppPaths.h"
@@ -82,21 +81,21 @@ private:
     TWebPreview *preview(const QString &text);
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TestPreview::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
     document() = DocumentModel{};
-    m_main = m_fixture->makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = m_fixture->makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TestPreview::cleanup()
 {
     m_main->editor()->setModified(false);
-    m_main->close();
+    m_main.widget()->close();
     m_main.reset();
     QVERIFY(!webPreview());
     m_fixture.reset();
@@ -105,17 +104,17 @@ void TestPreview::cleanup()
 TWebPreview *TestPreview::preview(const QString &text)
 {
     m_main->editor()->setText(text);
-    m_main->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_main.get()))
+    m_main.widget()->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_main.widget()))
         return nullptr;
     if (TWebPreview *open = webPreview()) {
         QSignalSpy loaded(open->page(), &QWebEnginePage::loadFinished);
-        QTest::keyClick(m_main.get(), Qt::Key_F5);
+        QTest::keyClick(m_main.widget(), Qt::Key_F5);
         if (!loaded.wait(20000))
             return nullptr;
         return open;
     }
-    QTest::keyClick(m_main.get(), Qt::Key_F5);
+    QTest::keyClick(m_main.widget(), Qt::Key_F5);
     TWebPreview *made = webPreview();
     if (!made)
         return nullptr;
