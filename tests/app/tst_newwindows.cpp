@@ -2,7 +2,6 @@
 // Window through a recording launcher, a window receiving a hand-over, and one real second process
 // that takes the text handed to it.
 #include "app/HandOver.h"
-#include "app/Main.h"
 #include "app/NewWindows.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
@@ -21,7 +20,7 @@
 
 namespace {
 
-QMenu *dropDown(const TQLMain &main, const char *button)
+QMenu *dropDown(const FeatureHost &main, const char *button)
 {
     auto *tool = qobject_cast<QToolButton *>(main.button(QLatin1String(button)));
     return tool ? tool->menu() : nullptr;
@@ -52,7 +51,7 @@ private:
         QByteArray text;
     };
     /** The main window with a launcher that records instead of starting a process. */
-    std::unique_ptr<TQLMain> makeWindow(const QString &error = QString(), const QStringList &arguments = {});
+    HostWindow makeWindow(const QString &error = QString(), const QStringList &arguments = {});
 
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<QProcess> m_child;
@@ -77,19 +76,19 @@ void TstNewWindows::cleanup()
     m_fixture.reset();
 }
 
-std::unique_ptr<TQLMain> TstNewWindows::makeWindow(const QString &error, const QStringList &arguments)
+HostWindow TstNewWindows::makeWindow(const QString &error, const QStringList &arguments)
 {
-    auto main = std::make_unique<TQLMain>(arguments);
-    auto *feature = main->findChild<TNewWindows *>();
+    HostWindow main = WindowFixture::buildHostWindow(arguments);
+    auto *feature = main.widget()->findChild<TNewWindows *>();
     if (!feature)
         qFatal("new windows not installed");
     feature->launcher = [this, error](const QStringList &args, const QString &path) {
         m_launches << Launch{args, path.isEmpty() ? QByteArray() : TestEnv::readFile(path)};
         return error.isEmpty() ? Result<void>() : Result<void>(Failure{error});
     };
-    main->move(100, 80);
-    main->show();
-    if (!QTest::qWaitForWindowExposed(main.get()))
+    main.widget()->move(100, 80);
+    main.widget()->show();
+    if (!QTest::qWaitForWindowExposed(main.widget()))
         qWarning("main window not shown");
     return main;
 }
@@ -130,7 +129,7 @@ void TstNewWindows::ctrlShiftWStartsAWindow()
 {
     auto main = makeWindow();
     main->editor()->loadText(QStringLiteral("stays here"));
-    const QPoint at = main->pos();
+    const QPoint at = main.widget()->pos();
     QTest::keyClick(main->editor()->focusWidget(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_launches.size(), 1);
     QCOMPARE(m_launches[0].arguments, HandOver::newWindowArguments(at.x(), at.y()));
@@ -183,9 +182,9 @@ void TstNewWindows::windowTakesHandOver()
     auto main = makeWindow(QString(), {QStringLiteral("-n"), QStringLiteral("120"), QStringLiteral("100")});
     QVERIFY(!qEnvironmentVariableIsSet(HandOver::kHandOverVariable));
     QCOMPARE(main->editor()->text(), QStringLiteral("Ωμέγα\r\n€ and 日本\r\n"));
-    QCOMPARE(main->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
+    QCOMPARE(main.widget()->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.txt"));
     QVERIFY(main->editor()->isModified());
-    QCOMPARE(main->findChild<QLabel *>(QStringLiteral("StatPanel2"))->text(), QStringLiteral(" Modified"));
+    QCOMPARE(main.widget()->findChild<QLabel *>(QStringLiteral("StatPanel2"))->text(), QStringLiteral(" Modified"));
     QCOMPARE(main->doc().fileTime, 0);
     QVERIFY(main->doc().format == TextFormat());
     QVERIFY(main->documents().openDialog().folder != AppPaths::dataFolder());
@@ -209,7 +208,7 @@ void TstNewWindows::staleFileNeverShown()
     auto linked = makeWindow(QString(), {QStringLiteral("-n"), QStringLiteral("120"), QStringLiteral("100")});
     QCOMPARE(linked->editor()->text(), QString());
     QVERIFY(!linked->editor()->isModified());
-    QVERIFY(linked->findChild<QLabel *>(QStringLiteral("StatPanel0"))->text().startsWith(QStringLiteral(" The text handed over could not be read")));
+    QVERIFY(linked.widget()->findChild<QLabel *>(QStringLiteral("StatPanel0"))->text().startsWith(QStringLiteral(" The text handed over could not be read")));
     QCOMPARE(TestEnv::readFile(secret), QByteArray("secret"));
 }
 

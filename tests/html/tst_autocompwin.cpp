@@ -1,7 +1,6 @@
 // The AutoComplete popup on a real editor control: where it opens, its keys and mouse, drawing and
 // closing. What the lists hold and what accepting writes is tested without windows in tst_autocomp.
 #include "help/HelpWindow.h"
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "html/AutoComp.h"
@@ -55,7 +54,7 @@ private:
     TAutoCompWin *open(const QString &marked);
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /** Shows main with "<td |>" typed (modified) and opens the popup from the keyboard. */
-    static TAutoCompWin *popupInMainWindow(TQLMain &main);
+    static TAutoCompWin *popupInMainWindow(HostWindow &main);
 
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<QWidget> m_window;
@@ -104,20 +103,20 @@ TAutoCompWin *TstAutoCompWin::open(const QString &marked)
     return popup;
 }
 
-TAutoCompWin *TstAutoCompWin::popupInMainWindow(TQLMain &main)
+TAutoCompWin *TstAutoCompWin::popupInMainWindow(HostWindow &main)
 {
-    main.show();
-    main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main))
+    main.widget()->show();
+    main.widget()->activateWindow();
+    if (!QTest::qWaitForWindowActive(main.widget()))
         return nullptr;
-    TzkRichEdit *editor = main.editor();
+    TzkRichEdit *editor = main->editor();
     editor->setText(QStringLiteral("<td >"));
     editor->setSelection(4, 0);
     editor->focusWidget()->setFocus();
     if (!QTest::qWaitFor([editor] { return editor->focusWidget()->hasFocus(); }))
         return nullptr;
     QTest::keyClick(editor->focusWidget(), Qt::Key_Space, Qt::ControlModifier);
-    TAutoCompWin *popup = main.findChild<TAutoCompCommands *>()->popup();
+    TAutoCompWin *popup = main.widget()->findChild<TAutoCompCommands *>()->popup();
     if (popup && !QTest::qWaitFor([popup] { return QApplication::activeWindow() == popup; }))
         return nullptr;
     return popup;
@@ -379,31 +378,31 @@ void TstAutoCompWin::mainWindowCommands()
         key.writeString(QStringLiteral("t"), QStringLiteral("main\r\nside\r\n"));
     }
     ScriptedPrompts prompts;
-    TQLMain main;
+    HostWindow main = WindowFixture::buildHostWindow();
     // The lists handed over by the window that started this one are taken, and the key is gone.
     QCOMPARE(rememberedTargets().entries(), (QStringList{"main", "side"}));
     QVERIFY(!SettingsKey(autoKey, false).isOpen());
 
-    QAction *autoComp = main.action(QStringLiteral("AutoComp1"));
+    QAction *autoComp = main->action(QStringLiteral("AutoComp1"));
     QVERIFY(autoComp);
     QCOMPARE(autoComp->text(), QStringLiteral("&AutoComplete..."));
     QCOMPARE(autoComp->statusTip(), QStringLiteral("Show the AutoComplete popup"));
-    const QList<QAction *> view = main.menu(TopMenu::View)->actions();
-    QCOMPARE(view.indexOf(autoComp) + 1, view.indexOf(main.action(QStringLiteral("ViewSepPreview"))));
-    QAction *reset = main.action(QStringLiteral("ResetAutoCompleteStore1"));
+    const QList<QAction *> view = main->menu(TopMenu::View)->actions();
+    QCOMPARE(view.indexOf(autoComp) + 1, view.indexOf(main->action(QStringLiteral("ViewSepPreview"))));
+    QAction *reset = main->action(QStringLiteral("ResetAutoCompleteStore1"));
     QVERIFY(reset);
-    QVERIFY(main.menu(TopMenu::Tools)->actions().contains(reset));
+    QVERIFY(main->menu(TopMenu::Tools)->actions().contains(reset));
 
-    main.show();
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    TzkRichEdit *editor = main.editor();
+    main.widget()->show();
+    main.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.widget()));
+    TzkRichEdit *editor = main->editor();
     editor->loadText(QStringLiteral("<a target=\"\">"));
     editor->setSelection(11, 0);
     editor->focusWidget()->setFocus();
     QTRY_VERIFY(editor->focusWidget()->hasFocus());
     QTest::keyClick(editor->focusWidget(), Qt::Key_Space, Qt::ControlModifier);
-    auto *commands = main.findChild<TAutoCompCommands *>();
+    auto *commands = main.widget()->findChild<TAutoCompCommands *>();
     QVERIFY(commands);
     QPointer<TAutoCompWin> popup = commands->popup();
     QVERIFY(popup);
@@ -438,10 +437,10 @@ void TstAutoCompWin::dialogsOverThePopup()
     QtPromptService dialogs;
     setPrompts(&dialogs);
     const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
-    TQLMain main;
+    HostWindow main = WindowFixture::buildHostWindow();
     QPointer<TAutoCompWin> popup = popupInMainWindow(main);
     QVERIFY(popup);
-    TzkRichEdit *editor = main.editor();
+    TzkRichEdit *editor = main->editor();
 
     ModalWatcher watcher;
     const QKeyCombination key = keys[0];
@@ -451,11 +450,11 @@ void TstAutoCompWin::dialogsOverThePopup()
     const ModalWatcher::Seen &seen = watcher.seen().first();
     QCOMPARE(seen.className, dialogClass);
     QCOMPARE(seen.title, title);
-    QCOMPARE(seen.parent.data(), &main);
+    QCOMPARE(seen.parent.data(), main.widget());
     QTRY_VERIFY(!popup);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // Cancelled: the window and the text are still there.
-    QVERIFY(main.isVisible());
+    QVERIFY(main.widget()->isVisible());
     QCOMPARE(editor->text(), QStringLiteral("<td >"));
     QVERIFY(editor->isModified());
 }
@@ -463,14 +462,14 @@ void TstAutoCompWin::dialogsOverThePopup()
 void TstAutoCompWin::helpFromThePopupStays()
 {
     // F1 in the popup: the help window takes the activation, the popup closes, the help stays.
-    TQLMain main;
+    HostWindow main = WindowFixture::buildHostWindow();
     QPointer<TAutoCompWin> popup = popupInMainWindow(main);
     QVERIFY(popup);
     QTest::keyClick(popup->box(), Qt::Key_F1);
     QTRY_VERIFY(!popup);
     QPointer<THelpWindow> help = helpWindow();
     QVERIFY(help);
-    QCOMPARE(help->parentWidget(), &main);
+    QCOMPARE(help->parentWidget(), main.widget());
     QVERIFY(help->isVisible());
     QVERIFY(help->pageText().contains(QStringLiteral("AutoComplete")));
     delete help;
