@@ -168,8 +168,6 @@ private slots:
     void colouredTextKeepsItsAdvance();
 
 private:
-    std::unique_ptr<TQLMain> makeWindow(const QStringList &arguments = {});
-
     std::unique_ptr<WindowFixture> m_fixture;
 };
 
@@ -183,19 +181,9 @@ void TstMainWindow::cleanup()
     m_fixture.reset();
 }
 
-std::unique_ptr<TQLMain> TstMainWindow::makeWindow(const QStringList &arguments)
-{
-    auto window = std::make_unique<TQLMain>(arguments);
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("main window not active");
-    return window;
-}
-
 void TstMainWindow::startsWithHtmlTemplate()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - Untitled.htm"));
     QCOMPARE(window->windowIconText(), QStringLiteral("Untitled.htm - Quillo"));
     QVERIFY(window->editor()->text().startsWith(QStringLiteral("<HTML>")));
@@ -208,7 +196,7 @@ void TstMainWindow::startsWithHtmlTemplate()
 
 void TstMainWindow::menusAndButtons()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QStringList shown;
     for (QAction *top : window->menuBar()->actions()) {
         if (top->isVisible())
@@ -237,7 +225,7 @@ void TstMainWindow::doNothingKeys()
 {
     QFETCH(int, key);
     QFETCH(QString, item);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QCOMPARE(window->action(item)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key(key)));
     TzkRichEdit *editor = window->editor();
     const QString before = editor->text();
@@ -251,7 +239,7 @@ void TstMainWindow::doNothingKeys()
 
 void TstMainWindow::editingKeys()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TzkRichEdit *editor = window->editor();
     QWidget *keys = editor->focusWidget();
     QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
@@ -292,7 +280,7 @@ void TstMainWindow::autoIndentOnEnter()
 {
     settings().autoIndent = true;
     settings().start = 0;
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TzkRichEdit *editor = window->editor();
     QWidget *keys = editor->focusWidget();
     QTest::keyClicks(keys, QStringLiteral("\t\tx"));
@@ -304,7 +292,7 @@ void TstMainWindow::autoIndentOnEnter()
 
 void TstMainWindow::goToLineKey()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     m_fixture->prompts().answerInput(QStringLiteral("5"));
     QTest::keyClick(window->editor()->focusWidget(), Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(m_fixture->prompts().asked().first().caption, QStringLiteral("Go To Line"));
@@ -314,7 +302,7 @@ void TstMainWindow::goToLineKey()
 
 void TstMainWindow::hintLine()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QStatusTipEvent tip(QStringLiteral("Save the document"));
     QApplication::sendEvent(window->menuBar(), &tip);
     QCOMPARE(WindowFixture::panel(*window, 0), QStringLiteral(" Save the document"));
@@ -325,7 +313,7 @@ void TstMainWindow::hintLine()
 
 void TstMainWindow::fontChangeIsNoEdit()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QFont font(QStringLiteral("DejaVu Sans Mono"), 12);
     window->applyEditorFont(font);
     QVERIFY(!window->editor()->isModified());
@@ -340,7 +328,7 @@ void TstMainWindow::fontChangeIsNoEdit()
 
 void TstMainWindow::fontDialogOffersNoEffects()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QStringList choices;
     int sampleHeight = -1;
     // Underline and strike-out, were they offered, would be taken as ticked.
@@ -393,7 +381,7 @@ void TstMainWindow::missingFontGivesTheDesktopsFixedFont()
     settings().fontName = family;
     settings().fontSize = size;
     settings().fontStyle = style;
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const QFont used = window->editor()->editorFont();
     QCOMPARE(used.family(), installed ? family : QFontInfo(fixed).family());
@@ -415,7 +403,7 @@ void TstMainWindow::missingFontGivesTheDesktopsFixedFont()
 
 void TstMainWindow::cutMessageShowsWholeAndOutlivesHints()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     window->resize(584, 300); // the first-start width
     auto *panel = window->findChild<TStatusPanel *>(QStringLiteral("StatPanel0"));
     QVERIFY(panel);
@@ -440,7 +428,7 @@ void TstMainWindow::cutMessageShowsWholeAndOutlivesHints()
 
 void TstMainWindow::narrowWindowDropsStatusPanelsFromTheRight()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     const auto shown = [&window] {
         QString panels;
         for (int i = 0; i < 5; ++i)
@@ -477,7 +465,7 @@ void TstMainWindow::narrowWindowMovesToolbarButtonsToTheOverflow_data()
 void TstMainWindow::narrowWindowMovesToolbarButtonsToTheOverflow()
 {
     QFETCH(int, width);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     window->resize(1000, 300);
     QToolBar *toolBar = window->findChild<QToolBar *>(QStringLiteral("TBToolbar2"));
     QVERIFY(toolBar);
@@ -514,7 +502,7 @@ void TstMainWindow::narrowWindowMovesToolbarButtonsToTheOverflow()
 void TstMainWindow::statusPanelsShowTheirTexts()
 {
     WideApplicationFont wide;
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     window->resize(1000, 500);
     QTest::keyClicks(window->editor()->focusWidget(), QStringLiteral("X"));
     QCOMPARE(WindowFixture::panel(*window, 2), QStringLiteral(" Modified"));
@@ -544,7 +532,7 @@ void TstMainWindow::statusPanelsShowTheirTexts()
 
 void TstMainWindow::toggleItemsShowATick()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     // A ticked item whose icon shows in the menu gets no check mark in this style.
     QStringList toggles;
     for (QAction *item : window->findChildren<QAction *>()) {
@@ -564,7 +552,7 @@ void TstMainWindow::toggleItemsShowATick()
 
 void TstMainWindow::newButtonLooksLikeTheOthers()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     // The mean colour of an icon's visible pixels: a greyed or foreign icon stands out from its row.
     const auto tone = [](const QIcon &icon) {
         const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -592,7 +580,7 @@ void TstMainWindow::newButtonLooksLikeTheOthers()
 void TstMainWindow::aboutBoxFits()
 {
     WideApplicationFont wide;
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     TAboutBox box(window.get());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -606,7 +594,7 @@ void TstMainWindow::programIcon()
     const QImage drawn = quilloIcon().pixmap(48, 48).toImage();
     QVERIFY(!drawn.isNull());
     QVERIFY(drawn.pixelColor(24, 24).alpha() > 0);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QCOMPARE(window->windowIcon().pixmap(48, 48).toImage(), drawn);
     TAboutBox box(window.get());
     const auto *picture = box.findChild<QLabel *>(QStringLiteral("ProgramIcon"));
@@ -617,7 +605,7 @@ void TstMainWindow::programIcon()
 void TstMainWindow::settingsSurviveRestart()
 {
     {
-        auto window = makeWindow();
+        auto window = m_fixture->makeWindow();
         QFont font(QStringLiteral("DejaVu Serif"), 13);
         font.setItalic(true);
         window->applyEditorFont(font);
@@ -627,7 +615,7 @@ void TstMainWindow::settingsSurviveRestart()
         QVERIFY(window->close());
     }
     settings() = Settings{};
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QCOMPARE(window->editor()->editorFont().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(window->editor()->editorFont().pointSize(), 13);
     QVERIFY(window->editor()->editorFont().italic());
@@ -647,7 +635,7 @@ void TstMainWindow::maximizedStartAndClose()
         key.writeDword(QStringLiteral("Height"), 500);
     }
     {
-        auto window = makeWindow();
+        auto window = m_fixture->makeWindow();
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QVERIFY(window->close());
     }
@@ -661,7 +649,7 @@ void TstMainWindow::commandLineOpensFile()
 {
     const QString path = m_fixture->env().writeFile(QStringLiteral("My Pages/page one.txt"), "text\n");
     const QString folder = m_fixture->env().path(QStringLiteral("My Pages"));
-    auto window = makeWindow({folder + QStringLiteral("/page"), QStringLiteral("one.txt")});
+    auto window = m_fixture->makeWindow({folder + QStringLiteral("/page"), QStringLiteral("one.txt")});
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Quillo - page one.txt"));
     QCOMPARE(window->editor()->text(), QStringLiteral("text\r\n"));
     QCOMPARE(window->doc().fileName, path);
@@ -670,7 +658,7 @@ void TstMainWindow::commandLineOpensFile()
 
 void TstMainWindow::workOffline()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QAction *offline = window->action(QStringLiteral("WorkOffline1"));
     const QString flag = AppPaths::configFolder() + QStringLiteral("/offline");
     QSignalSpy changes(&window->events(), &FeatureEvents::offlineChanged);
@@ -686,7 +674,7 @@ void TstMainWindow::workOffline()
 
 void TstMainWindow::printSelectionOnly()
 {
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     window->editor()->loadText(QStringLiteral("Alpha first line\r\nBravo selected words\r\nCharlie last line"));
     window->editor()->setSelection(18, 20);
     QCOMPARE(window->editor()->selectedText(), QStringLiteral("Bravo selected words"));
@@ -709,7 +697,7 @@ void TstMainWindow::printMarginsAreAThirdOfAnInch_data()
 void TstMainWindow::printMarginsAreAThirdOfAnInch()
 {
     QFETCH(int, resolution);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     window->editor()->loadText(QStringLiteral("Alpha one line\r\nBravo"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -747,7 +735,7 @@ void TstMainWindow::idleWhateverTheDocument()
 {
     settings().start = 0;
     const QString notes = m_fixture->env().writeFile(QStringLiteral("notes.txt"), "one\ntwo\n");
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     // The event loop sleeps between the window's own timers (clock, offline poll, caret).
     const auto idleTimers = [] {
         timerEventsDuring(300);
@@ -783,7 +771,7 @@ void TstMainWindow::colouredTextKeepsItsAdvance()
     const QStringList lines{QStringLiteral("<p>a b</p>"), QStringLiteral("<?php echo 1; ?>"),
                             QStringLiteral("<a href=\"x.htm\">link &amp; text</a> <!-- c -->")};
     const QString page = m_fixture->env().writeFile(QStringLiteral("page.htm"), lines.join(QLatin1Char('\n')).toUtf8());
-    auto window = makeWindow({page});
+    auto window = m_fixture->makeWindow({page});
     TzkRichEdit *editor = window->editor();
     QFont font(settings().fontName, settings().fontSize);
     font.setBold(fontStyle == 1);
@@ -822,7 +810,7 @@ void TstMainWindow::indicatorsFollowEditing()
     QFETCH(QString, keys);
     QFETCH(QString, linePanel);
     QFETCH(bool, cutEnabled);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     QWidget *editor = window->editor()->focusWidget();
     typeScript(editor, QStringLiteral("{Ctrl+Shift+N}") + keys);
     QCOMPARE(WindowFixture::panel(*window, 1), linePanel);
@@ -842,7 +830,7 @@ void TstMainWindow::countIsOfDisplayedLines()
     while (first.size() < perRow * 5 / 2)
         first += "word ";
     const QString path = m_fixture->env().writeFile(QStringLiteral("wrapped.txt"), first + "\nsecond\nthird");
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     window->OpenDocument(path);
     // The lines are wrapped when they are first painted.
     QTRY_COMPARE(WindowFixture::panel(*window, 1), QStringLiteral(" Line 1/5"));
@@ -861,7 +849,7 @@ void TstMainWindow::longDocumentLineIndicator()
     for (int i = 0; i < 8; ++i)
         text += "a last line long enough to wrap in the window, word after word, ";
     const QString path = m_fixture->env().writeFile(QStringLiteral("long.txt"), text);
-    auto window = makeWindow();
+    auto window = m_fixture->makeWindow();
     window->OpenDocument(path);
     typeScript(window->editor()->focusWidget(), QStringLiteral("{Ctrl+End}"));
     QCOMPARE(window->editor()->selStart(), window->editor()->textLength());
