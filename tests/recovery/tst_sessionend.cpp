@@ -1,11 +1,9 @@
 // The session ends under a running program (SIGTERM, SIGHUP): it writes its unsaved text to the
 // recovery file, deletes the page files of the preview and the form wizard's preview, and exits.
 // The program is this test itself, started again as a child that shows both previews.
-#include "app/Main.h"
 #include "editor/zkRichEdit.h"
 #include "recovery/Recovery.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/WindowFixture.h"
 #include "web/PreviewWin.h"
 #include "web/SafeWebPage.h"
 #include "wizards/FormWizard.h"
@@ -28,22 +26,22 @@ const QByteArray kLater = ", typed after it";
 /** The child: a main window with unsaved text and both previews; prints their files, then runs. */
 int runChild()
 {
-    const ScriptedPrompts prompts;
-    TQLMain window;
-    window.show();
-    if (!QTest::qWaitForWindowActive(&window))
+    // The parent reads the recovery file once this process has ended.
+    const WindowFixture fixture(WindowFixture::Prompts::Scripted, TestEnv::Folder::Kept);
+    const HostWindow window = WindowFixture::makeHostWindow();
+    if (!window.widget()->isActiveWindow())
         return 2;
-    TRecovery *kept = recovery(window);
+    TRecovery *kept = recovery(*window);
     kept->session().setDelays(600000, 600000);
-    QTest::keyClicks(window.editor()->focusWidget(), QString::fromUtf8(kTyped));
-    QTest::keyClick(&window, Qt::Key_F5);
+    QTest::keyClicks(window->editor()->focusWidget(), QString::fromUtf8(kTyped));
+    QTest::keyClick(window.widget(), Qt::Key_F5);
     TWebPreview *preview = webPreview();
     if (!preview)
         return 3;
-    TFrmWizard wizard(&window);
+    TFrmWizard wizard(window.widget());
     wizard.show();
     wizard.RefreshBrowser1Click();
-    QTest::keyClicks(window.editor()->focusWidget(), QString::fromUtf8(kLater));
+    QTest::keyClicks(window->editor()->focusWidget(), QString::fromUtf8(kLater));
     const QByteArray line = (kept->session().filePath() + QLatin1Char('\n') + preview->pageFile() + QLatin1Char('\n')
                              + wizard.previewFile() + QLatin1Char('\n'))
                                 .toUtf8();

@@ -10,8 +10,9 @@ CommandFixture::CommandFixture()
 {
 }
 
-CommandFixture::CommandFixture(std::unique_ptr<PromptService> prompts)
-    : m_prompts(std::move(prompts))
+CommandFixture::CommandFixture(std::unique_ptr<PromptService> prompts, TestEnv::Folder folder)
+    : m_env(folder)
+    , m_prompts(std::move(prompts))
 {
     m_scripted = dynamic_cast<ScriptedPrompts *>(m_prompts.get());
     SettingsStore::setInstanceFile(m_env.path(QStringLiteral("config/settings.json")));

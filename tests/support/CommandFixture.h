@@ -26,8 +26,8 @@ public:
     void installPrompts() { setPrompts(m_prompts.get()); }
 
 protected:
-    /** With another prompt service than the scripted one, or none (nullptr). */
-    explicit CommandFixture(std::unique_ptr<PromptService> prompts);
+    /** With another prompt service than the scripted one, or none (nullptr); folder as TestEnv's. */
+    explicit CommandFixture(std::unique_ptr<PromptService> prompts, TestEnv::Folder folder = TestEnv::Folder::Removed);
 
 private:
     TestEnv m_env;

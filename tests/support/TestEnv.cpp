@@ -16,9 +16,10 @@ QString processTempFolder()
 }
 } // namespace
 
-TestEnv::TestEnv()
+TestEnv::TestEnv(Folder folder)
     : m_dir(processTempFolder() + QStringLiteral("/quillo-test-XXXXXX"))
 {
+    m_dir.setAutoRemove(folder == Folder::Removed);
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
         m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     QVERIFY(m_dir.isValid());

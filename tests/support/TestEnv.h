@@ -13,7 +13,14 @@
 class TestEnv
 {
 public:
-    TestEnv();
+    /**
+     * Kept: the folder stays when this is destroyed, for a child process whose files the parent
+     * test reads after the child has ended. A child's folder is made below the parent's TMPDIR,
+     * so it goes with the parent's own TestEnv.
+     */
+    enum class Folder { Removed, Kept };
+
+    explicit TestEnv(Folder folder = Folder::Removed);
     ~TestEnv();
 
     QString root() const { return m_dir.path(); }

@@ -24,8 +24,8 @@ std::unique_ptr<PromptService> promptService(WindowFixture::Prompts prompts)
 
 } // namespace
 
-WindowFixture::WindowFixture(Prompts prompts)
-    : CommandFixture(promptService(prompts))
+WindowFixture::WindowFixture(Prompts prompts, TestEnv::Folder folder)
+    : CommandFixture(promptService(prompts), folder)
 {
 }
 

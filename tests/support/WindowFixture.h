@@ -23,7 +23,11 @@ public:
         None,     // none installed: the test brings its own, or asks nothing
     };
 
-    explicit WindowFixture(Prompts prompts = Prompts::Scripted);
+    /**
+     * folder Kept: in a child process the test started (the test program run again), so that what
+     * the child's window writes is still there for the parent to read once the child has ended.
+     */
+    explicit WindowFixture(Prompts prompts = Prompts::Scripted, TestEnv::Folder folder = TestEnv::Folder::Removed);
 
     /**
      * A main window given these command-line arguments, built as the program builds it, shown and

@@ -1,4 +1,5 @@
-// The temporary home of the tests: every variable it changes comes back as it was.
+// The temporary home of the tests: every variable it changes comes back as it was, and the
+// folder goes unless a child process keeps it for its parent.
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@ class TstTestEnv : public QObject
 private slots:
     void variablesRestored_data();
     void variablesRestored();
+    void folderRemovedUnlessKept_data();
+    void folderRemovedUnlessKept();
 };
 
 void TstTestEnv::variablesRestored_data()
@@ -46,6 +49,27 @@ void TstTestEnv::variablesRestored()
         qputenv(name.constData(), before);
     else
         qunsetenv(name.constData());
+}
+
+void TstTestEnv::folderRemovedUnlessKept_data()
+{
+    QTest::addColumn<TestEnv::Folder>("folder");
+    QTest::newRow("removed") << TestEnv::Folder::Removed;
+    QTest::newRow("kept") << TestEnv::Folder::Kept;
+}
+
+void TstTestEnv::folderRemovedUnlessKept()
+{
+    QFETCH(TestEnv::Folder, folder);
+    QString root;
+    QString file;
+    {
+        const TestEnv env(folder);
+        root = env.root();
+        file = env.writeFile(QStringLiteral("data/left.txt"), "left for the parent");
+    }
+    const auto removeKept = qScopeGuard([&] { QDir(root).removeRecursively(); });
+    QCOMPARE(TestEnv::readFile(file), folder == TestEnv::Folder::Kept ? QByteArray("left for the parent") : QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TstTestEnv)

@@ -2,13 +2,11 @@
 // program lives on, says once that the engine runs without its sandbox, and kept the unsaved text
 // in its recovery file before the engine started, whether the preview or the form wizard's preview
 // starts it. The engine starts once a process, so each case is this test started again as a child.
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "recovery/Recovery.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/WindowFixture.h"
 #include "web/BrowserEngine.h"
 #include "web/PreviewWin.h"
 #include "web/SafeWebPage.h"
@@ -31,11 +29,6 @@ namespace {
 constexpr char kChildVariable[] = "QUILLO_TEST_ENGINE_CHILD";
 const QString kTyped = QStringLiteral("typed before the preview");
 
-QString statusText(TQLMain &window)
-{
-    return window.findChild<QLabel *>(QStringLiteral("StatPanel0"))->text();
-}
-
 /** Waits for the page to finish loading; true when it loaded. */
 bool loads(QWebEnginePage *page, const std::function<void()> &start)
 {
@@ -47,46 +40,45 @@ bool loads(QWebEnginePage *page, const std::function<void()> &start)
 /** The child: starts the engine the way named and prints what it found, a line each. */
 int runChild(const QString &how)
 {
-    const ScriptedPrompts prompts;
-    TQLMain window;
-    window.show();
-    if (!QTest::qWaitForWindowActive(&window))
+    const WindowFixture fixture;
+    const HostWindow window = WindowFixture::makeHostWindow();
+    if (!window.widget()->isActiveWindow())
         return 2;
-    TRecovery *kept = recovery(window);
+    TRecovery *kept = recovery(*window);
     kept->session().setDelays(600000, 600000);
-    QTest::keyClicks(window.editor()->focusWidget(), kTyped);
+    QTest::keyClicks(window->editor()->focusWidget(), kTyped);
 
     QStringList found;
     bool loaded = false;
     std::unique_ptr<TFrmWizard> wizard;
     if (how == QLatin1String("preview")) {
-        QTest::keyClick(&window, Qt::Key_F5);
+        QTest::keyClick(window.widget(), Qt::Key_F5);
         found << QStringLiteral("kept:%1").arg(TestEnv::readFile(kept->session().filePath()).contains(kTyped.toUtf8()));
         loaded = webPreview() && loads(webPreview()->page(), [] {});
     } else {
-        wizard = std::make_unique<TFrmWizard>(&window);
+        wizard = std::make_unique<TFrmWizard>(window.widget());
         found << QStringLiteral("kept:%1").arg(TestEnv::readFile(kept->session().filePath()).contains(kTyped.toUtf8()));
         wizard->show();
         loaded = loads(wizard->previewPage(), [&] { wizard->RefreshBrowser1Click(); });
     }
-    found << QStringLiteral("loaded:%1").arg(loaded) << QStringLiteral("status:") + statusText(window);
+    found << QStringLiteral("loaded:%1").arg(loaded) << QStringLiteral("status:") + WindowFixture::panel(*window.widget(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    found << QStringLiteral("cut:") + cutOffTexts(window.statusBar()).join(QLatin1Char(' '));
+    found << QStringLiteral("cut:") + cutOffTexts(window.widget()->statusBar()).join(QLatin1Char(' '));
     // The environment is as it was, for programs started later.
     found << QStringLiteral("variables:%1").arg(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
                                                 || qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
 
     // Said once: a second preview leaves the status bar alone.
-    window.showStatus(QString());
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
+    window->showStatus(QString());
+    window.widget()->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.widget()))
         return 2;
-    QTest::keyClick(&window, Qt::Key_F5);
-    found << QStringLiteral("again:") + statusText(window);
+    QTest::keyClick(window.widget(), Qt::Key_F5);
+    found << QStringLiteral("again:") + WindowFixture::panel(*window.widget(), 0);
 
     const QByteArray out = (found.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    window.editor()->setModified(false);
+    window->editor()->setModified(false);
     return 0;
 }
 
