@@ -3,7 +3,6 @@
 // the occurrence selected; F3 goes on to the next row; Escape in the list hides it.
 #include "app/Document.h"
 #include "app/FeatureHost.h"
-#include "app/Main.h"
 #include "editor/zkRichEdit.h"
 #include "findfiles/FindInFilesDialog.h"
 #include "findfiles/FindInFilesPanel.h"
@@ -82,7 +81,7 @@ void TstFindInFilesDesktop::enterEnterOpensTheFile()
 
     // F3 with no row after the last one says so and leaves the document as it is.
     QVERIFY(sendKeys(QStringLiteral("F3")));
-    QTRY_COMPARE(WindowFixture::panel(*qobject_cast<TQLMain *>(m_main.widget()), 0), QStringLiteral(" No more results"));
+    QTRY_COMPARE(WindowFixture::panel(*m_main.widget(), 0), QStringLiteral(" No more results"));
     QCOMPARE(editor->selectedText(), QStringLiteral("World"));
 
     panel->list()->setFocus();

@@ -1,7 +1,6 @@
 // Completion as you type on a real X server with a window manager (run through
 // scripts/with-desktop.sh): the keys go through the server to the editor, which keeps the keyboard
 // while the list shows. What the lists hold is tested without windows in tst_html5complete.
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "help/HelpWindow.h"
@@ -34,10 +33,10 @@ private slots:
 
 private:
     bool load(const QString &text);
-    TAutoCompWin *popup() const { return m_main->findChild<TAutoCompCommands *>()->popup(); }
+    TAutoCompWin *popup() const { return m_main.widget()->findChild<TAutoCompCommands *>()->popup(); }
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TstCompleteDesktop::initTestCase()
@@ -49,8 +48,8 @@ void TstCompleteDesktop::initTestCase()
 void TstCompleteDesktop::init()
 {
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Prompts::Dialogs);
-    m_main = m_fixture->makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = m_fixture->makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TstCompleteDesktop::cleanup()
@@ -117,7 +116,7 @@ void TstCompleteDesktop::typedKeys()
     QTRY_COMPARE(shown(), expected);
     // The editor kept the keyboard and the main window the activation throughout.
     QVERIFY(editor->focusWidget()->hasFocus());
-    QCOMPARE(QApplication::activeWindow(), m_main.get());
+    QCOMPARE(QApplication::activeWindow(), m_main.widget());
 }
 
 void TstCompleteDesktop::listNarrowsAndWidens()
@@ -163,7 +162,7 @@ void TstCompleteDesktop::acceptedNamesGoOnWithTheirValues()
     QVERIFY(sendKeys(keys));
     QTRY_VERIFY(popup() && popup()->list().kind == autocomp::ListKind::Values);
     QCOMPARE(popup()->box()->item(0)->text(), firstRow);
-    QCOMPARE(QApplication::activeWindow(), m_main.get());
+    QCOMPARE(QApplication::activeWindow(), m_main.widget());
 }
 
 void TstCompleteDesktop::offWithTheOption()
