@@ -1,7 +1,6 @@
 // Tag pairs in the main window on a real X server (run through scripts/with-desktop.sh): the keys
 // go through the server to the editor as a user types them.
 #include "app/ActionIds.h"
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "support/DesktopKeys.h"
@@ -31,7 +30,7 @@ private:
     bool load(const QString &text);
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TstTagPairsDesktop::initTestCase()
@@ -43,8 +42,8 @@ void TstTagPairsDesktop::initTestCase()
 void TstTagPairsDesktop::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_main = WindowFixture::makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = WindowFixture::makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TstTagPairsDesktop::cleanup()
