@@ -47,17 +47,14 @@ QUILLO_BENCH("editor-open-50MB")
     floorText.clear();
     const double floor = readFloor + loadFloor;
 
-    // What opening a document does: the file read as UTF-8 and handed to the control as it is.
+    // What opening a document does: the file read as UTF-8 in pieces into a document of the
+    // control's own, which is then shown.
     TzkRichEdit editor;
-    TextReadUtf8Result read;
-    const double readTime = bench::timeIt([&] { read = readTextFileUtf8(path); });
-    bench::report(QStringLiteral("read and check the file"), bytes, readTime);
-    const double loadTime = bench::timeIt([&] {
-        editor.loadUtf8(read.utf8);
-        read.utf8 = QByteArray();
-    });
-    bench::report(QStringLiteral("text into the facade"), bytes, loadTime,
-                  QStringLiteral("%1x the bare widget").arg(loadTime / loadFloor, 0, 'f', 2));
+    std::unique_ptr<Utf8Receiver> loader = editor.startLoad();
+    const double readTime = bench::timeIt([&] { readTextFileUtf8(path, *loader); });
+    bench::report(QStringLiteral("read and check the file, into a loader"), bytes, readTime);
+    const double loadTime = bench::timeIt([&] { editor.finishLoad(std::move(loader)); });
+    bench::report(QStringLiteral("the loaded text shown in the facade"), bytes, loadTime);
     bench::report(QStringLiteral("open: read and load"), bytes, readTime + loadTime,
                   QStringLiteral("%1x the floor (goal 1.5x)").arg((readTime + loadTime) / floor, 0, 'f', 2));
 }

@@ -52,9 +52,11 @@ void DocumentCommands::openDocument(const QString &path)
         return;
     }
     const bool dismissed = std::exchange(m_changesDismissed, false);
-    // The file is read before the editor is touched, so a failed load leaves the text as it was.
-    TextReadUtf8Result read = readTextFileUtf8(path);
+    // The file is read into a loader, not the editor, so a failed load leaves the text as it was.
+    std::unique_ptr<Utf8Receiver> loader = m_editor.startLoad();
+    const TextReadUtf8Result read = readTextFileUtf8(path, *loader);
     if (!read.ok) {
+        loader.reset();
         // The system's own words say why ("Permission denied"); the old guess only when it has none.
         const QString reason = read.error.isEmpty() ? QStringLiteral("The file may be in use by another process.")
                                                     : read.error;
@@ -70,8 +72,7 @@ void DocumentCommands::openDocument(const QString &path)
     }
     {
         RepaintSuspender suspend(m_editor);
-        m_editor.loadUtf8(read.utf8);
-        read.utf8 = QByteArray(); // the editor holds the text now
+        m_editor.finishLoad(std::move(loader));
     }
     m_doc.format = read.format;
     m_host.showFileNotice(fileNoticeText(read.oddities, read.format), read.oddities.binary);

@@ -14,3 +14,13 @@ int EditingInterface::replaceEach(int from, const QString &findText, const QStri
         setText(result.text);
     return result.count;
 }
+
+std::unique_ptr<Utf8Receiver> EditingInterface::startLoad()
+{
+    return std::make_unique<GatheredUtf8>();
+}
+
+void EditingInterface::finishLoad(std::unique_ptr<Utf8Receiver> loader)
+{
+    loadUtf8(static_cast<GatheredUtf8 &>(*loader).utf8);
+}

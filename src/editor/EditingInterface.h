@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 /**
  * The document as every editing command sees it.
@@ -50,6 +54,13 @@ public:
     virtual void loadText(const QString &text) = 0;
     /** loadText of UTF-8 text with CR LF breaks; the editor control takes the bytes as they are. */
     virtual void loadUtf8(const QByteArray &crlfUtf8) { loadText(QString::fromUtf8(crlfUtf8)); }
+    /**
+     * A text to load, taken in pieces (a file as it is read): the editor's text is replaced only
+     * by finishLoad, so dropping the loader instead leaves the text as it was.
+     */
+    virtual std::unique_ptr<Utf8Receiver> startLoad();
+    /** loadUtf8 of what a loader from this editor's startLoad took. */
+    virtual void finishLoad(std::unique_ptr<Utf8Receiver> loader);
 
     virtual int selStart() const = 0;
     virtual int selLength() const = 0;

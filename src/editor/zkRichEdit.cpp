@@ -22,6 +22,20 @@
 
 using Sci = QsciScintillaBase;
 
+// The control's document loader, as SCI_CREATELOADER hands it out (Scintilla's ILoader). Not in
+// the anonymous namespace: the compiler would then know of no class that implements it and call
+// the pure functions themselves.
+class SciLoader
+{
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char *data, ptrdiff_t length) = 0;
+    virtual void *ConvertToDocument() = 0;
+
+protected:
+    ~SciLoader() = default;
+};
+
 namespace {
 
 // The control's own class, so that its accessibility comes from the factory below: QScintilla's
@@ -33,6 +47,62 @@ QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
     return nullptr;
 }
+
+// Room for edits up front: otherwise the first edit of a large text reallocates all of it.
+long withRoomForEdits(qint64 bytes)
+{
+    return long(bytes + bytes / 32 + 65536);
+}
+
+/**
+ * A text loaded into a document of its own, which the control shows only once it is complete: the
+ * file is never held whole beside it, and a load given up leaves the text shown as it was.
+ */
+class ControlLoader : public Utf8Receiver
+{
+public:
+    explicit ControlLoader(QsciScintillaBase *sci) : m_sci(sci) {}
+    ~ControlLoader() override { clear(); }
+
+    void reserve(qint64 bytes) override
+    {
+        clear();
+        m_loader = reinterpret_cast<SciLoader *>(
+            m_sci->SendScintilla(Sci::SCI_CREATELOADER, withRoomForEdits(bytes), long(Sci::SC_DOCUMENTOPTION_DEFAULT)));
+        if (!m_loader)
+            throw std::bad_alloc();
+    }
+    void append(QByteArrayView piece) override
+    {
+        if (!m_loader)
+            reserve(piece.size());
+        if (!piece.isEmpty() && m_loader->AddData(piece.data(), piece.size()) != Sci::SC_STATUS_OK)
+            throw std::bad_alloc();
+        m_bytes += piece.size();
+    }
+    void clear() override
+    {
+        if (m_loader)
+            m_loader->Release();
+        m_loader = nullptr;
+        m_bytes = 0;
+    }
+    /** The loaded document, now the caller's to release; the loader is then empty. */
+    void *takeDocument()
+    {
+        if (!m_loader)
+            reserve(0);
+        void *document = std::exchange(m_loader, nullptr)->ConvertToDocument();
+        m_bytes = 0;
+        return document;
+    }
+    qint64 bytes() const { return m_bytes; }
+
+private:
+    QsciScintillaBase *m_sci;
+    SciLoader *m_loader = nullptr;
+    qint64 m_bytes = 0;
+};
 
 } // namespace
 
@@ -139,13 +209,21 @@ struct TzkRichEdit::Private
     void putText(const QByteArray &utf8)
     {
         send(Sci::SCI_CLEARALL);
-        // Room for edits up front: otherwise the first edit of a large text reallocates all of it.
-        send(Sci::SCI_ALLOCATE, utf8.size() + utf8.size() / 8 + 65536);
+        send(Sci::SCI_ALLOCATE, withRoomForEdits(utf8.size()));
         sci->SendScintilla(Sci::SCI_ADDTEXT, utf8.size(), utf8.constData());
         send(Sci::SCI_SETEMPTYSELECTION, 0);
     }
     void applyStyles();
     void applyTagPairColour(const QPalette &palette);
+    // What a document holds for itself rather than the view: set again for each loaded one.
+    void setUpDocument()
+    {
+        send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+        send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
+        send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+        setLexer();
+    }
+    void setLexer();
 
     // Colouring what is shown first. QScintilla styles the text from its start up to what it
     // paints, all at once when word wrap needs the styles: showing the end of a 50 MB page lexed
@@ -410,6 +488,14 @@ void TzkRichEdit::Private::aboutToModify(long position, long length, bool insert
     }
 }
 
+void TzkRichEdit::Private::setLexer()
+{
+    if (htmlColouring)
+        sci->SendScintilla(Sci::SCI_SETLEXERLANGUAGE, 0UL, "hypertext");
+    else
+        send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
+}
+
 void TzkRichEdit::Private::applyStyles()
 {
     sci->restyled();
@@ -445,16 +531,13 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     d->directPtr = intptr_t(d->sci->SendScintilla(Sci::SCI_GETDIRECTPOINTER));
     if (!d->directPtr)
         d->direct = nullptr;
-    d->send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
-    d->send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
-    d->send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+    d->setUpDocument();
     d->send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
     // Measured text runs are kept for reuse: wrapping a long page measures the same tags and words
     // over and over, and the default cache of 1024 runs is far too small for that.
     d->send(Sci::SCI_SETPOSITIONCACHE, 16384);
     // The text beyond the view is coloured by the facade's own background steps (restyleStep).
     d->send(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
-    d->send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
     d->send(Sci::SCI_USEPOPUP, Sci::SC_POPUP_NEVER);
     d->send(Sci::SCI_SETHSCROLLBAR, 1);
     d->send(Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -648,16 +731,45 @@ void TzkRichEdit::loadText(const QString &text)
 
 void TzkRichEdit::loadUtf8(const QByteArray &utf8)
 {
+    std::unique_ptr<Utf8Receiver> loader = startLoad();
+    loader->reserve(utf8.size());
+    loader->append(utf8);
+    finishLoad(std::move(loader));
+}
+
+std::unique_ptr<Utf8Receiver> TzkRichEdit::startLoad()
+{
+    return std::make_unique<ControlLoader>(d->sci);
+}
+
+void TzkRichEdit::finishLoad(std::unique_ptr<Utf8Receiver> loader)
+{
+    auto &control = static_cast<ControlLoader &>(*loader);
     FacadeEdit edit(this, d->editDepth, d->changedInEdit);
+    emit aboutToEdit(0, textLength(), int(std::min<qint64>(control.bytes(), INT_MAX)));
     // A new document replaces a read-only one too; the read-only state is the caller's to change.
     const bool readOnly = isReadOnly();
-    setReadOnly(false);
-    d->send(Sci::SCI_SETUNDOCOLLECTION, 0);
-    d->putText(utf8);
-    setReadOnly(readOnly);
+    void *document = control.takeDocument();
+    d->send(Sci::SCI_SETDOCPOINTER, 0, long(reinterpret_cast<intptr_t>(document)));
+    d->send(Sci::SCI_RELEASEDOCUMENT, 0, long(reinterpret_cast<intptr_t>(document)));
+    d->setUpDocument();
+    // The loader's document takes its text without keeping undo steps, and keeps on so.
     d->send(Sci::SCI_SETUNDOCOLLECTION, 1);
     d->send(Sci::SCI_EMPTYUNDOBUFFER);
+    setReadOnly(readOnly);
+    d->unitLength = d->bytes = -1;
+    d->changedInEdit = true;
+    // Nothing of the new text is coloured yet.
+    d->restyleFrom = d->restyleTo = -1;
+    d->knownEnd = d->knownFrom = 0;
+    d->pieceLines = 16;
+    if (d->htmlColouring)
+        d->restyle->start();
+    d->sci->restyled();
+    d->send(Sci::SCI_SETFIRSTVISIBLELINE, 0);
+    d->send(Sci::SCI_SETEMPTYSELECTION, 0);
     setModified(false);
+    queueNotices();
 }
 
 qint64 TzkRichEdit::bytePosition(int pos) const
@@ -858,11 +970,7 @@ QFont TzkRichEdit::editorFont() const
 void TzkRichEdit::setHtmlColouring(bool on)
 {
     d->htmlColouring = on;
-    if (on) {
-        d->sci->SendScintilla(Sci::SCI_SETLEXERLANGUAGE, 0UL, "hypertext");
-    } else {
-        d->send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
-    }
+    d->setLexer();
     d->applyStyles();
     // Everything is styled again, from what is painted first (not all at once: a long page took
     // seconds).

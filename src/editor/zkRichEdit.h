@@ -33,6 +33,8 @@ public:
     void setText(const QString &text) override;
     void loadText(const QString &text) override;
     void loadUtf8(const QByteArray &crlfUtf8) override;
+    std::unique_ptr<Utf8Receiver> startLoad() override;
+    void finishLoad(std::unique_ptr<Utf8Receiver> loader) override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;

@@ -405,11 +405,58 @@ EncodedText encodeText(const QString &crlfText, const TextFormat &format)
 
 namespace {
 
+/** Why a read stopped half-way. */
+struct ReadFailure
+{
+    ReadRefusal refusal = ReadRefusal::None;
+    QString error;
+};
+
+ReadFailure tooLarge()
+{
+    return {ReadRefusal::TooLarge, QStringLiteral("It is larger than 1 GiB, the largest document Quillo takes.")};
+}
+
+/** Reads up to n bytes, again after a signal; -1 with errno set on an error. */
+ssize_t readSome(int fd, char *out, qsizetype n)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, out, size_t(n));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+/** The rest of the file from where fd stands, however its size changes meanwhile, never past the limit. */
+std::optional<ReadFailure> readAll(int fd, qint64 sizeHint, QByteArray &bytes)
+{
+    bytes = QByteArray(qsizetype(sizeHint) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > kLargestDocumentBytes)
+                return tooLarge();
+            bytes.resize(std::min(2 * bytes.size(), kLargestDocumentBytes + 1));
+        }
+        const ssize_t n = readSome(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return ReadFailure{ReadRefusal::None, systemError(errno)};
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > kLargestDocumentBytes)
+        return tooLarge();
+    bytes.truncate(got);
+    return std::nullopt;
+}
+
 /**
- * readTextFile's reading, the bytes then handed to decode(bytes, result), which fills in the text.
+ * readTextFile's opening and refusals; read(fd, size, result) then reads the file and fills in the
+ * text, or says why it stopped.
  */
-template<class Result, class Decode>
-Result readDocument(const QString &path, Decode decode)
+template<class Result, class Read>
+Result readDocument(const QString &path, Read read)
 {
     Result result;
     const auto refuse = [&result](ReadRefusal refusal, const QString &error) {
@@ -433,34 +480,11 @@ Result readDocument(const QString &path, Decode decode)
         return refuse(ReadRefusal::None, systemError(EISDIR));
     if (!S_ISREG(st.st_mode))
         return refuse(ReadRefusal::NotRegular, QStringLiteral("It is not a regular file."));
-    const auto tooLarge = [&] {
-        return refuse(ReadRefusal::TooLarge, QStringLiteral("It is larger than 1 GiB, the largest document Quillo takes."));
-    };
     if (st.st_size > kLargestDocumentBytes)
-        return tooLarge();
+        return refuse(tooLarge().refusal, tooLarge().error);
     try {
-        // Read to the end however the size changes meanwhile, but never past the limit.
-        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        for (;;) {
-            if (got == bytes.size()) {
-                if (bytes.size() > kLargestDocumentBytes)
-                    return tooLarge();
-                bytes.resize(std::min(2 * bytes.size(), kLargestDocumentBytes + 1));
-            }
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return refuse(ReadRefusal::None, systemError(errno));
-            if (n == 0)
-                break;
-            got += n;
-        }
-        if (got > kLargestDocumentBytes)
-            return tooLarge();
-        bytes.truncate(got);
-        decode(bytes, result);
+        if (const std::optional<ReadFailure> failed = read(fd, qint64(st.st_size), result))
+            return refuse(failed->refusal, failed->error);
         result.ok = true;
     } catch (const std::bad_alloc &) {
         result = Result{};
@@ -469,15 +493,113 @@ Result readDocument(const QString &path, Decode decode)
     return result;
 }
 
+/** How many bytes at the end of n bytes begin a character that the next bytes finish. */
+qsizetype unfinishedCharacter(const char *p, qsizetype n)
+{
+    for (qsizetype back = 1; back <= std::min<qsizetype>(4, n); ++back) {
+        const auto c = static_cast<unsigned char>(p[n - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const qsizetype length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+// A file is read in pieces of this size: the receiver's copy is the only whole one.
+constexpr qsizetype kReadPiece = kChunk;
+
+/** Reads fd as UTF-8 into the receiver; notUtf8 tells of a byte that is not (the receiver is then partly filled). */
+std::optional<ReadFailure> streamUtf8(int fd, qint64 size, Utf8Receiver &receiver, TextReadUtf8Result &result,
+                                      bool &notUtf8)
+{
+    // Each piece read follows the bytes held back from the last: an unfinished character, a CR
+    // whose LF may come next, or the first bytes while a BOM is still possible.
+    std::vector<char> buffer(kReadPiece + 8);
+    std::vector<char> converted(2 * buffer.size());
+    qsizetype held = 0;
+    qint64 total = 0;
+    bool started = false;
+    bool reserved = false;
+    BreakScan scan;
+    for (;;) {
+        const ssize_t n = readSome(fd, buffer.data() + held, kReadPiece);
+        if (n < 0)
+            return ReadFailure{ReadRefusal::None, systemError(errno)};
+        const bool end = n == 0;
+        const qint64 offset = total - held; // where the buffer starts in the file
+        total += n;
+        if (total > kLargestDocumentBytes)
+            return tooLarge();
+        const qsizetype available = held + n;
+        const char *p = buffer.data();
+        qsizetype from = 0;
+        if (!started) {
+            if (available < kBomSize && !end) {
+                held = available;
+                continue;
+            }
+            started = true;
+            result.format.bom = QByteArrayView(p, available).startsWith(QByteArrayView(kBom, kBomSize));
+            from = result.format.bom ? kBomSize : 0;
+        }
+        qsizetype cut = available;
+        if (!end) {
+            cut -= unfinishedCharacter(p, cut);
+            if (cut > from && p[cut - 1] == '\r')
+                --cut;
+        }
+        const QByteArrayView piece(p + from, cut - from);
+        if (!piece.isValidUtf8()) {
+            notUtf8 = true;
+            return std::nullopt;
+        }
+        if (offset < kBinaryProbe && !result.oddities.binary) {
+            const qsizetype probe = std::min<qsizetype>(cut, kBinaryProbe - offset);
+            result.oddities.binary = probe > 0 && std::memchr(p, 0, size_t(probe)) != nullptr;
+        }
+        const BreakScan pieceScan = scanBreaks(piece);
+        if (!scan.first)
+            scan.first = pieceScan.first;
+        scan.kinds |= pieceScan.kinds;
+        if (!reserved) {
+            // A file breaks its lines alike throughout, as a rule: room for the lone breaks made
+            // CR LF is guessed from the first piece, so the receiver seldom grows.
+            reserved = true;
+            const qint64 lone = end || piece.isEmpty() ? pieceScan.lone
+                                                       : qint64(double(size) * pieceScan.lone / piece.size() * 1.25);
+            receiver.reserve(size + lone);
+        }
+        if (pieceScan.lone == 0) {
+            receiver.append(piece);
+        } else {
+            const char *last = copyWithCrLf(piece.data(), 0, piece.size(), piece.size(), converted.data(), SameByte{});
+            receiver.append(QByteArrayView(converted.data(), last - converted.data()));
+        }
+        if (end)
+            break;
+        held = available - cut;
+        std::memmove(buffer.data(), p + cut, size_t(held));
+    }
+    result.format.encoding = TextEncoding::Utf8;
+    result.format.lineBreak = scan.first.value_or(LineBreak::Lf);
+    result.oddities.mixedBreaks = scan.mixed();
+    return std::nullopt;
+}
+
 } // namespace
 
 TextReadResult readTextFile(const QString &path)
 {
-    return readDocument<TextReadResult>(path, [](QByteArray &bytes, TextReadResult &result) {
+    return readDocument<TextReadResult>(path, [](int fd, qint64 size, TextReadResult &result) {
+        QByteArray bytes;
+        if (std::optional<ReadFailure> failed = readAll(fd, size, bytes))
+            return failed;
         DecodedText decoded = decodeText(bytes);
         result.text = std::move(decoded.text);
         result.format = decoded.format;
         result.oddities = decoded.oddities;
+        return std::optional<ReadFailure>();
     });
 }
 
@@ -510,14 +632,37 @@ DecodedUtf8 decodeTextToUtf8(QByteArray bytes)
     return decoded;
 }
 
-TextReadUtf8Result readTextFileUtf8(const QString &path)
+TextReadUtf8Result readTextFileUtf8(const QString &path, Utf8Receiver &receiver)
 {
-    return readDocument<TextReadUtf8Result>(path, [](QByteArray &bytes, TextReadUtf8Result &result) {
+    return readDocument<TextReadUtf8Result>(path, [&receiver](int fd, qint64 size, TextReadUtf8Result &result) {
+        bool notUtf8 = false;
+        if (std::optional<ReadFailure> failed = streamUtf8(fd, size, receiver, result, notUtf8))
+            return failed;
+        if (!notUtf8)
+            return std::optional<ReadFailure>();
+        // Read again from the start, whole, the way decodeText takes it.
+        receiver.clear();
+        if (::lseek(fd, 0, SEEK_SET) != 0)
+            return std::optional<ReadFailure>(ReadFailure{ReadRefusal::None, systemError(errno)});
+        QByteArray bytes;
+        if (std::optional<ReadFailure> failed = readAll(fd, size, bytes))
+            return failed;
         DecodedUtf8 decoded = decodeTextToUtf8(std::move(bytes));
-        result.utf8 = std::move(decoded.utf8);
         result.format = decoded.format;
         result.oddities = decoded.oddities;
+        receiver.reserve(decoded.utf8.size());
+        receiver.append(decoded.utf8);
+        return std::optional<ReadFailure>();
     });
+}
+
+
+TextReadUtf8Result readTextFileUtf8(const QString &path)
+{
+    GatheredUtf8 gathered;
+    TextReadUtf8Result result = readTextFileUtf8(path, gathered);
+    result.utf8 = std::move(gathered.utf8);
+    return result;
 }
 
 Result<void> writeFileAtomically(const QString &path, const QByteArray &bytes, SavePermissions permissions)

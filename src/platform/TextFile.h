@@ -98,17 +98,49 @@ struct DecodedUtf8
 };
 DecodedUtf8 decodeTextToUtf8(QByteArray bytes);
 
-/** readTextFile with the text as UTF-8, the way the editor control holds it: the file is held once. */
+/** readTextFile with the text as UTF-8, the way the editor control holds it. */
 struct TextReadUtf8Result
 {
     bool ok = false;
     QString error;
     ReadRefusal refusal = ReadRefusal::None;
-    QByteArray utf8; // CR LF line breaks
+    QByteArray utf8; // CR LF line breaks; empty when the text went to a Utf8Receiver
     TextFormat format;
     TextOddities oddities;
 };
 TextReadUtf8Result readTextFileUtf8(const QString &path);
+
+/** Takes a text in pieces as it is read: UTF-8 with CR LF breaks, no character split. */
+class Utf8Receiver
+{
+public:
+    virtual ~Utf8Receiver() = default;
+    /** The text will be about this many bytes; comes before the first piece and after clear(). */
+    virtual void reserve(qint64 bytes) = 0;
+    /** Throws std::bad_alloc when the piece finds no room. */
+    virtual void append(QByteArrayView piece) = 0;
+    /** Forgets the pieces taken: the text starts again. */
+    virtual void clear() = 0;
+};
+
+/** The pieces gathered in one array. */
+class GatheredUtf8 : public Utf8Receiver
+{
+public:
+    void reserve(qint64 bytes) override { utf8.reserve(qsizetype(bytes)); }
+    void append(QByteArrayView piece) override { utf8.append(piece); }
+    void clear() override { utf8 = QByteArray(); }
+
+    QByteArray utf8;
+};
+
+/**
+ * readTextFile with the text as UTF-8, handed to the receiver a piece at a time, so that the whole file
+ * is never held beside the receiver's copy. A file that turns out not to be UTF-8 (a bad byte, a
+ * UTF-16 BOM) is read again whole and decoded by decodeText's rules: the receiver is cleared and
+ * takes it as one piece. On failure the receiver holds some part of the text, to be thrown away.
+ */
+TextReadUtf8Result readTextFileUtf8(const QString &path, Utf8Receiver &receiver);
 
 /** What a text file was written as. */
 struct WrittenText

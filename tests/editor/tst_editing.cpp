@@ -67,6 +67,7 @@ private slots:
     void primitives_data();
     void primitives();
     void undoRestoresText();
+    void loadInPiecesReplacesTheTextWhenFinished();
     void lines_data();
     void lines();
     void lineBreaksStoredAsCrLf();
@@ -177,6 +178,50 @@ void TstEditing::primitives()
     QCOMPARE(editor->selLength(), expLength);
     QCOMPARE(editor->selectedText(), expected.mid(expStart, expLength));
     QVERIFY(editor->isModified());
+}
+
+void TstEditing::loadInPiecesReplacesTheTextWhenFinished()
+{
+    for (const Impl &impl : implementations()) {
+        auto editor = impl.make();
+        editor->loadText(QStringLiteral("old"));
+        editor->setSelection(3, 0);
+        editor->assignSelectedText(QStringLiteral(" text"));
+        QVERIFY2(editor->isModified(), impl.name);
+        // A load given up (a read that failed half-way) leaves the text and its changes alone.
+        {
+            std::unique_ptr<Utf8Receiver> loader = editor->startLoad();
+            loader->reserve(10);
+            loader->append("caf\xC3\xA9\r\n");
+            QCOMPARE(editor->text(), QStringLiteral("old text"));
+        }
+        QCOMPARE(editor->text(), QStringLiteral("old text"));
+        QVERIFY2(editor->isModified(), impl.name);
+        QVERIFY2(editor->canUndo(), impl.name);
+
+        std::unique_ptr<Utf8Receiver> loader = editor->startLoad();
+        loader->reserve(4);
+        loader->append("dropped");
+        loader->clear(); // the file was not UTF-8: it starts again
+        loader->reserve(20);
+        for (const char *piece : {"caf\xC3\xA9\r\n", "", "second\r\n", "\xE4\xB8\xAD"})
+            loader->append(piece);
+        editor->finishLoad(std::move(loader));
+        QCOMPARE(editor->text(), QStringLiteral("caf\u00E9\r\nsecond\r\n\u4E2D"));
+        QCOMPARE(editor->textLength(), 15);
+        QCOMPARE(editor->selStart(), 0);
+        QVERIFY2(!editor->isModified(), impl.name);
+        QVERIFY2(!editor->canUndo(), impl.name);
+        // Edits of the loaded text are kept for undo and mark it changed.
+        editor->setSelection(15, 0);
+        editor->assignSelectedText(QStringLiteral("!"));
+        QVERIFY2(editor->isModified(), impl.name);
+        QVERIFY2(editor->canUndo(), impl.name);
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("caf\u00E9\r\nsecond\r\n\u4E2D"));
+        QCOMPARE(editor->lineCount(), 3);
+        QCOMPARE(editor->lineText(1), QStringLiteral("second"));
+    }
 }
 
 void TstEditing::undoRestoresText()

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,32 @@ std::optional<Result<WrittenText>> writeInChild(Restriction restriction, const Q
     return Result<WrittenText>(Failure{QString::fromUtf8(report->mid(1))});
 }
 
+/** Keeps what a streamed read hands over, checking that no piece splits a character. */
+class RecordingReceiver : public Utf8Receiver
+{
+public:
+    void reserve(qint64 bytes) override { reserved = bytes; }
+    void append(QByteArrayView piece) override
+    {
+        if (!piece.isValidUtf8())
+            splitCharacter = true;
+        if (text.size() + piece.size() > failAfter)
+            throw std::bad_alloc();
+        text.append(piece);
+    }
+    void clear() override
+    {
+        text.clear();
+        ++clears;
+    }
+
+    QByteArray text;
+    qint64 reserved = -1;
+    int clears = 0;
+    bool splitCharacter = false;
+    qsizetype failAfter = std::numeric_limits<qsizetype>::max();
+};
+
 } // namespace
 
 class TstTextFile : public QObject
@@ -83,6 +110,7 @@ private slots:
     void decode_data();
     void decode();
     void largeInputMatchesPlainDecoding();
+    void streamedReadFailsWhenTheReceiverIsFull();
     void roundTripKeepsEveryByte_data();
     void roundTripKeepsEveryByte();
     void encodeInFormat_data();
@@ -106,8 +134,35 @@ private slots:
     void readErrors();
 
 private:
+    /** readTextFileUtf8 of the bytes written to a file, in pieces, as decodeTextToUtf8 decodes them. */
+    void compareStreamedRead(const QByteArray &input);
+
     std::unique_ptr<TestEnv> m_env;
 };
+
+void TstTextFile::compareStreamedRead(const QByteArray &input)
+{
+    const QString path = m_env->path(u"streamed.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(input), input.size());
+    file.close();
+    const DecodedUtf8 expected = decodeTextToUtf8(input);
+    RecordingReceiver receiver;
+    const TextReadUtf8Result read = readTextFileUtf8(path, receiver);
+    QVERIFY(read.ok);
+    QVERIFY(read.utf8.isEmpty());
+    QVERIFY(receiver.text == expected.utf8);
+    QVERIFY(!receiver.splitCharacter);
+    QVERIFY(receiver.reserved >= 0);
+    QCOMPARE(read.format, expected.format);
+    QVERIFY(read.oddities == expected.oddities);
+    // A file that is not UTF-8 is found out and read again whole, once.
+    QCOMPARE(receiver.clears, expected.format.encoding == TextEncoding::Utf8 ? 0 : 1);
+    const TextReadUtf8Result whole = readTextFileUtf8(path);
+    QVERIFY(whole.utf8 == expected.utf8);
+    QCOMPARE(whole.format, expected.format);
+}
 
 void TstTextFile::init()
 {
@@ -177,6 +232,8 @@ void TstTextFile::largeInputMatchesPlainDecoding()
             QCOMPARE(decoded.format.encoding, TextEncoding::Utf8);
             QVERIFY2(decoded.text == expected, qPrintable(u"pad %1, tail %2"_s.arg(pad).arg(QString::fromLatin1(tail.toHex()))));
             QVERIFY(decodeTextToUtf8(input).utf8 == expected.toUtf8());
+            compareStreamedRead(input);
+            compareStreamedRead(input + '\xFF'); // not UTF-8 after all, at the very end
         }
     }
     // A byte that is not UTF-8 far into the text still makes it Windows-1252, byte for byte.
@@ -205,6 +262,23 @@ void TstTextFile::decode()
     QCOMPARE(asUtf8.utf8, text.toUtf8());
     QCOMPARE(asUtf8.format, decoded.format);
     QVERIFY(asUtf8.oddities == decoded.oddities);
+    // And read from a file in pieces.
+    compareStreamedRead(input);
+}
+
+void TstTextFile::streamedReadFailsWhenTheReceiverIsFull()
+{
+    const QString path = m_env->path(u"full.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(300000, 'a'));
+    file.close();
+    RecordingReceiver receiver;
+    receiver.failAfter = 100000;
+    const TextReadUtf8Result read = readTextFileUtf8(path, receiver);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.refusal, ReadRefusal::OutOfMemory);
+    QCOMPARE(read.error, u"There is not enough memory to read it."_s);
 }
 
 void TstTextFile::roundTripKeepsEveryByte_data()
@@ -445,6 +519,7 @@ void TstTextFile::oddities()
     file.write(input);
     file.close();
     QCOMPARE(readTextFile(path).oddities, decoded.oddities);
+    compareStreamedRead(input);
 }
 
 void TstTextFile::refusesWhatIsNotARegularFile()
@@ -457,6 +532,11 @@ void TstTextFile::refusesWhatIsNotARegularFile()
         QVERIFY2(!read.ok, qPrintable(path));
         QCOMPARE(read.refusal, ReadRefusal::NotRegular);
         QCOMPARE(read.error, u"It is not a regular file."_s);
+        RecordingReceiver receiver;
+        const TextReadUtf8Result streamed = readTextFileUtf8(path, receiver);
+        QVERIFY(!streamed.ok);
+        QCOMPARE(streamed.refusal, ReadRefusal::NotRegular);
+        QVERIFY(receiver.text.isEmpty());
     }
 }
 
@@ -472,6 +552,10 @@ void TstTextFile::refusesAFileLargerThanTheLimit()
     QVERIFY(!read.ok);
     QCOMPARE(read.refusal, ReadRefusal::TooLarge);
     QCOMPARE(read.error, u"It is larger than 1 GiB, the largest document Quillo takes."_s);
+    RecordingReceiver receiver;
+    const TextReadUtf8Result streamed = readTextFileUtf8(path, receiver);
+    QCOMPARE(streamed.refusal, ReadRefusal::TooLarge);
+    QCOMPARE(receiver.reserved, -1);
 }
 
 void TstTextFile::outOfMemoryIsAFailure()
