@@ -61,13 +61,17 @@ QUILLO_BENCH("recovery-50MB")
     RecoveryFolder folder(bench::scratchPath(QStringLiteral("Recovery")));
     RecoveryWriter writer;
     RecoverySession session(editor, model, folder, writer);
+    // The writes are asked here, not by the session's timers.
+    session.setDelays(3600 * 1000, 3600 * 1000);
     QEventLoop loop;
-    // The first change asks the worker for the copy's memory; the pause after typing gives it time.
-    QObject::connect(&writer, &RecoveryWriter::bufferReady, &loop, &QEventLoop::quit);
+    // A change asks the worker for the copy's memory (again after each write, which lets the copy
+    // go); the pause after typing gives it time.
+    QEventLoop preparing;
+    QObject::connect(&writer, &RecoveryWriter::bufferReady, &preparing, &QEventLoop::quit);
     session.textChanged();
-    const double prepare = bench::timeIt([&] { loop.exec(); });
+    const double prepare = bench::timeIt([&] { preparing.exec(); });
     bench::report(QStringLiteral("recovery: worker readies the copy's memory"), bytes, prepare,
-                  QStringLiteral("once per document, during the pause"));
+                  QStringLiteral("after a change, during the pause"));
 
     QObject::connect(&writer, &RecoveryWriter::written, &loop, [&loop](const QString &, const Result<void> &outcome) {
         if (!outcome)
@@ -83,6 +87,8 @@ QUILLO_BENCH("recovery-50MB")
         uiCpu << threadCpuTime() - cpu;
         worker << bench::timeIt([&] { loop.exec(); });
         editor.assignSelectedText(QStringLiteral("!"));
+        session.textChanged();
+        preparing.exec();
     }
     const auto cpuNote = [](double seconds) {
         return QStringLiteral("goal under 20 ms; UI thread CPU %1 ms").arg(seconds * 1000, 0, 'f', 1);

@@ -170,5 +170,8 @@ void RecoverySession::written(const QString &, const Result<void> &outcome)
     if (m_writeAgain) {
         m_writeAgain = false;
         writeNow();
+    } else if (!m_pause.isActive()) {
+        // The copy goes with the write; the next change readies its memory again on the worker.
+        m_snapshot = QByteArray();
     }
 }

@@ -43,6 +43,11 @@ public:
      * on the way, which removes the session's file.
      */
     void adopt(const QString &id);
+    /**
+     * The memory held for the copy of the text the writer takes: none once a write is done and
+     * no other is due, so a long text is not held twice while the user reads or pauses.
+     */
+    qsizetype copyCapacity() const { return m_snapshot.capacity(); }
 
 public slots:
     /** The editor's text changed. */
@@ -76,7 +81,7 @@ private:
     QString m_id;
     QTimer m_pause;
     QTimer m_maxWait;
-    QByteArray m_snapshot; // reused for every write, so a long text is copied without new memory
+    QByteArray m_snapshot; // the text's copy, its memory readied while the pause runs
     bool m_preparing = false;    // the writer is making a larger m_snapshot
     bool m_writing = false;      // a write is with the writer
     bool m_writeAgain = false;   // a change came after that write was taken

@@ -92,6 +92,7 @@ private slots:
 
     void typingWritesAfterPause();
     void longTypingWritesAtMaxWait();
+    void copyIsLetGoAfterTheWrite();
     void saveRemovesFile();
     void replacedAfterNoRemovesFile();
     void closingRemovesFile();
@@ -324,6 +325,20 @@ void TstRecovery::longTypingWritesAtMaxWait()
     auto window = makeWindow(3600 * 1000, 20);
     QVERIFY(window->typeUntilKept(QStringLiteral("still typing")));
     QCOMPARE(readRecoveryFile(window->session.filePath()).text, QStringLiteral("still typing"));
+}
+
+void TstRecovery::copyIsLetGoAfterTheWrite()
+{
+    // The text is not held a second time beside the editor's once it is written.
+    auto window = makeWindow();
+    QVERIFY(window->typeUntilKept(QStringLiteral("some text")));
+    window->writer.flush();
+    QTRY_COMPARE(window->session.copyCapacity(), 0);
+    // A write asked again later copies the text again.
+    window->editor.assignSelectedText(QStringLiteral(" more"));
+    window->session.writeAndWait();
+    QCOMPARE(readRecoveryFile(window->session.filePath()).text, QStringLiteral("some text more"));
+    QCOMPARE(window->session.copyCapacity(), 0);
 }
 
 void TstRecovery::saveRemovesFile()
