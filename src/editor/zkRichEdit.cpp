@@ -4,6 +4,7 @@
 #include "editor/EditPrimitives.h"
 #include "editor/ScintillaView.h"
 #include "text/TextSearch.h"
+#include "text/Utf8Text.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -204,7 +205,7 @@ struct TzkRichEdit::Private
         if (to <= from)
             return QString();
         const auto *p = reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, from, to - from));
-        return QString::fromUtf8(p, to - from);
+        return utf8Text(QByteArrayView(p, to - from));
     }
     void putText(const QByteArray &utf8)
     {
@@ -652,7 +653,7 @@ void TzkRichEdit::sendNotices()
 QString TzkRichEdit::text() const
 {
     countWholeTextRead();
-    return QString::fromUtf8(d->bytesView());
+    return utf8Text(d->bytesView());
 }
 
 void TzkRichEdit::copyUtf8(QByteArray &buffer) const

@@ -1,6 +1,7 @@
 #include "text/TextSearch.h"
 
 #include "text/CrLfBreaks.h"
+#include "text/Utf8Text.h"
 
 #include <QHash>
 #include <QStringView>
@@ -199,7 +200,7 @@ qsizetype searchForwardUtf8(QByteArrayView text, qsizetype from, const QString &
         qsizetype stop = std::min(text.size(), end + overlap);
         while (stop < text.size() && isContinuation(text[stop]))
             ++stop;
-        piece = QString::fromUtf8(text.sliced(start, stop - start));
+        piece = utf8Text(text.sliced(start, stop - start));
         const qsizetype at = QStringView(piece).indexOf(findText, 0, cs);
         if (at >= 0)
             return start + bytesForUnits(text, start, at);

@@ -80,6 +80,7 @@ private slots:
     void positionConversionsRoundTrip();
     void nulAndLongLinesSurvive();
     void typedTextIsSeen();
+    void zeroWidthNoBreakSpaceStays();
     void utf8CopyIsTheText();
     void idleWhenNothingHappens_data();
     void idleWhenNothingHappens();
@@ -450,6 +451,22 @@ void TstEditing::nulAndLongLinesSurvive()
     QCOMPARE(editor.selectedText(), QString::fromUtf8("é"));
     replaceSelection(editor, QStringLiteral("\0z"));
     QCOMPARE(editor.text().right(2), QStringLiteral("\0z"));
+}
+
+void TstEditing::zeroWidthNoBreakSpaceStays()
+{
+    // U+FEFF is a character of the text (a second BOM in a file, or typed), also at the start of a
+    // range read: the reads do not take it for a byte order mark and drop it.
+    for (const Impl &impl : implementations()) {
+        auto editor = impl.make();
+        const QString text = QStringLiteral("\ufeffa\r\n\ufeffb");
+        editor->loadText(text);
+        QCOMPARE(editor->text(), text);
+        QCOMPARE(editor->textRange(0, 2), QStringLiteral("\ufeffa"));
+        QCOMPARE(editor->lineText(1), QStringLiteral("\ufeffb"));
+        editor->setSelection(4, 2);
+        QCOMPARE(editor->selectedText(), QStringLiteral("\ufeffb"));
+    }
 }
 
 void TstEditing::utf8CopyIsTheText()
