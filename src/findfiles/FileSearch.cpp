@@ -3,6 +3,7 @@
 #include "folders/FileMask.h"
 #include "platform/TextFile.h"
 #include "text/TextSearch.h"
+#include "text/Utf8Text.h"
 
 #include <QFile>
 
@@ -50,7 +51,7 @@ void setExcerpt(LineHit &hit, QByteArrayView line, qsizetype atInLine)
         while (end < line.size() && isContinuation(line[end]))
             ++end;
     }
-    QString text = QString::fromUtf8(line.sliced(start, end - start));
+    QString text = utf8Text(line.sliced(start, end - start));
     qsizetype column = utf16Length(line.sliced(start, atInLine - start));
     bool cutBefore = start > 0;
     bool cutAfter = end < line.size();

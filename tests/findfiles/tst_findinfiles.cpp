@@ -100,6 +100,8 @@ void TstFindInFiles::linesOfText_data()
         << QByteArray("x\r\nCAF\xc3\x89 caf\xc3\xa9") << QString::fromUtf8("café") << false << QStringList{QString::fromUtf8("2@3+4 CAFÉ café|0")};
     QTest::newRow("a character outside the basic plane counts two")
         << QByteArray("\xf0\x9f\x98\x80 cat") << "cat" << true << QStringList{QString::fromUtf8("1@3+3 \xf0\x9f\x98\x80 cat|3")};
+    QTest::newRow("a line starting with U+FEFF keeps it")
+        << QByteArray("x\r\n\xef\xbb\xbf" "cat") << "CAT" << false << QStringList{QStringLiteral("2@4+3 \ufeffcat|1")};
     QTest::newRow("tabs show as blanks") << QByteArray("\tcat") << "cat" << true << QStringList{"1@1+3  cat|1"};
     QTest::newRow("a text over a line break is cut at the line's end")
         << QByteArray("ab\r\ncd") << "b\r\nc" << true << QStringList{"1@1+1 ab|1"};
