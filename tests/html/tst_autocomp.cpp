@@ -5,6 +5,7 @@
 #include "html/AutoCompAnalysis.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompLists.h"
+#include "html/AutoCompSetup.h"
 #include "html/AutoCompStyles.h"
 #include "html/AutoCompVocabulary.h"
 #include "platform/SettingsKeys.h"
@@ -20,13 +21,6 @@
 using namespace autocomp;
 
 namespace {
-
-void applyFlags(const QString &flags)
-{
-    settings().lowercaseTags = flags.contains(QLatin1String("lower"));
-    settings().xmlExpand = flags.contains(QLatin1String("expand"));
-    settings().xmlClosing = flags.contains(QLatin1String("closing"));
-}
 
 QString kindName(const Offer &offer)
 {
@@ -94,17 +88,12 @@ private:
 void TstAutoComp::init()
 {
     m_env = std::make_unique<TestEnv>();
-    applyFlags(QString());
-    resetAutoCompLists();
-    rememberedColours().addBack(QStringLiteral("FF0000"));
-    rememberedColours().addBack(QStringLiteral("00FF00"));
-    rememberedTargets().addBack(QStringLiteral("main"));
+    startAutoCompCase();
 }
 
 void TstAutoComp::cleanup()
 {
-    applyFlags(QString());
-    resetAutoCompLists();
+    endAutoCompCase();
     m_env.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "html/AutoCompAnalysis.h"
 #include "html/AutoCompInsert.h"
 #include "html/AutoCompLists.h"
+#include "html/AutoCompSetup.h"
 #include "html/AutoCompStyles.h"
 #include "html/AutoCompTyping.h"
 #include "html/CssVocabulary.h"
@@ -22,13 +23,6 @@
 using namespace autocomp;
 
 namespace {
-
-void applyFlags(const QString &flags)
-{
-    settings().lowercaseTags = flags.contains(QLatin1String("lower"));
-    settings().xmlExpand = flags.contains(QLatin1String("expand"));
-    settings().xmlClosing = flags.contains(QLatin1String("closing"));
-}
 
 // The names an attribute entry stands for: NAME="", NAME="#" and NAME all name NAME.
 QString entryName(const QString &entry)
@@ -65,17 +59,12 @@ private:
 void TstHtml5Complete::init()
 {
     m_env = std::make_unique<TestEnv>();
-    applyFlags(QString());
-    resetAutoCompLists();
-    rememberedColours().addBack(QStringLiteral("FF0000"));
-    rememberedColours().addBack(QStringLiteral("00FF00"));
-    rememberedTargets().addBack(QStringLiteral("main"));
+    startAutoCompCase();
 }
 
 void TstHtml5Complete::cleanup()
 {
-    applyFlags(QString());
-    resetAutoCompLists();
+    endAutoCompCase();
     m_env.reset();
 }
 
