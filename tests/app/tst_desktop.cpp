@@ -7,6 +7,7 @@
 #include "editor/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "support/DesktopKeys.h"
+#include "support/DesktopWindow.h"
 #include "support/ModalWatcher.h"
 #include "support/WindowFixture.h"
 
@@ -73,8 +74,7 @@ private:
 
 void TstDesktop::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+    checkDesktop();
 }
 
 void TstDesktop::init()
@@ -86,11 +86,7 @@ void TstDesktop::init()
 
 void TstDesktop::cleanup()
 {
-    ModalWatcher::closeAll();
-    delete helpWindow();
-    if (m_main)
-        m_main->editor()->setModified(false);
-    m_main.reset();
+    closeDesktopWindow(m_main);
     m_fixture.reset();
 }
 

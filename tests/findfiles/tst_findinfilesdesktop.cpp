@@ -7,6 +7,7 @@
 #include "findfiles/FindInFilesDialog.h"
 #include "findfiles/FindInFilesPanel.h"
 #include "support/DesktopKeys.h"
+#include "support/DesktopWindow.h"
 #include "support/ModalWatcher.h"
 #include "support/WindowFixture.h"
 #include "FixtureTree.h"
@@ -33,8 +34,7 @@ private:
 
 void TstFindInFilesDesktop::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+    checkDesktop();
 }
 
 void TstFindInFilesDesktop::init()
@@ -46,8 +46,7 @@ void TstFindInFilesDesktop::init()
 
 void TstFindInFilesDesktop::cleanup()
 {
-    ModalWatcher::closeAll();
-    m_main.reset();
+    closeDesktopWindow(m_main);
     m_fixture.reset();
 }
 

@@ -3,10 +3,9 @@
 // while the list shows. What the lists hold is tested without windows in tst_html5complete.
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
-#include "help/HelpWindow.h"
 #include "html/AutoComp.h"
 #include "support/DesktopKeys.h"
-#include "support/ModalWatcher.h"
+#include "support/DesktopWindow.h"
 #include "support/WindowFixture.h"
 
 #include <QListWidget>
@@ -41,8 +40,7 @@ private:
 
 void TstCompleteDesktop::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+    checkDesktop();
 }
 
 void TstCompleteDesktop::init()
@@ -54,11 +52,7 @@ void TstCompleteDesktop::init()
 
 void TstCompleteDesktop::cleanup()
 {
-    ModalWatcher::closeAll();
-    delete helpWindow();
-    if (m_main)
-        m_main->editor()->setModified(false);
-    m_main.reset();
+    closeDesktopWindow(m_main);
     m_fixture.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "support/DesktopKeys.h"
+#include "support/DesktopWindow.h"
 #include "support/MarkedText.h"
 #include "support/WindowFixture.h"
 
@@ -35,8 +36,7 @@ private:
 
 void TstTagPairsDesktop::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+    checkDesktop();
 }
 
 void TstTagPairsDesktop::init()
@@ -48,9 +48,7 @@ void TstTagPairsDesktop::init()
 
 void TstTagPairsDesktop::cleanup()
 {
-    if (m_main)
-        m_main->editor()->setModified(false);
-    m_main.reset();
+    closeDesktopWindow(m_main);
     m_fixture.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "spelling/SpellTestDictionary.h"
 #include "spelling/Speller.h"
 #include "support/DesktopKeys.h"
+#include "support/DesktopWindow.h"
 #include "support/ModalWatcher.h"
 #include "support/NamedChild.h"
 #include "support/WindowFixture.h"
@@ -38,8 +39,7 @@ private:
 
 void TstSpellingDesktop::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+    checkDesktop();
 }
 
 void TstSpellingDesktop::init()
@@ -54,10 +54,7 @@ void TstSpellingDesktop::init()
 
 void TstSpellingDesktop::cleanup()
 {
-    ModalWatcher::closeAll();
-    if (m_main)
-        m_main->editor()->setModified(false);
-    m_main.reset();
+    closeDesktopWindow(m_main);
     m_fixture.reset();
 }
 
