@@ -8,7 +8,6 @@
 #include "editor/MemoryEditor.h"
 #include "html/ActiveXDialog.h"
 #include "html/AnchorDialog.h"
-#include "html/AutoCompLists.h"
 #include "html/CodeTempAdd.h"
 #include "platform/FileAssociations.h"
 #include "platform/SettingsStore.h"
@@ -187,7 +186,6 @@ private:
 void TstAccessKeys::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    resetAutoCompLists();
 }
 
 void TstAccessKeys::cleanup()

@@ -65,7 +65,6 @@ private:
 void TstAutoCompWin::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    resetAutoCompLists();
     m_window = std::make_unique<QWidget>();
     m_window->resize(500, 300);
     m_editor = new TzkRichEdit(m_window.get());

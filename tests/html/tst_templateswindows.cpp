@@ -135,7 +135,6 @@ private:
 void TstTemplatesWindows::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    resetAutoCompLists();
 }
 
 void TstTemplatesWindows::cleanup()

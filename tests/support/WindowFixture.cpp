@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/MainWindowFactory.h"
+#include "html/AutoCompLists.h"
 #include "platform/QtPromptService.h"
 
 #include <QLabel>
@@ -27,6 +28,8 @@ std::unique_ptr<PromptService> promptService(WindowFixture::Prompts prompts)
 WindowFixture::WindowFixture(Prompts prompts, TestEnv::Folder folder)
     : CommandFixture(promptService(prompts), folder)
 {
+    // Like the settings record, the colours and targets AutoComplete remembers outlive a window.
+    resetAutoCompLists();
 }
 
 HostWindow WindowFixture::makeHostWindow(const QStringList &arguments)

@@ -12,7 +12,7 @@ class TQLMain;
 
 /**
  * The setup every main-window test shares: that of CommandFixture, with the prompt service the
- * test needs, and windows made shown and active.
+ * test needs and AutoComplete's remembered lists empty, and windows made shown and active.
  */
 class WindowFixture : public CommandFixture
 {

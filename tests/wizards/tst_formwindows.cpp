@@ -94,7 +94,6 @@ private:
 void TstFormWindows::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    resetAutoCompLists();
 }
 
 void TstFormWindows::cleanup()

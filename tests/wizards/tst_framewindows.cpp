@@ -58,7 +58,6 @@ private:
 void TstFrameWindows::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    resetAutoCompLists();
 }
 
 void TstFrameWindows::cleanup()
