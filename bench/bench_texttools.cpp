@@ -99,14 +99,14 @@ QUILLO_BENCH("texttools")
         const QString text = generateLines(1000000);
         const QString input = writeInput(QStringLiteral("lines.txt"), text);
         QString sorted;
-        double ours = bench::timeIt([&] { sorted = joinLines(sortLinesAlphabetically(splitLines(text))); });
+        double ours = bench::timeIt([&] { sorted = sortTextAlphabetically(text); });
         bench::report(QStringLiteral("Sort Alphabetically, 1M lines, locale %1").arg(QLocale().name()), text.size(), ours,
                       QStringLiteral("%1 lines kept").arg(sorted.count(QLatin1Char('\n'))));
         compare(QStringLiteral("sort -f -u, same file"), QStringLiteral("sort -f -u '%1' > /dev/null").arg(input),
-                text.size(), ours, 3);
+                text.size(), ours, 1.5);
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ours = bench::timeIt([&] { sorted = joinLines(sortLinesAlphabetically(splitLines(text))); });
+        ours = bench::timeIt([&] { sorted = sortTextAlphabetically(text); });
         bench::report(QStringLiteral("Sort Alphabetically, 1M lines, locale en_US"), text.size(), ours,
                       QStringLiteral("%1 lines kept").arg(sorted.count(QLatin1Char('\n'))));
         ours = bench::timeIt([&] { sorted = joinLines(sortLinesNumerically(splitLines(text))); });

@@ -57,64 +57,78 @@ qsizetype leadingDigits(QStringView s)
 // The default locale's comparison ignoring case, with each line's key made once so that sorting
 // compares keys. The C locale's collation keys keep letter case (its direct comparison folds it),
 // so there the keys are the case-folded lines, held in one string, each with its first four units
-// packed into a number that settles most comparisons.
+// packed into a number that settles most comparisons; the keys are sorted themselves, so that a
+// comparison reads the text only when those units are equal.
 class LineOrder
 {
 public:
-    explicit LineOrder(const QStringList &lines)
+    explicit LineOrder(const std::vector<QStringView> &lines)
     {
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         m_folded = collator.locale().language() == QLocale::C;
         if (m_folded) {
             qsizetype total = 0;
-            for (const QString &line : lines)
+            for (const QStringView line : lines)
                 total += line.size();
-            m_foldedText.reserve(total);
-            m_spans.reserve(size_t(lines.size()));
-            for (const QString &line : lines) {
-                const qsizetype start = m_foldedText.size();
-                appendFolded(line);
-                const QStringView folded = QStringView(m_foldedText).sliced(start);
+            m_foldedText.resize(total);
+            m_spans.reserve(lines.size());
+            qsizetype start = 0;
+            for (const QStringView line : lines) {
+                const qsizetype length = appendFolded(line, start);
+                const char16_t *folded = reinterpret_cast<const char16_t *>(m_foldedText.constData()) + start;
                 quint64 prefix = 0;
                 for (qsizetype k = 0; k < 4; ++k)
-                    prefix = (prefix << 16) | (k < folded.size() ? folded[k].unicode() : 0);
-                m_spans.push_back({prefix, start, folded.size()});
+                    prefix = (prefix << 16) | (k < length ? folded[k] : 0);
+                m_spans.push_back({prefix, start, length, qsizetype(m_spans.size())});
+                start += length;
             }
+            m_foldedText.truncate(start);
         } else {
-            m_keys.reserve(size_t(lines.size()));
-            for (const QString &line : lines)
-                m_keys.push_back(collator.sortKey(line));
+            m_keys.reserve(lines.size());
+            for (const QStringView line : lines)
+                m_keys.push_back(collator.sortKey(line.toString()));
         }
     }
 
-    int compare(qsizetype a, qsizetype b) const
+    /** Indexes of the lines in order; equal lines keep their order when stable. */
+    std::vector<qsizetype> sortedIndexes(bool stable)
     {
-        if (!m_folded)
-            return m_keys[size_t(a)].compare(m_keys[size_t(b)]);
-        const Span &x = m_spans[size_t(a)];
-        const Span &y = m_spans[size_t(b)];
-        if (x.prefix != y.prefix)
-            return x.prefix < y.prefix ? -1 : 1;
-        const QStringView text(m_foldedText);
-        return text.sliced(x.start, x.length).compare(text.sliced(y.start, y.length), Qt::CaseSensitive);
-    }
-
-    std::vector<qsizetype> sortedIndexes(qsizetype count, bool stable) const
-    {
-        std::vector<qsizetype> order{};
-        order.resize(size_t(count));
+        std::vector<qsizetype> order;
+        if (m_folded) {
+            sortSpans(stable);
+            order.reserve(m_spans.size());
+            for (const Span &span : m_spans)
+                order.push_back(span.index);
+            return order;
+        }
+        order.resize(m_keys.size());
         std::iota(order.begin(), order.end(), 0);
-        if (stable) {
-            // Equal lines keep their order through the index: quicker than a merge sort.
-            std::sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) {
-                const int c = compare(a, b);
-                return c < 0 || (c == 0 && a < b);
-            });
-        } else {
-            std::sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
-        }
+        const auto less = [this, stable](qsizetype a, qsizetype b) {
+            const int c = m_keys[size_t(a)].compare(m_keys[size_t(b)]);
+            return c < 0 || (stable && c == 0 && a < b);
+        };
+        std::sort(order.begin(), order.end(), less);
         return order;
+    }
+
+    /** Indexes of the lines in order, of equal lines the first only. */
+    std::vector<qsizetype> distinctIndexes()
+    {
+        std::vector<qsizetype> kept;
+        if (m_folded) {
+            sortSpans(true);
+            for (size_t k = 0; k < m_spans.size(); ++k) {
+                if (k == 0 || compare(m_spans[k - 1], m_spans[k]) != 0)
+                    kept.push_back(m_spans[k].index);
+            }
+            return kept;
+        }
+        for (const qsizetype i : sortedIndexes(true)) {
+            if (kept.empty() || m_keys[size_t(kept.back())].compare(m_keys[size_t(i)]) != 0)
+                kept.push_back(i);
+        }
+        return kept;
     }
 
 private:
@@ -123,22 +137,52 @@ private:
         quint64 prefix;
         qsizetype start;
         qsizetype length;
+        qsizetype index;
     };
 
-    // ASCII lines fold by themselves; others through Unicode case folding.
-    void appendFolded(const QString &line)
+    int compare(const Span &x, const Span &y) const
+    {
+        if (x.prefix != y.prefix)
+            return x.prefix < y.prefix ? -1 : 1;
+        const QStringView text(m_foldedText);
+        return text.sliced(x.start, x.length).compare(text.sliced(y.start, y.length), Qt::CaseSensitive);
+    }
+
+    void sortSpans(bool stable)
+    {
+        // Equal lines keep their order through the index: quicker than a merge sort.
+        std::sort(m_spans.begin(), m_spans.end(), [this, stable](const Span &x, const Span &y) {
+            const int c = compare(x, y);
+            return c < 0 || (stable && c == 0 && x.index < y.index);
+        });
+    }
+
+    // ASCII lines fold by themselves; others through Unicode case folding. Writes the folded line
+    // at start and returns its length.
+    qsizetype appendFolded(QStringView line, qsizetype start)
     {
         const auto *p = reinterpret_cast<const char16_t *>(line.utf16());
         const qsizetype n = line.size();
-        if (std::all_of(p, p + n, [](char16_t c) { return c < 0x80; })) {
-            const qsizetype start = m_foldedText.size();
-            m_foldedText.resize(start + n);
-            char16_t *out = reinterpret_cast<char16_t *>(m_foldedText.data()) + start;
-            for (qsizetype k = 0; k < n; ++k)
-                out[k] = p[k] >= u'A' && p[k] <= u'Z' ? char16_t(p[k] + 32) : p[k];
-        } else {
-            m_foldedText += line.toCaseFolded();
+        char16_t *o = room(start, n);
+        bool ascii = true;
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t c = p[k];
+            ascii = ascii && c < 0x80;
+            o[k] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
         }
+        if (ascii)
+            return n;
+        const QString folded = line.toString().toCaseFolded();
+        std::copy_n(reinterpret_cast<const char16_t *>(folded.utf16()), folded.size(), room(start, folded.size()));
+        return folded.size();
+    }
+
+    // Where n units go at start; the text grows when folding made earlier lines longer.
+    char16_t *room(qsizetype start, qsizetype n)
+    {
+        if (start + n > m_foldedText.size())
+            m_foldedText.resize(std::max(start + n, m_foldedText.size() + m_foldedText.size() / 4));
+        return reinterpret_cast<char16_t *>(m_foldedText.data()) + start;
     }
 
     bool m_folded = false;
@@ -146,6 +190,11 @@ private:
     std::vector<Span> m_spans;
     std::vector<QCollatorSortKey> m_keys;
 };
+
+std::vector<QStringView> viewsOf(const QStringList &lines)
+{
+    return std::vector<QStringView>(lines.cbegin(), lines.cend());
+}
 
 // Knuth-Morris-Pratt: fail[k] is the length of the longest proper border of pattern[0 .. k].
 std::vector<int> borders(QStringView pattern)
@@ -235,18 +284,23 @@ void transformScope(EditingInterface &editor, Transform transform)
 
 } // namespace
 
-QStringList sortLinesAlphabetically(const QStringList &lines)
+QString sortTextAlphabetically(QStringView text)
 {
-    const LineOrder order(lines);
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    qsizetype kept = -1;
-    for (const qsizetype i : order.sortedIndexes(lines.size(), true)) {
-        if (kept >= 0 && order.compare(kept, i) == 0)
-            continue;
-        sorted.append(lines[i]);
-        kept = i;
+    std::vector<QStringView> lines;
+    qsizetype size = 0;
+    forEachLine(text, [&](QStringView line, bool) {
+        lines.push_back(line);
+        size += line.size() + 2;
+    });
+    const std::vector<qsizetype> kept = LineOrder(lines).distinctIndexes();
+    QString sorted(size, Qt::Uninitialized);
+    QChar *out = sorted.data();
+    for (const qsizetype i : kept) {
+        out = std::copy_n(lines[size_t(i)].data(), lines[size_t(i)].size(), out);
+        *out++ = QLatin1Char('\r');
+        *out++ = QLatin1Char('\n');
     }
+    sorted.truncate(out - sorted.constData());
     return sorted;
 }
 
@@ -264,10 +318,9 @@ QStringList sortLinesNumerically(QStringList lines)
         if (!trimmed.isEmpty() && digits < most)
             line = QString(most - digits, QLatin1Char('0')) + trimmed.toString();
     }
-    const LineOrder order(lines);
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const qsizetype i : order.sortedIndexes(lines.size(), false)) {
+    for (const qsizetype i : LineOrder(viewsOf(lines)).sortedIndexes(false)) {
         const QString &line = lines[i];
         qsizetype zeros = 0;
         while (zeros < line.size() - 1 && line[zeros] == QLatin1Char('0'))
@@ -314,7 +367,7 @@ QString splitText(const QString &text, const QString &separator, SplitMode mode)
 
 void sortScopeAlphabetically(EditingInterface &editor)
 {
-    transformScope(editor, [](const QString &scope) { return joinLines(sortLinesAlphabetically(splitLines(scope))); });
+    transformScope(editor, [](const QString &scope) { return sortTextAlphabetically(scope); });
 }
 
 void sortScopeNumerically(EditingInterface &editor)

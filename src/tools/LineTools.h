@@ -6,15 +6,16 @@
 class EditingInterface;
 
 /**
- * The lines in the order of the default locale's comparison ignoring letter case. Of lines that
- * compare equal only the first occurrence stays, so at most one empty line remains (first).
+ * The lines of the text (as splitLines finds them) in the order of the default locale's comparison
+ * ignoring letter case, each followed by CR LF. Of lines that compare equal only the first
+ * occurrence stays, so at most one empty line remains (first).
  */
-QStringList sortLinesAlphabetically(const QStringList &lines);
+QString sortTextAlphabetically(QStringView text);
 
 /**
  * Lines that begin with numbers in numeric order: every non-blank line with fewer leading digits
  * than the most any line has is trimmed and padded with "0" to that many digits, the lines are
- * sorted by the same comparison as sortLinesAlphabetically (lines that compare equal end in no
+ * sorted by the same comparison as sortTextAlphabetically (lines that compare equal end in no
  * defined order), then each line loses its leading "0"s while it is longer than one character.
  */
 QStringList sortLinesNumerically(QStringList lines);
