@@ -4,7 +4,7 @@
 QUILLO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqscintilla2-qt6-dev qt6-webengine-dev
-  libcurl4-openssl-dev libhunspell-dev hunspell-en-us libsodium-dev
+  libcurl4-openssl-dev libhunspell-dev hunspell-en-us libsodium-dev libtidy-dev tidy
   python3 python3-pyftpdlib python3-openssl openssl openssh-client openssh-server
   xvfb xauth xdotool openbox dbus-daemon
   adwaita-icon-theme libqt6svg6

@@ -1,0 +1,206 @@
+// Checking markup with HTML Tidy: the findings of each case of tests/data/markup, where they point in
+// the text, and the cleaned markup of Tidy Up; tidy's output is held to the text whatever it says.
+#include "markup/MarkupChecker.h"
+#include "markup/MarkupFinding.h"
+#include "markup/TidyCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QByteArray caseFile(const QString &name, const QString &file)
+{
+    QFile f(QStringLiteral(QUILLO_MARKUP_CASES "/") + name + QLatin1Char('/') + file);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing case file %s/%s", qPrintable(name), qPrintable(file));
+    return f.readAll();
+}
+
+/** The text as the editor holds it: every break CR LF. */
+QString crlf(const QByteArray &utf8)
+{
+    QString text = QString::fromUtf8(utf8);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+} // namespace
+
+class TestMarkupCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findings_data();
+    void findings();
+    void positionsHeldToText_data();
+    void positionsHeldToText();
+    void tidyUp_data();
+    void tidyUp();
+    void errorsLeaveNoCleanedMarkup();
+    void xhtmlClosesEmptyElements();
+    void hostileBytes_data();
+    void hostileBytes();
+    void checkerReportsNewestRunOnly();
+};
+
+void TestMarkupCheck::findings_data()
+{
+    QTest::addColumn<QString>("name");
+    // One folder per case: page.htm and expected.txt, one finding a line: where, text, and what
+    // the text holds at the finding's position.
+    const QStringList cases = QDir(QStringLiteral(QUILLO_MARKUP_CASES)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : cases) {
+        if (QFile::exists(QStringLiteral(QUILLO_MARKUP_CASES "/") + name + QStringLiteral("/page.htm")))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void TestMarkupCheck::findings()
+{
+    QFETCH(QString, name);
+    const QByteArray page = caseFile(name, QStringLiteral("page.htm"));
+    const QString text = crlf(page);
+    // The editor hands tidy its own text, with CR LF breaks; the positions are in that text.
+    const TidyResult result = runTidy(text.toUtf8(), {});
+    for (const MarkupFinding &finding : result.findings)
+        QVERIFY(finding.position >= 0 && finding.position <= text.size());
+    const QStringList expected = QString::fromUtf8(caseFile(name, QStringLiteral("expected.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(result.findings.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList fields = expected[i].split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 3);
+        QCOMPARE(result.findings[i].where(), fields[0]);
+        QCOMPARE(result.findings[i].text(), fields[1]);
+        QCOMPARE(text.mid(result.findings[i].position, fields[2].size()), fields[2]);
+    }
+    QCOMPARE(result.findingsLeftOut, 0);
+}
+
+void TestMarkupCheck::positionsHeldToText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("position");
+    QTest::newRow("first character") << QByteArray("ab\r\ncd") << 1 << 1 << 0;
+    QTest::newRow("second line") << QByteArray("ab\r\ncd") << 2 << 2 << 5;
+    QTest::newRow("lone LF and lone CR break lines") << QByteArray("a\nb\rc") << 3 << 1 << 6;
+    QTest::newRow("column past the line's end") << QByteArray("ab\r\ncd") << 1 << 40 << 2;
+    QTest::newRow("line past the end") << QByteArray("ab\r\ncd") << 9 << 1 << 6;
+    QTest::newRow("a tab is one column") << QByteArray("\t\tx") << 1 << 3 << 2;
+    QTest::newRow("two-unit character") << QByteArray("\xf0\x9f\x98\x80x") << 1 << 2 << 2;
+    QTest::newRow("cut-off sequence at the end") << QByteArray("a\xf0\x9f") << 1 << 5 << 2;
+    QTest::newRow("empty text") << QByteArray() << 3 << 3 << 0;
+}
+
+void TestMarkupCheck::positionsHeldToText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, position);
+    QList<MarkupFinding> findings(1);
+    findings[0].line = line;
+    findings[0].column = column;
+    placeFindings(findings, text);
+    QCOMPARE(findings[0].position, position);
+}
+
+void TestMarkupCheck::tidyUp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fragment");
+    QTest::addColumn<QStringList>("findings");
+    QTest::newRow("whole page") << QStringLiteral("tidy-up-page") << false
+                                << QStringList{QStringLiteral("line 5 column 11"), QStringLiteral("line 5 column 22"),
+                                               QStringLiteral("line 5 column 22"), QStringLiteral("line 6 column 1")};
+    // Not the missing doctype, title and body that a piece of a page lacks.
+    QTest::newRow("a selection: the body's content only")
+        << QStringLiteral("tidy-up-fragment") << true
+        << QStringList{QStringLiteral("line 3 column 5")};
+}
+
+void TestMarkupCheck::tidyUp()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fragment);
+    QFETCH(QStringList, findings);
+    TidySetup setup;
+    setup.cleanUp = true;
+    setup.fragment = fragment;
+    const TidyResult result = runTidy(caseFile(name, QStringLiteral("input.htm")), setup);
+    QVERIFY(result.cleanedOk);
+    // The input's end decides the replacement's: a page ends with a break, the selection does not.
+    QStringList where;
+    for (const MarkupFinding &finding : result.findings)
+        where << finding.where();
+    QCOMPARE(where, findings);
+    const QString input = QString::fromUtf8(caseFile(name, QStringLiteral("input.htm")));
+    QCOMPARE(tidiedReplacement(result.cleaned, input), QString::fromUtf8(caseFile(name, QStringLiteral("expected.htm"))));
+}
+
+void TestMarkupCheck::errorsLeaveNoCleanedMarkup()
+{
+    TidySetup setup;
+    setup.cleanUp = true;
+    const TidyResult result = runTidy(caseFile(QStringLiteral("unknown-element"), QStringLiteral("page.htm")), setup);
+    QVERIFY(!result.cleanedOk);
+    QVERIFY(result.cleaned.isEmpty());
+    QCOMPARE(result.findings.first().level, MarkupFinding::Level::Error);
+}
+
+void TestMarkupCheck::xhtmlClosesEmptyElements()
+{
+    TidySetup setup;
+    setup.cleanUp = true;
+    setup.fragment = true;
+    setup.xhtml = true;
+    const TidyResult result = runTidy("<p>a<br>b</p>", setup);
+    QVERIFY(result.cleanedOk);
+    QVERIFY2(result.cleaned.contains("<br />"), result.cleaned.constData());
+}
+
+void TestMarkupCheck::hostileBytes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("NUL bytes") << QByteArray("<p>a\0b</p>\0\0", 12);
+    QTest::newRow("invalid UTF-8") << QByteArray("<p>\xff\xfe\xc3</p>\x80");
+    QTest::newRow("only breaks") << QByteArray("\r\r\n\n\r");
+    QTest::newRow("deep nesting") << QByteArray(20000, '<').append(QByteArray(20000, '>'));
+    QTest::newRow("many stray ends") << QByteArray("</p>").repeated(30000);
+    QTest::newRow("unclosed comment and doctype") << QByteArray("<!DOCTYPE <!-- <html");
+}
+
+void TestMarkupCheck::hostileBytes()
+{
+    QFETCH(QByteArray, text);
+    TidySetup setup;
+    setup.cleanUp = true;
+    const TidyResult result = runTidy(text, setup);
+    for (const MarkupFinding &finding : result.findings)
+        QVERIFY(finding.position >= 0 && finding.position <= 2 * text.size()); // each lone break becomes CR LF
+}
+
+void TestMarkupCheck::checkerReportsNewestRunOnly()
+{
+    MarkupChecker checker;
+    QSignalSpy finished(&checker, &MarkupChecker::finished);
+    checker.start(QByteArray("</p>").repeated(20000), {});
+    const int second = checker.start("<p>x</b>", {});
+    QVERIFY(checker.isBusy());
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].toInt(), second);
+    QVERIFY(!checker.isBusy());
+    // The first run's result never comes.
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestMarkupCheck)
+#include "tst_markupcheck.moc"
