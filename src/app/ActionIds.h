@@ -14,7 +14,8 @@
  * - Format: the block and case items before FormatSepWrap.
  * - Search: Find, Find Next, Replace, then Find in Files before SearchSepGoTo; Go To Matching Tag
  *   after GoToLine1, at the end.
- * - Tools: GoToFolder1 is there from the start; the text tools go into Convert1's submenu.
+ * - Tools: GoToFolder1 is there from the start; the text tools go into Convert1's submenu; Check
+ *   Markup and Tidy Up Markup after Spell Check (CheckSpelling1) and its separator.
  * - Context menu: Find, Replace before PopupSepEdit and Spell Check before Find2; Undo, Redo,
  *   then PopupSepClipboard before Cut; Cut and Copy To New Window (CutNew2, CopyNew2) are appended.
  * Toolbar buttons of features ("butHistory", "butFind", "butReplace", "butIndent", "butUnindent",
@@ -81,6 +82,7 @@ inline constexpr char SearchSepGoTo[] = "SearchSepGoTo";
 inline constexpr char GoToLine1[] = "GoToLine1";
 
 // Tools
+inline constexpr char CheckSpelling1[] = "CheckSpelling1";
 inline constexpr char Convert1[] = "Convert1";
 inline constexpr char GoToFolder1[] = "GoToFolder1";
 

@@ -12,6 +12,7 @@
 #include "html/MarkupMenus.h"
 #include "html/TagPairCommands.h"
 #include "html/TemplatesAndLinks.h"
+#include "markup/MarkupCheck.h"
 #include "options/OptionsDlg.h"
 #include "recovery/Recovery.h"
 #include "spelling/Speller.h"
@@ -42,6 +43,8 @@ const QList<Feature> &features()
         {"ActiveX", installActiveX, {}},
         // Spell Check goes before the context menu's Find.
         {"Spelling", installSpelling, {ActionId::Find2, ActionId::PopupSepEdit}},
+        // Check Markup and Tidy Up Markup go after Spell Check in the Tools menu.
+        {"MarkupCheck", installMarkupCheck, {ActionId::CheckSpelling1}},
         {"Options", installOptions, {}},
         {"NewWindows", installNewWindows, {ActionId::FileSepOpen}},
     };

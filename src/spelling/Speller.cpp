@@ -281,7 +281,7 @@ void installSpelling(FeatureHost &main)
     using Row = MenuCommandRow<Speller>;
     QMenu *toolsMenu = main.menu(TopMenu::Tools);
     const QList<QAction *> tools = addActionTable<Speller>(toolsMenu, speller, {
-        Row{{"CheckSpelling1", "&Spell Check", QKeySequence(Qt::Key_F7), "Spell Check|Check spelling in the selection or document"},
+        Row{{ActionId::CheckSpelling1, "&Spell Check", QKeySequence(Qt::Key_F7), "Spell Check|Check spelling in the selection or document"},
             &Speller::CheckSpelling1Click},
         Row{},
     }, toolsMenu->actions().value(0));

@@ -1,0 +1,144 @@
+#include "markup/MarkupCheck.h"
+
+#include "app/ActionIds.h"
+#include "app/ActionTable.h"
+#include "app/FeatureHost.h"
+#include "app/Settings.h"
+#include "controls/ThemeIcon.h"
+#include "editor/zkRichEdit.h"
+#include "markup/TidyCommands.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Markup Check");
+constexpr int kPositionRole = Qt::UserRole;
+
+} // namespace
+
+TMarkupCheckPanel::TMarkupCheckPanel(TzkRichEdit &editor, QWidget *parent)
+    : QDockWidget(kTitle, parent), m_editor(editor), m_list(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("MarkupCheck"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+    m_list->setObjectName(QStringLiteral("MarkupCheckList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Message")});
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(true);
+    m_list->installEventFilter(this);
+    setWidget(m_list);
+    connect(m_list, &QTreeWidget::itemActivated, this, &TMarkupCheckPanel::goToFinding);
+    connect(&editor, &TzkRichEdit::textChanged, this, [this] {
+        if (isVisible() && m_list->topLevelItemCount() > 0)
+            setOutOfDate(true);
+    });
+    hide();
+}
+
+void TMarkupCheckPanel::showFindings(const QList<MarkupFinding> &findings, int leftOut)
+{
+    const QIcon error = themeIcon("dialog-error", QStyle::SP_MessageBoxCritical);
+    const QIcon warning = themeIcon("dialog-warning", QStyle::SP_MessageBoxWarning);
+    m_list->setUpdatesEnabled(false);
+    m_list->clear();
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(findings.size() + 1);
+    for (const MarkupFinding &finding : findings) {
+        auto *row = new QTreeWidgetItem({finding.where(), finding.text()});
+        row->setIcon(0, finding.level == MarkupFinding::Level::Error ? error : warning);
+        row->setData(0, kPositionRole, finding.position);
+        rows.append(row);
+    }
+    if (leftOut > 0) {
+        auto *row = new QTreeWidgetItem({QString(), QStringLiteral("... and %1 more").arg(leftOut)});
+        row->setFlags(Qt::ItemIsEnabled);
+        rows.append(row);
+    }
+    m_list->addTopLevelItems(rows);
+    m_list->setUpdatesEnabled(true);
+    setOutOfDate(false);
+    show();
+    raise();
+    m_list->setFocus();
+    m_list->setCurrentItem(m_list->topLevelItem(0));
+}
+
+void TMarkupCheckPanel::setOutOfDate(bool outOfDate)
+{
+    m_outOfDate = outOfDate;
+    setWindowTitle(outOfDate ? kTitle + QStringLiteral(" (out of date: F9 checks again)") : kTitle);
+}
+
+void TMarkupCheckPanel::goToFinding()
+{
+    const QTreeWidgetItem *row = m_list->currentItem();
+    if (!row || !row->data(0, kPositionRole).isValid())
+        return;
+    m_editor.setSelection(row->data(0, kPositionRole).toInt(), 0);
+    m_editor.ensureCaretVisible();
+    m_editor.focusWidget()->setFocus();
+}
+
+bool TMarkupCheckPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            hide();
+            m_editor.focusWidget()->setFocus();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+/** The two Tools commands with the list they fill. */
+class MarkupCheckCommands : public QObject
+{
+public:
+    explicit MarkupCheckCommands(FeatureHost &host)
+        : QObject(&host.mainWindow()), m_panel(new TMarkupCheckPanel(*host.editor(), &host.mainWindow())),
+          m_commands(*host.editor(), [&host](const QString &text) { host.showStatus(text); },
+                     [] { return settings().xmlClosing; }, this)
+    {
+        host.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, m_panel);
+        m_panel->hide();
+        connect(&m_commands, &TidyCommands::checked, m_panel, &TMarkupCheckPanel::showFindings);
+        connect(&m_commands, &TidyCommands::checkedClean, m_panel, &QWidget::hide);
+    }
+
+    void CheckMarkup1Click() { m_commands.CheckMarkup1Click(); }
+    void TidyUpMarkup1Click() { m_commands.TidyUpMarkup1Click(); }
+
+private:
+    TMarkupCheckPanel *m_panel;
+    TidyCommands m_commands;
+};
+
+} // namespace
+
+void installMarkupCheck(FeatureHost &host)
+{
+    auto *commands = new MarkupCheckCommands(host);
+    using Row = MenuCommandRow<MarkupCheckCommands>;
+    QMenu *tools = host.menu(TopMenu::Tools);
+    // After Spell Check and its separator, before the rest of the menu.
+    const qsizetype afterSpelling = tools->actions().indexOf(host.require(ActionId::CheckSpelling1)) + 2;
+    addActionTable<MarkupCheckCommands>(tools, commands, {
+        Row{{"CheckMarkup1", "Check &Markup", QKeySequence(Qt::Key_F9), "Check Markup|List the markup problems HTML Tidy finds in the document"},
+            &MarkupCheckCommands::CheckMarkup1Click},
+        Row{{"TidyUpMarkup1", "&Tidy Up Markup", {}, "Tidy Up Markup|Replace the selection or document with the markup HTML Tidy cleans up"},
+            &MarkupCheckCommands::TidyUpMarkup1Click},
+        Row{},
+    }, tools->actions().value(afterSpelling));
+}

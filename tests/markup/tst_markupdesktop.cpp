@@ -1,0 +1,115 @@
+// Check Markup at the keyboard on a real X server with a window manager (scripts/with-desktop.sh):
+// F9 fills the list and gives it the focus, Enter leads to the finding, Escape hides the list.
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "editor/zkRichEdit.h"
+#include "markup/MarkupCheck.h"
+#include "support/DesktopKeys.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TstMarkupDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void f9ListsTheStrayEndAndEnterGoesThere();
+    void cleanPageHidesTheList();
+
+private:
+    TMarkupCheckPanel *panel() const { return m_main->findChild<TMarkupCheckPanel *>(); }
+    void open(const QString &caseName);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<TQLMain> m_main;
+};
+
+void TstMarkupDesktop::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+}
+
+void TstMarkupDesktop::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    settings() = Settings();
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_main = std::make_unique<TQLMain>();
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void TstMarkupDesktop::cleanup()
+{
+    if (m_main)
+        m_main->editor()->setModified(false);
+    m_main.reset();
+    m_prompts.reset();
+    m_env.reset();
+}
+
+void TstMarkupDesktop::open(const QString &caseName)
+{
+    QFile page(QStringLiteral(QUILLO_MARKUP_CASES "/") + caseName + QStringLiteral("/page.htm"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    m_main->editor()->loadText(QString::fromUtf8(page.readAll()));
+    m_main->editor()->focusWidget()->setFocus();
+    QTRY_VERIFY(m_main->editor()->focusWidget()->hasFocus());
+}
+
+void TstMarkupDesktop::f9ListsTheStrayEndAndEnterGoesThere()
+{
+    open(QStringLiteral("stray-end-p"));
+    TzkRichEdit *editor = m_main->editor();
+    const QString text = editor->text();
+    QVERIFY(sendKeys(QStringLiteral("F9")));
+    QTRY_VERIFY(panel()->isVisible());
+    QTreeWidget *list = panel()->list();
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("line 5 column 1"));
+    QVERIFY(sendKeys(QStringLiteral("Return")));
+    QTRY_VERIFY(editor->focusWidget()->hasFocus());
+    QCOMPARE(editor->selStart(), int(text.indexOf(QStringLiteral("</p>"))));
+    QCOMPARE(editor->lineFromPosition(editor->selStart()), 4);
+    QCOMPARE(editor->text(), text);
+
+    // An edit leaves the rows where they are and says so; Escape in the list hides it.
+    QVERIFY(sendKeys(QStringLiteral("x")));
+    QTRY_VERIFY(panel()->isOutOfDate());
+    QVERIFY(panel()->windowTitle().startsWith(QStringLiteral("Markup Check (out of date")));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(sendKeys(QStringLiteral("Escape")));
+    QTRY_VERIFY(!panel()->isVisible());
+    QTRY_VERIFY(editor->focusWidget()->hasFocus());
+}
+
+void TstMarkupDesktop::cleanPageHidesTheList()
+{
+    open(QStringLiteral("stray-end-p"));
+    QVERIFY(sendKeys(QStringLiteral("F9")));
+    QTRY_VERIFY(panel()->isVisible());
+    open(QStringLiteral("clean"));
+    QVERIFY(sendKeys(QStringLiteral("F9")));
+    QTRY_VERIFY(!panel()->isVisible());
+    QCOMPARE(m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->toolTip(), QStringLiteral("No markup problems found"));
+    QVERIFY(m_prompts->asked().isEmpty());
+}
+
+QTEST_MAIN(TstMarkupDesktop)
+#include "tst_markupdesktop.moc"
