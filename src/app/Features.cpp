@@ -18,6 +18,7 @@
 #include "spelling/Speller.h"
 #include "tools/ColorToolsMenu.h"
 #include "tools/TextToolsMenu.h"
+#include "web/LivePreview.h"
 #include "web/PreviewWin.h"
 #include "web/WebCommands.h"
 #include "wizards/WizardsMenu.h"
@@ -38,6 +39,7 @@ const QList<Feature> &features()
         // The text tools go into the Convert submenu of the markup commands.
         {"TextTools", installTextTools, {ActionId::Convert1}},
         {"WebPreview", installWebPreview, {ActionId::ViewSepOptions, ActionId::WorkOffline1}},
+        {"LivePreview", installLivePreview, {ActionId::ViewSepOptions, ActionId::WorkOffline1}},
         {"Recovery", installRecovery, {}},
         {"ColorTools", installColorTools, {}},
         {"ActiveX", installActiveX, {}},

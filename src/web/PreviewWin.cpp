@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -159,6 +160,13 @@ TWebPreview::TWebPreview(QAction *workOffline, QWidget *editorWindow)
     connect(m_page, &QWebEnginePage::linkHovered, this,
             [this](const QString &url) { m_status->setText(url.isEmpty() ? QString() : QLatin1Char(' ') + url); });
     connect(m_page, &TSafeWebPage::scriptError, this, &TWebPreview::showScriptError);
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this] {
+        if (!std::exchange(m_restoreScroll, false))
+            return;
+        // In the program's own script world: the page's scripts neither see nor replace it.
+        m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_keptScroll.x()).arg(m_keptScroll.y()),
+                              QWebEngineScript::ApplicationWorld);
+    });
     const auto followHistory = [this] {
         m_butBack->setEnabled(m_page->action(QWebEnginePage::Back)->isEnabled());
         m_butForward->setEnabled(m_page->action(QWebEnginePage::Forward)->isEnabled());
@@ -296,7 +304,7 @@ void TWebPreview::setBrowserSize(QSize fixed)
     }
 }
 
-void TWebPreview::showDocument(const QString &documentName, const QString &crlfText, const TextFormat &format)
+bool TWebPreview::writeAndLoad(const QString &documentName, const QString &crlfText, const TextFormat &format)
 {
     if (m_pageFile.isEmpty()) {
         // Without a private folder nothing is written where another user could read or replace it.
@@ -305,16 +313,24 @@ void TWebPreview::showDocument(const QString &documentName, const QString &crlfT
                                                        : m_pageFileProblem)
                               + QStringLiteral("      \r\nThe preview is not shown.      "),
                           MsgIcon::Warning, MsgOk);
-        return;
+        return false;
     }
     const Result<PreviewPage> written = writePreviewFile(m_pageFile, documentName, crlfText, format);
     if (!written)
-        return;
+        return false;
     m_page->setPageFolder(previewFolder(documentName));
     m_page->setLinesBeforeDocument(written.value().linesBefore);
     // A page without a charset of its own is read in the encoding the file was written in.
     m_page->settings()->setDefaultTextEncoding(textEncodingName(written.value().encoding));
     m_page->load(QUrl::fromLocalFile(m_pageFile));
+    return true;
+}
+
+void TWebPreview::showDocument(const QString &documentName, const QString &crlfText, const TextFormat &format)
+{
+    m_restoreScroll = false;
+    if (!writeAndLoad(documentName, crlfText, format))
+        return;
     if (!isVisible())
         show();
     if (isMinimized())
@@ -322,6 +338,16 @@ void TWebPreview::showDocument(const QString &documentName, const QString &crlfT
     raise();
     activateWindow();
     activateBrowser();
+}
+
+void TWebPreview::reloadDocument(const QString &documentName, const QString &crlfText, const TextFormat &format)
+{
+    if (m_pageFile.isEmpty() || !isVisible())
+        return;
+    // A reload that starts before the last one finished keeps the place that one was to go back to.
+    if (!m_restoreScroll)
+        m_keptScroll = m_page->scrollPosition();
+    m_restoreScroll = writeAndLoad(documentName, crlfText, format);
 }
 
 void TWebPreview::activateBrowser()
@@ -359,6 +385,16 @@ void TWebPreview::closeEvent(QCloseEvent *event)
         settings().previewWindow = storedPreviewBounds(QRect(pos(), size()));
     releasePreviewFile(m_pageFile);
     event->accept();
+    emit closed();
+}
+
+TWebPreview *previewDocument(FeatureHost &main)
+{
+    TWebPreview *preview = webPreview();
+    if (!preview)
+        preview = new TWebPreview(main.require(ActionId::WorkOffline1), &main.mainWindow());
+    preview->showDocument(document().fileName, main.editor()->text(), document().format);
+    return preview;
 }
 
 namespace {
@@ -369,13 +405,7 @@ class PreviewCommand : public QObject
 public:
     explicit PreviewCommand(FeatureHost &main) : QObject(&main.mainWindow()), m_main(main) {}
 
-    void Preview1Click()
-    {
-        TWebPreview *preview = webPreview();
-        if (!preview)
-            preview = new TWebPreview(m_main.require(ActionId::WorkOffline1), &m_main.mainWindow());
-        preview->showDocument(document().fileName, m_main.editor()->text(), document().format);
-    }
+    void Preview1Click() { previewDocument(m_main); }
 
     /** The program ends: the preview's bounds are kept and its page file goes with it. */
     void mainClosing()

@@ -37,6 +37,11 @@ public:
      * written stops the command silently.
      */
     void showDocument(const QString &documentName, const QString &crlfText, const TextFormat &format);
+    /**
+     * Writes the text to the page file and loads it again where the page was scrolled to, leaving
+     * the window where it stands and the focus where it is (the preview follows typing).
+     */
+    void reloadDocument(const QString &documentName, const QString &crlfText, const TextFormat &format);
 
     /** The page file; empty when none could be created. */
     QString pageFile() const { return m_pageFile; }
@@ -45,10 +50,16 @@ public:
     /** The script-error note (created on the first error shown). */
     QMessageBox *scriptErrorNote() const { return m_note; }
 
+signals:
+    /** The window is closing (close box, Esc, or the program ending). */
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    /** Writes the page file and starts loading it; false when nothing could be written. */
+    bool writeAndLoad(const QString &documentName, const QString &crlfText, const TextFormat &format);
     void buildToolbar(QAction *workOffline);
     void setBrowserSize(QSize fixed);
     void showScriptError(const QString &text);
@@ -67,10 +78,15 @@ private:
     QMessageBox *m_note = nullptr;
     QString m_pageFile;
     QString m_pageFileProblem; // why there is no page file
+    QPointF m_keptScroll;        // where a reload scrolls back to, once loaded
+    bool m_restoreScroll = false;
 };
 
 /** The preview window while one is open; nullptr otherwise. */
 TWebPreview *webPreview();
+
+/** Shows the document of main in the preview window, opening one when none is open. */
+TWebPreview *previewDocument(FeatureHost &main);
 
 /**
  * View > "Internet E&xplorer Preview" (F5) and the toolbar's preview button; the main window's
