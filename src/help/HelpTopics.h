@@ -13,6 +13,7 @@
     X(QuickStart)                                                                                                      \
     X(AutoComplete)                                                                                                    \
     X(CodeTemplates)                                                                                                   \
+    X(CheckMarkup)                                                                                                     \
     X(AddCodeTemp)                                                                                                     \
     X(URLdialog)                                                                                                       \
     X(LoremIpsum)                                                                                                      \

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "controls/ThemeIcon.h"
 #include "editor/zkRichEdit.h"
+#include "help/HelpWindow.h"
 #include "markup/TidyCommands.h"
 
 #include <QHeaderView>
@@ -89,11 +90,23 @@ void TMarkupCheckPanel::goToFinding()
 
 bool TMarkupCheckPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_list && event->type() == QEvent::ShortcutOverride) {
+        // Escape and F1 are the list's own, before the main window's shortcuts.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_F1) && key->modifiers() == Qt::NoModifier) {
+            key->accept();
+            return true;
+        }
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             hide();
             m_editor.focusWidget()->setFocus();
+            return true;
+        }
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            ShowHelpTopic(HelpTopic::CheckMarkup);
             return true;
         }
     }

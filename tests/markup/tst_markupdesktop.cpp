@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
+#include "help/HelpWindow.h"
 #include "markup/MarkupCheck.h"
 #include "support/DesktopKeys.h"
 #include "support/ScriptedPrompts.h"
@@ -57,6 +58,7 @@ void TstMarkupDesktop::cleanup()
 {
     if (m_main)
         m_main->editor()->setModified(false);
+    delete helpWindow();
     m_main.reset();
     m_prompts.reset();
     m_env.reset();
@@ -92,6 +94,13 @@ void TstMarkupDesktop::f9ListsTheStrayEndAndEnterGoesThere()
     QVERIFY(sendKeys(QStringLiteral("x")));
     QTRY_VERIFY(panel()->isOutOfDate());
     QVERIFY(panel()->windowTitle().startsWith(QStringLiteral("Markup Check (out of date")));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(sendKeys(QStringLiteral("F1")));
+    QTRY_VERIFY(helpWindow() && helpWindow()->isVisible());
+    QVERIFY(helpWindow()->pageText().startsWith(QStringLiteral("Check Markup")));
+    helpWindow()->close();
+    list->activateWindow();
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     QVERIFY(sendKeys(QStringLiteral("Escape")));
