@@ -68,6 +68,11 @@ void TMarkupCheckPanel::showFindings(const QList<MarkupFinding> &findings, int l
     setOutOfDate(false);
     show();
     raise();
+    if (!std::exchange(m_placed, true)) {
+        // The first time, a third of the window: the editor keeps most of it.
+        if (auto *window = qobject_cast<QMainWindow *>(parentWidget()))
+            window->resizeDocks({this}, {std::max(80, window->height() / 3)}, Qt::Vertical);
+    }
     m_list->setFocus();
     m_list->setCurrentItem(m_list->topLevelItem(0));
 }

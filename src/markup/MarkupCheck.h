@@ -35,6 +35,7 @@ private:
     TzkRichEdit &m_editor;
     QTreeWidget *m_list;
     bool m_outOfDate = false;
+    bool m_placed = false;
 };
 
 /** Tools > "Check &Markup" (F9) and "&Tidy Up Markup", with the "Markup Check" list. */

@@ -56,7 +56,8 @@ void TidyCommands::finished(int, const TidyResult &result)
         return;
     }
     const int count = int(result.findings.size()) + result.findingsLeftOut;
-    m_showStatus(QStringLiteral(" %1 markup %2 found").arg(count).arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+    // Short enough for status panel 0 of a window of its first size.
+    m_showStatus(QStringLiteral(" %1 %2 found").arg(count).arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
     emit checked(result.findings, result.findingsLeftOut);
 }
 

@@ -61,7 +61,7 @@ void TestTidyCommands::checkListsFindingsAndChangesNothing()
     QVERIFY(!findings.isEmpty());
     QCOMPARE(findings.first().where(), QStringLiteral("line 5 column 1"));
     QCOMPARE(kStrayEnd.mid(findings.first().position, 4), QStringLiteral("</p>"));
-    QCOMPARE(f.status, QStringLiteral(" %1 markup problems found").arg(findings.size()));
+    QCOMPARE(f.status, QStringLiteral(" %1 problems found").arg(findings.size()));
     QCOMPARE(f.editor.text(), kStrayEnd);
     QVERIFY(!f.editor.isModified());
     QVERIFY(prompts.asked().isEmpty());
