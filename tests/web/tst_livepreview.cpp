@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
+#include "support/WebScript.h"
 #include "support/WindowFixture.h"
 #include "web/LivePreview.h"
 #include "web/PreviewWin.h"
@@ -15,19 +16,6 @@
 #include <memory>
 
 namespace {
-
-QVariant runScript(QWebEnginePage *page, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("script did not return");
-    return result;
-}
 
 QString titledPage(const QString &title, int paragraphs = 1)
 {
