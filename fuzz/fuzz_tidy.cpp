@@ -2,7 +2,7 @@
 // program promises of tidy's answer: every finding points inside the checked text, in order, and
 // the cleaned markup makes a replacement that ends as the original does.
 #include "FuzzCheck.h"
-#include "editor/EditPrimitives.h"
+#include "text/CrLfBreaks.h"
 #include "markup/TidyCheck.h"
 
 #include <QString>
