@@ -1,32 +1,24 @@
-// Checking markup with HTML Tidy: the findings of each case of tests/data/markup, where they point in
+// Checking markup with HTML Tidy: the findings of each case of tests/data/tidy/findings, where they point in
 // the text, and the cleaned markup of Tidy Up; tidy's output is held to the text whatever it says.
 #include "markup/MarkupChecker.h"
 #include "markup/MarkupFinding.h"
 #include "markup/TidyCheck.h"
 
-#include <QDir>
-#include <QFile>
+#include "support/TestCases.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-QByteArray caseFile(const QString &name, const QString &file)
-{
-    QFile f(QStringLiteral(QUILLO_MARKUP_CASES "/") + name + QLatin1Char('/') + file);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing case file %s/%s", qPrintable(name), qPrintable(file));
-    return f.readAll();
-}
-
 /** The text as the editor holds it: every break CR LF. */
-QString crlf(const QByteArray &utf8)
+QString crlf(const QString &text)
 {
-    QString text = QString::fromUtf8(utf8);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return out;
 }
 
 } // namespace
@@ -51,26 +43,23 @@ private slots:
 
 void TestMarkupCheck::findings_data()
 {
-    QTest::addColumn<QString>("name");
-    // One folder per case: page.htm and expected.txt, one finding a line: where, text, and what
-    // the text holds at the finding's position.
-    const QStringList cases = QDir(QStringLiteral(QUILLO_MARKUP_CASES)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &name : cases) {
-        if (QFile::exists(QStringLiteral(QUILLO_MARKUP_CASES "/") + name + QStringLiteral("/page.htm")))
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    // Each case: the page, and one finding a line of expected: where, text, and what the text
+    // holds at the finding's position.
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("expected");
+    for (const TestCase &c : loadTestCases(QStringLiteral("tidy/findings"), {"page", "expected"}))
+        QTest::newRow(qPrintable(c.name)) << c.text(QStringLiteral("page")) << c.lines(QStringLiteral("expected"));
 }
 
 void TestMarkupCheck::findings()
 {
-    QFETCH(QString, name);
-    const QByteArray page = caseFile(name, QStringLiteral("page.htm"));
+    QFETCH(QString, page);
+    QFETCH(QStringList, expected);
     const QString text = crlf(page);
     // The editor hands tidy its own text, with CR LF breaks; the positions are in that text.
     const TidyResult result = runTidy(text.toUtf8(), {});
     for (const MarkupFinding &finding : result.findings)
         QVERIFY(finding.position >= 0 && finding.position <= text.size());
-    const QStringList expected = QString::fromUtf8(caseFile(name, QStringLiteral("expected.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(result.findings.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         const QStringList fields = expected[i].split(QLatin1Char('\t'));
@@ -114,42 +103,41 @@ void TestMarkupCheck::positionsHeldToText()
 
 void TestMarkupCheck::tidyUp_data()
 {
-    QTest::addColumn<QString>("name");
+    // Each case: the input, whether it is a selection (a piece of a page), the findings tidy fixes
+    // (not the missing doctype, title and body that a piece of a page lacks) and the replacement.
+    QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("fragment");
     QTest::addColumn<QStringList>("findings");
-    QTest::newRow("whole page") << QStringLiteral("tidy-up-page") << false
-                                << QStringList{QStringLiteral("line 5 column 11"), QStringLiteral("line 5 column 22"),
-                                               QStringLiteral("line 5 column 22"), QStringLiteral("line 6 column 1")};
-    // Not the missing doctype, title and body that a piece of a page lacks.
-    QTest::newRow("a selection: the body's content only")
-        << QStringLiteral("tidy-up-fragment") << true
-        << QStringList{QStringLiteral("line 3 column 5")};
+    QTest::addColumn<QString>("expected");
+    for (const TestCase &c : loadTestCases(QStringLiteral("tidy/tidy-up"), {"input", "fragment", "findings", "expected"}))
+        QTest::newRow(qPrintable(c.name)) << c.text(QStringLiteral("input")) << c.flag(QStringLiteral("fragment"))
+                                          << c.lines(QStringLiteral("findings")) << c.text(QStringLiteral("expected"));
 }
 
 void TestMarkupCheck::tidyUp()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, input);
     QFETCH(bool, fragment);
     QFETCH(QStringList, findings);
+    QFETCH(QString, expected);
     TidySetup setup;
     setup.cleanUp = true;
     setup.fragment = fragment;
-    const TidyResult result = runTidy(caseFile(name, QStringLiteral("input.htm")), setup);
+    const TidyResult result = runTidy(input.toUtf8(), setup);
     QVERIFY(result.cleanedOk);
-    // The input's end decides the replacement's: a page ends with a break, the selection does not.
     QStringList where;
     for (const MarkupFinding &finding : result.findings)
         where << finding.where();
     QCOMPARE(where, findings);
-    const QString input = QString::fromUtf8(caseFile(name, QStringLiteral("input.htm")));
-    QCOMPARE(tidiedReplacement(result.cleaned, input), QString::fromUtf8(caseFile(name, QStringLiteral("expected.htm"))));
+    // The input's end decides the replacement's: a page ends with a break, the selection does not.
+    QCOMPARE(tidiedReplacement(result.cleaned, input), expected);
 }
 
 void TestMarkupCheck::errorsLeaveNoCleanedMarkup()
 {
     TidySetup setup;
     setup.cleanUp = true;
-    const TidyResult result = runTidy(caseFile(QStringLiteral("unknown-element"), QStringLiteral("page.htm")), setup);
+    const TidyResult result = runTidy("<!DOCTYPE html>\r\n<html><head><title>T</title></head><body><foo>x</foo></body></html>\r\n", setup);
     QVERIFY(!result.cleanedOk);
     QVERIFY(result.cleaned.isEmpty());
     QCOMPARE(result.findings.first().level, MarkupFinding::Level::Error);

@@ -1,16 +1,13 @@
 // Check Markup at the keyboard on a real X server with a window manager (scripts/with-desktop.sh):
 // F9 fills the list and gives it the focus, Enter leads to the finding, Escape hides the list.
 #include "app/Main.h"
-#include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "help/HelpWindow.h"
 #include "markup/MarkupCheck.h"
 #include "support/DesktopKeys.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
+#include "support/TestCases.h"
+#include "support/WindowFixture.h"
 
-#include <QFile>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -32,8 +29,7 @@ private:
     TMarkupCheckPanel *panel() const { return m_main->findChild<TMarkupCheckPanel *>(); }
     void open(const QString &caseName);
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<TQLMain> m_main;
 };
 
@@ -45,12 +41,8 @@ void TstMarkupDesktop::initTestCase()
 
 void TstMarkupDesktop::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    settings() = Settings();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_main = std::make_unique<TQLMain>();
-    m_main->show();
-    m_main->activateWindow();
+    m_fixture = std::make_unique<WindowFixture>();
+    m_main = m_fixture->makeWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 }
 
@@ -60,22 +52,24 @@ void TstMarkupDesktop::cleanup()
         m_main->editor()->setModified(false);
     delete helpWindow();
     m_main.reset();
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstMarkupDesktop::open(const QString &caseName)
 {
-    QFile page(QStringLiteral(QUILLO_MARKUP_CASES "/") + caseName + QStringLiteral("/page.htm"));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    m_main->editor()->loadText(QString::fromUtf8(page.readAll()));
+    QString page;
+    for (const TestCase &c : loadTestCases(QStringLiteral("tidy/findings"), {"page", "expected"}))
+        if (c.name == caseName)
+            page = c.text(QStringLiteral("page"));
+    QVERIFY(!page.isEmpty());
+    m_main->editor()->loadText(page);
     m_main->editor()->focusWidget()->setFocus();
     QTRY_VERIFY(m_main->editor()->focusWidget()->hasFocus());
 }
 
 void TstMarkupDesktop::f9ListsTheStrayEndAndEnterGoesThere()
 {
-    open(QStringLiteral("stray-end-p"));
+    open(QStringLiteral("a stray </p> at the start of line 5"));
     TzkRichEdit *editor = m_main->editor();
     const QString text = editor->text();
     QVERIFY(sendKeys(QStringLiteral("F9")));
@@ -110,14 +104,14 @@ void TstMarkupDesktop::f9ListsTheStrayEndAndEnterGoesThere()
 
 void TstMarkupDesktop::cleanPageHidesTheList()
 {
-    open(QStringLiteral("stray-end-p"));
+    open(QStringLiteral("a stray </p> at the start of line 5"));
     QVERIFY(sendKeys(QStringLiteral("F9")));
     QTRY_VERIFY(panel()->isVisible());
-    open(QStringLiteral("clean"));
+    open(QStringLiteral("a page without problems"));
     QVERIFY(sendKeys(QStringLiteral("F9")));
     QTRY_VERIFY(!panel()->isVisible());
-    QCOMPARE(m_main->findChild<QLabel *>(QStringLiteral("StatPanel0"))->toolTip(), QStringLiteral("No markup problems found"));
-    QVERIFY(m_prompts->asked().isEmpty());
+    QCOMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" No markup problems found"));
+    QVERIFY(m_fixture->prompts().asked().isEmpty());
 }
 
 QTEST_MAIN(TstMarkupDesktop)
