@@ -198,30 +198,61 @@ QUILLO_BENCH("live-preview-1MB")
     editor->setSelection(int(editor->textLength() / 2), 0);
 
     CaretKeyProbe probe(editor->focusWidget());
-    QList<double> latencies;
-    double worstKey = 0;
-    int keys = 0;
-    for (int i = 0; i < 5; ++i) {
+    // The same keys while only the browser loads the file: what its own work on this thread costs.
+    probe.start();
+    loadFloor();
+    probe.stop();
+    const double floorKey = probe.worstMs();
+    const int floorKeys = probe.keys();
+
+    // From the last key to the reloaded page, with nothing typed after it; then the same with caret
+    // keys typed all through the reload.
+    const auto lastKeyToPage = [&](bool typing) {
         loaded = false;
         QElapsedTimer clock;
         clock.start();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QApplication::sendEvent(editor->focusWidget(), &press);
-        probe.start();
+        if (typing)
+            probe.start();
         until([&] { return loaded; });
-        latencies << clock.nsecsElapsed() / 1e9;
-        probe.stop();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (typing)
+            probe.stop();
+        return seconds;
+    };
+    QList<double> latencies;
+    for (int i = 0; i < 5; ++i)
+        latencies << lastKeyToPage(false);
+    double worstKey = 0;
+    int keys = 0;
+    for (int i = 0; i < 3; ++i) {
+        lastKeyToPage(true);
         worstKey = std::max(worstKey, probe.worstMs());
         keys += probe.keys();
     }
+    // The UI thread's own share of a reload: the text copied, the page file written, the load started.
+    double reloadCall = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        loaded = false;
+        QByteArray copy;
+        reloadCall = std::min(reloadCall, bench::timeIt([&] {
+            editor->copyUtf8(copy);
+            preview->reloadDocument(document().fileName, copy, document().format);
+        }));
+        until([&] { return loaded; });
+    }
+    bench::report(QStringLiteral("UI thread per reload: the text copied, the page written off it"), html.size(), reloadCall);
     std::sort(latencies.begin(), latencies.end());
     const double median = latencies[latencies.size() / 2];
     bench::report(QStringLiteral("last key to the reloaded preview (median of 5, worst %1 s)").arg(latencies.last(), 0, 'f', 3),
-                  html.size(), median,
-                  QStringLiteral("goal %1 s (0.3 + floor); %2 caret keys while it reloads, latest by %3 ms (goal 16)")
-                      .arg(0.3 + floor, 0, 'f', 3)
+                  html.size(), median, QStringLiteral("goal %1 s (0.3 + floor)").arg(0.3 + floor, 0, 'f', 3));
+    bench::report(QStringLiteral("caret keys typed while the preview reloads (3 reloads)"), 0, 0,
+                  QStringLiteral("%1 keys, latest by %2 ms (goal 16); while the browser alone loads: %3 keys, latest by %4 ms")
                       .arg(keys)
-                      .arg(worstKey, 0, 'f', 1));
+                      .arg(worstKey, 0, 'f', 1)
+                      .arg(floorKeys)
+                      .arg(floorKey, 0, 'f', 1));
     editor->setModified(false);
     preview->close();
     delete preview;

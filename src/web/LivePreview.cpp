@@ -48,8 +48,10 @@ void LivePreview::textChanged()
 
 void LivePreview::rebuild()
 {
-    if (TWebPreview *preview = webPreview(); preview && m_item->isChecked())
-        preview->reloadDocument(document().fileName, m_host.editor()->text(), document().format);
+    if (TWebPreview *preview = webPreview(); preview && m_item->isChecked()) {
+        m_host.editor()->copyUtf8(m_copy);
+        preview->reloadDocument(document().fileName, m_copy, document().format);
+    }
 }
 
 void installLivePreview(FeatureHost &host)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 class QAction;
@@ -31,6 +32,7 @@ private:
     FeatureHost &m_host;
     QAction *m_item;
     QTimer *m_pause;
+    QByteArray m_copy; // the text's copy, its memory reused from one reload to the next
 };
 
 void installLivePreview(FeatureHost &host);

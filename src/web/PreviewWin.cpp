@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -115,6 +116,8 @@ TWebPreview::TWebPreview(QAction *workOffline, QWidget *editorWindow)
         setFont(face);
     }
 
+    m_writer = new QThreadPool(this);
+    m_writer->setMaxThreadCount(1);
     m_page = new TSafeWebPage(this);
     m_browser = new QWebEngineView;
     m_browser->setObjectName(QStringLiteral("Browser"));
@@ -185,6 +188,7 @@ TWebPreview::TWebPreview(QAction *workOffline, QWidget *editorWindow)
 
 TWebPreview::~TWebPreview()
 {
+    settleWrites();
     releasePreviewFile(m_pageFile);
     // The page goes before the view that shows it.
     delete m_page;
@@ -315,7 +319,12 @@ bool TWebPreview::writeAndLoad(const QString &documentName, const QString &crlfT
                           MsgIcon::Warning, MsgOk);
         return false;
     }
-    const Result<PreviewPage> written = writePreviewFile(m_pageFile, documentName, crlfText, format);
+    settleWrites();
+    return loadWritten(documentName, writePreviewFile(m_pageFile, documentName, crlfText, format));
+}
+
+bool TWebPreview::loadWritten(const QString &documentName, const Result<PreviewPage> &written)
+{
     if (!written)
         return false;
     m_page->setPageFolder(previewFolder(documentName));
@@ -324,6 +333,13 @@ bool TWebPreview::writeAndLoad(const QString &documentName, const QString &crlfT
     m_page->settings()->setDefaultTextEncoding(textEncodingName(written.value().encoding));
     m_page->load(QUrl::fromLocalFile(m_pageFile));
     return true;
+}
+
+void TWebPreview::settleWrites()
+{
+    // A later write or the file's removal must not meet a reload's write still at work.
+    ++m_lastWrite;
+    m_writer->waitForDone();
 }
 
 void TWebPreview::showDocument(const QString &documentName, const QString &crlfText, const TextFormat &format)
@@ -340,14 +356,27 @@ void TWebPreview::showDocument(const QString &documentName, const QString &crlfT
     activateBrowser();
 }
 
-void TWebPreview::reloadDocument(const QString &documentName, const QString &crlfText, const TextFormat &format)
+void TWebPreview::reloadDocument(const QString &documentName, const QByteArray &crlfUtf8, const TextFormat &format)
 {
     if (m_pageFile.isEmpty() || !isVisible())
         return;
     // A reload that starts before the last one finished keeps the place that one was to go back to.
     if (!m_restoreScroll)
         m_keptScroll = m_page->scrollPosition();
-    m_restoreScroll = writeAndLoad(documentName, crlfText, format);
+    // The page is made and written off the UI thread (one write at a time, in order); only the
+    // newest write is loaded.
+    const int write = ++m_lastWrite;
+    const QString path = m_pageFile;
+    m_writer->start([this, write, path, documentName, crlfUtf8, format] {
+        const Result<PreviewPage> written = writePreviewFile(path, documentName, QString::fromUtf8(crlfUtf8), format);
+        QMetaObject::invokeMethod(
+            this,
+            [this, write, documentName, written] {
+                if (write == m_lastWrite)
+                    m_restoreScroll = loadWritten(documentName, written) || m_restoreScroll;
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TWebPreview::activateBrowser()
@@ -383,6 +412,7 @@ void TWebPreview::closeEvent(QCloseEvent *event)
 {
     if (!isMaximized())
         settings().previewWindow = storedPreviewBounds(QRect(pos(), size()));
+    settleWrites();
     releasePreviewFile(m_pageFile);
     event->accept();
     emit closed();

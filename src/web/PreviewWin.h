@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TextFile.h"
+#include "web/PreviewFile.h"
 
 #include <QWidget>
 
@@ -9,6 +10,7 @@ class QActionGroup;
 class QLabel;
 class QMessageBox;
 class QScrollArea;
+class QThreadPool;
 class QToolButton;
 class QWebEngineView;
 class TSafeWebPage;
@@ -38,10 +40,11 @@ public:
      */
     void showDocument(const QString &documentName, const QString &crlfText, const TextFormat &format);
     /**
-     * Writes the text to the page file and loads it again where the page was scrolled to, leaving
-     * the window where it stands and the focus where it is (the preview follows typing).
+     * Writes the text (UTF-8, CR LF: the editor's copyUtf8) to the page file off the UI thread and
+     * loads it again where the page was scrolled to, leaving the window where it stands and the
+     * focus where it is (the preview follows typing). Of several reloads in a row the last is shown.
      */
-    void reloadDocument(const QString &documentName, const QString &crlfText, const TextFormat &format);
+    void reloadDocument(const QString &documentName, const QByteArray &crlfUtf8, const TextFormat &format);
 
     /** The page file; empty when none could be created. */
     QString pageFile() const { return m_pageFile; }
@@ -60,6 +63,10 @@ protected:
 private:
     /** Writes the page file and starts loading it; false when nothing could be written. */
     bool writeAndLoad(const QString &documentName, const QString &crlfText, const TextFormat &format);
+    /** Loads the page file just written; false when it could not be written. */
+    bool loadWritten(const QString &documentName, const Result<PreviewPage> &written);
+    /** Waits for a reload's write still at work, whose page is then not loaded. */
+    void settleWrites();
     void buildToolbar(QAction *workOffline);
     void setBrowserSize(QSize fixed);
     void showScriptError(const QString &text);
@@ -80,6 +87,8 @@ private:
     QString m_pageFileProblem; // why there is no page file
     QPointF m_keptScroll;        // where a reload scrolls back to, once loaded
     bool m_restoreScroll = false;
+    QThreadPool *m_writer = nullptr; // the reloads' page writes, one at a time
+    int m_lastWrite = 0;
 };
 
 /** The preview window while one is open; nullptr otherwise. */

@@ -10,6 +10,7 @@
 #include "web/PreviewWin.h"
 #include "web/SafeWebPage.h"
 
+#include <QFileInfo>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -126,9 +127,14 @@ void TestLivePreview::closingThePreviewTurnsItOff()
     m_main->editor()->setText(titledPage(QStringLiteral("Closing")));
     TWebPreview *window = turnOn();
     QVERIFY(window);
+    // A reload's page write still at work as the window closes: the page file goes all the same.
+    const QString file = window->pageFile();
+    window->reloadDocument(document().fileName, titledPage(QStringLiteral("Big"), 20000).toUtf8(), document().format);
     QTest::keyClick(window->browser()->focusProxy(), Qt::Key_Escape);
     QTRY_VERIFY(!webPreview());
     QVERIFY(!item()->isChecked());
+    QTest::qWait(200);
+    QVERIFY(!QFileInfo::exists(file));
     // An edit now opens nothing.
     m_main->editor()->setText(titledPage(QStringLiteral("After")));
     QTest::qWait(2 * LivePreview::kLivePreviewPauseMs);
