@@ -17,7 +17,7 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Markup Check");
-constexpr int kPositionRole = Qt::UserRole;
+constexpr int kRowRole = Qt::UserRole; // the row's index into the positions
 
 } // namespace
 
@@ -37,8 +37,10 @@ TMarkupCheckPanel::TMarkupCheckPanel(TzkRichEdit &editor, QWidget *parent)
     m_list->installEventFilter(this);
     setWidget(m_list);
     connect(m_list, &QTreeWidget::itemActivated, this, &TMarkupCheckPanel::goToFinding);
+    connect(&editor, &TzkRichEdit::aboutToEdit, this, [this](int position, int, int) { editComing(position); });
     connect(&editor, &TzkRichEdit::textChanged, this, [this] {
-        if (isVisible() && m_list->topLevelItemCount() > 0)
+        applyEdit();
+        if (isVisible() && !m_positions.isEmpty())
             setOutOfDate(true);
     });
     hide();
@@ -50,12 +52,15 @@ void TMarkupCheckPanel::showFindings(const QList<MarkupFinding> &findings, int l
     const QIcon warning = themeIcon("dialog-warning", QStyle::SP_MessageBoxWarning);
     m_list->setUpdatesEnabled(false);
     m_list->clear();
+    m_positions.clear();
+    m_editAt = -1;
     QList<QTreeWidgetItem *> rows;
     rows.reserve(findings.size() + 1);
     for (const MarkupFinding &finding : findings) {
         auto *row = new QTreeWidgetItem({finding.where(), finding.text()});
         row->setIcon(0, finding.level == MarkupFinding::Level::Error ? error : warning);
-        row->setData(0, kPositionRole, finding.position);
+        row->setData(0, kRowRole, int(m_positions.size()));
+        m_positions.append(finding.position);
         rows.append(row);
     }
     if (leftOut > 0) {
@@ -83,12 +88,31 @@ void TMarkupCheckPanel::setOutOfDate(bool outOfDate)
     setWindowTitle(outOfDate ? kTitle + QStringLiteral(" (out of date: F9 checks again)") : kTitle);
 }
 
+void TMarkupCheckPanel::editComing(int position)
+{
+    if (m_positions.isEmpty())
+        return;
+    // The edit before this one is done by now: the length tells what it changed.
+    applyEdit();
+    m_editAt = position;
+    m_lengthBefore = m_editor.textLength();
+}
+
+void TMarkupCheckPanel::applyEdit()
+{
+    if (m_editAt < 0)
+        return;
+    shiftPositions(m_positions, m_editAt, m_editor.textLength() - m_lengthBefore);
+    m_editAt = -1;
+}
+
 void TMarkupCheckPanel::goToFinding()
 {
     const QTreeWidgetItem *row = m_list->currentItem();
-    if (!row || !row->data(0, kPositionRole).isValid())
+    if (!row || !row->data(0, kRowRole).isValid())
         return;
-    m_editor.setSelection(row->data(0, kPositionRole).toInt(), 0);
+    applyEdit();
+    m_editor.setSelection(m_positions.value(row->data(0, kRowRole).toInt()), 0);
     m_editor.ensureCaretVisible();
     m_editor.focusWidget()->setFocus();
 }

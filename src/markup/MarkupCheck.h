@@ -11,7 +11,8 @@ class TzkRichEdit;
 /**
  * The docked "Markup Check" list under the editor: tidy's findings, errors with their icon, by
  * line and column. Enter or a double click puts the caret where a finding points and gives the
- * editor the focus; Escape hides the list. After an edit the list says it is out of date.
+ * editor the focus; Escape hides the list. After an edit the rows still lead to the markup they
+ * named, and the list says it is out of date.
  */
 class TMarkupCheckPanel : public QDockWidget
 {
@@ -31,11 +32,17 @@ protected:
 private:
     void goToFinding();
     void setOutOfDate(bool outOfDate);
+    void editComing(int position);
+    void applyEdit();
 
     TzkRichEdit &m_editor;
     QTreeWidget *m_list;
     bool m_outOfDate = false;
     bool m_placed = false;
+    QList<int> m_positions; // each row's place in the text, kept in step with the edits
+    // The edit announced and not yet applied to the positions: where, and the length before it.
+    int m_editAt = -1;
+    int m_lengthBefore = 0;
 };
 
 /** Tools > "Check &Markup" (F9) and "&Tidy Up Markup", with the "Markup Check" list. */

@@ -69,3 +69,13 @@ void placeFindings(QList<MarkupFinding> &findings, const QByteArray &utf8)
         finding.position = int(std::min<qint64>(position, INT_MAX));
     }
 }
+
+void shiftPositions(QList<int> &positions, int position, int delta)
+{
+    for (int &at : positions) {
+        if (delta > 0 && at >= position)
+            at += delta;
+        else if (delta < 0 && at > position)
+            at = std::max(position, at + delta);
+    }
+}

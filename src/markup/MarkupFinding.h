@@ -30,3 +30,10 @@ struct MarkupFinding
  * past the text's end is held to it: what tidy says is data, never an index taken on trust.
  */
 void placeFindings(QList<MarkupFinding> &findings, const QByteArray &utf8);
+
+/**
+ * Findings' positions after one edit at position that changed the text's length by delta: an
+ * insertion moves those at or after it on, a deletion moves those after it back, and those inside
+ * the deleted part go to where it was.
+ */
+void shiftPositions(QList<int> &positions, int position, int delta);

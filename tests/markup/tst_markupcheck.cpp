@@ -32,6 +32,8 @@ private slots:
     void findings();
     void positionsHeldToText_data();
     void positionsHeldToText();
+    void positionsFollowEdits_data();
+    void positionsFollowEdits();
     void tidyUp_data();
     void tidyUp();
     void errorsLeaveNoCleanedMarkup();
@@ -99,6 +101,30 @@ void TestMarkupCheck::positionsHeldToText()
     findings[0].column = column;
     placeFindings(findings, text);
     QCOMPARE(findings[0].position, position);
+}
+
+void TestMarkupCheck::positionsFollowEdits_data()
+{
+    // Findings at 0, 10 and 20; one edit at position changing the length by delta.
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("typing before all") << 0 << 3 << QList<int>{3, 13, 23};
+    QTest::newRow("typing at a finding moves it on") << 10 << 2 << QList<int>{0, 12, 22};
+    QTest::newRow("typing after all") << 25 << 1 << QList<int>{0, 10, 20};
+    QTest::newRow("deleting before one") << 5 << -2 << QList<int>{0, 8, 18};
+    QTest::newRow("deleting the text a finding stood in") << 8 << -5 << QList<int>{0, 8, 15};
+    QTest::newRow("deleting at a finding keeps it") << 10 << -4 << QList<int>{0, 10, 16};
+}
+
+void TestMarkupCheck::positionsFollowEdits()
+{
+    QFETCH(int, position);
+    QFETCH(int, delta);
+    QFETCH(QList<int>, after);
+    QList<int> positions{0, 10, 20};
+    shiftPositions(positions, position, delta);
+    QCOMPARE(positions, after);
 }
 
 void TestMarkupCheck::tidyUp_data()

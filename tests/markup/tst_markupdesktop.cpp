@@ -84,10 +84,17 @@ void TstMarkupDesktop::f9ListsTheStrayEndAndEnterGoesThere()
     QCOMPARE(editor->lineFromPosition(editor->selStart()), 4);
     QCOMPARE(editor->text(), text);
 
-    // An edit leaves the rows where they are and says so; Escape in the list hides it.
-    QVERIFY(sendKeys(QStringLiteral("x")));
+    // After edits above and at it the row still leads to the stray end tag, and the list says
+    // it is out of date.
+    QVERIFY(sendKeys(QStringLiteral("x y ctrl+Home Return")));
     QTRY_VERIFY(panel()->isOutOfDate());
     QVERIFY(panel()->windowTitle().startsWith(QStringLiteral("Markup Check (out of date")));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(sendKeys(QStringLiteral("Return")));
+    QTRY_VERIFY(editor->focusWidget()->hasFocus());
+    QTRY_COMPARE(editor->selStart(), int(editor->text().indexOf(QStringLiteral("</p>"))));
+    QCOMPARE(editor->lineFromPosition(editor->selStart()), 5);
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     QVERIFY(sendKeys(QStringLiteral("F1")));
