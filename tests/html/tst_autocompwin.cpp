@@ -5,10 +5,10 @@
 #include "editor/zkRichEdit.h"
 #include "html/AutoComp.h"
 #include "html/AutoCompLists.h"
-#include "platform/QtPromptService.h"
 #include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalWatcher.h"
+#include "support/RealDialogs.h"
 #include "support/WindowFixture.h"
 
 #include <QColorDialog>
@@ -433,9 +433,7 @@ void TstAutoCompWin::dialogsOverThePopup()
     QFETCH(QKeySequence, keys);
     QFETCH(QString, dialogClass);
     QFETCH(QString, title);
-    QtPromptService dialogs;
-    setPrompts(&dialogs);
-    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    const RealDialogs dialogs;
     HostWindow main = WindowFixture::buildHostWindow();
     QPointer<TAutoCompWin> popup = popupInMainWindow(main);
     QVERIFY(popup);

@@ -4,6 +4,7 @@
 #include "platform/QtPromptService.h"
 #include "support/FixedBorder.h"
 #include "support/ModalWatcher.h"
+#include "support/RealDialogs.h"
 #include "support/TextFit.h"
 
 #include <QDialog>
@@ -54,9 +55,7 @@ void TstQtPrompts::nameFilters()
 
 void TstQtPrompts::messageBoxAsksForNoMoreButtons()
 {
-    QtPromptService dialogs;
-    setPrompts(&dialogs);
-    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    const RealDialogs dialogs;
     QMainWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -73,9 +72,7 @@ void TstQtPrompts::messageBoxAsksForNoMoreButtons()
 
 void TstQtPrompts::dialogsBelongToTheMainWindow()
 {
-    QtPromptService dialogs;
-    setPrompts(&dialogs);
-    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    const RealDialogs dialogs;
     QMainWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -122,9 +119,7 @@ void TstQtPrompts::dialogsBelongToTheMainWindow()
 void TstQtPrompts::textsFitInAWideFont()
 {
     WideApplicationFont wide;
-    QtPromptService dialogs;
-    setPrompts(&dialogs);
-    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    const RealDialogs dialogs;
     QMainWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -145,9 +140,7 @@ void TstQtPrompts::folderPromptShownWhole()
 {
     // A long question stands whole in the dialog, not only in its title bar.
     WideApplicationFont wide;
-    QtPromptService dialogs;
-    setPrompts(&dialogs);
-    const auto uninstall = qScopeGuard([] { setPrompts(nullptr); });
+    const RealDialogs dialogs;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("site")));
