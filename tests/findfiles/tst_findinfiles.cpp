@@ -9,9 +9,8 @@
 #include "findfiles/FileSearch.h"
 #include "findfiles/FileSearchJob.h"
 #include "findfiles/HitOpening.h"
+#include "support/CommandFixture.h"
 #include "support/RecordingHost.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestEnv.h"
 #include "FixtureTree.h"
 
 #include <QDir>
@@ -63,27 +62,21 @@ private slots:
     void openHitAfterTheFileChanged();
 
 private:
-    QString tree() const { return m_env->path(QStringLiteral("site")); }
+    QString tree() const { return m_fixture->env().path(QStringLiteral("site")); }
     QStringList walked(const FileSearchRequest &request) const;
 
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<CommandFixture> m_fixture;
 };
 
 void TstFindInFiles::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    setPrompts(m_prompts.get());
+    m_fixture = std::make_unique<CommandFixture>();
     QVERIFY(copyFixtureTree(tree()));
 }
 
 void TstFindInFiles::cleanup()
 {
-    QCOMPARE(m_prompts->unexpected(), 0);
-    setPrompts(nullptr);
-    m_prompts.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 void TstFindInFiles::linesOfText_data()
@@ -252,10 +245,10 @@ void TstFindInFiles::secondSearchStopsFirst()
 void TstFindInFiles::stopEndsTheSearch()
 {
     for (int i = 0; i < 2000; ++i)
-        m_env->writeFile(QStringLiteral("many/f%1.txt").arg(i), "hello\n");
+        m_fixture->env().writeFile(QStringLiteral("many/f%1.txt").arg(i), "hello\n");
     FileSearchJob job;
     QSignalSpy finished(&job, &FileSearchJob::finished);
-    job.start({QStringLiteral("hello"), m_env->path(QStringLiteral("many")), kDefaultMask, false, true});
+    job.start({QStringLiteral("hello"), m_fixture->env().path(QStringLiteral("many")), kDefaultMask, false, true});
     job.stop();
     QVERIFY(finished.wait(10000));
     const auto summary = finished.first().first().value<FileSearchSummary>();
@@ -303,10 +296,10 @@ void TstFindInFiles::openHitAsksAndSelects()
     Documents d;
     d.editor.setText(QStringLiteral("unsaved"));
     d.editor.setModified(true);
-    m_prompts->answerMessage(MsgNo);
+    m_fixture->prompts().answerMessage(MsgNo);
     const QString path = tree() + QStringLiteral("/about.html");
     QVERIFY(openHit(d.docs, d.model, d.editor, hitIn(path, QStringLiteral("hello")), QStringLiteral("hello"), false));
-    QCOMPARE(m_prompts->asked().size(), 1); // the save question
+    QCOMPARE(m_fixture->prompts().asked().size(), 1); // the save question
     QCOMPARE(d.model.fileName, path);
     QCOMPARE(d.editor.selectedText(), QStringLiteral("hello"));
     QCOMPARE(d.editor.selStart(), d.editor.text().indexOf(QStringLiteral(" hello")) + 1);
@@ -317,7 +310,7 @@ void TstFindInFiles::openHitCancelled()
     Documents d;
     d.editor.setText(QStringLiteral("unsaved"));
     d.editor.setModified(true);
-    m_prompts->answerMessage(MsgCancel);
+    m_fixture->prompts().answerMessage(MsgCancel);
     const QString path = tree() + QStringLiteral("/about.html");
     QVERIFY(!openHit(d.docs, d.model, d.editor, hitIn(path, QStringLiteral("hello")), QStringLiteral("hello"), false));
     QCOMPARE(d.editor.text(), QStringLiteral("unsaved"));
@@ -338,14 +331,14 @@ void TstFindInFiles::openHitInTheDocumentShown()
     QVERIFY(openHit(d.docs, d.model, d.editor, {path, hits.first()}, QStringLiteral("second"), true));
     QCOMPARE(d.editor.selectedText(), QStringLiteral("second"));
     QVERIFY(d.editor.text().startsWith(QStringLiteral("<!-- mine -->")));
-    QCOMPARE(m_prompts->asked().size(), 0);
+    QCOMPARE(m_fixture->prompts().asked().size(), 0);
 }
 
 void TstFindInFiles::openHitAfterTheFileChanged()
 {
     const QString path = tree() + QStringLiteral("/index.htm");
     const FileHit hit = hitIn(path, QStringLiteral("world"));
-    m_env->writeFile(QStringLiteral("site/index.htm"), "gone\n");
+    m_fixture->env().writeFile(QStringLiteral("site/index.htm"), "gone\n");
     Documents d;
     QVERIFY(openHit(d.docs, d.model, d.editor, hit, QStringLiteral("world"), false));
     QCOMPARE(d.editor.selLength(), 0);
