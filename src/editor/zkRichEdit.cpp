@@ -37,6 +37,10 @@ protected:
     ~SciLoader() = default;
 };
 
+// The loader's class is the control's own, unknown to our type information, so the sanitizer's
+// dynamic-type check cannot tell it implements SciLoader; calls through it skip that check.
+#define QUILLO_CALLS_SCI_LOADER __attribute__((no_sanitize("vptr")))
+
 namespace {
 
 // The control's own class, so that its accessibility comes from the factory below: QScintilla's
@@ -73,7 +77,7 @@ public:
         if (!m_loader)
             throw std::bad_alloc();
     }
-    void append(QByteArrayView piece) override
+    QUILLO_CALLS_SCI_LOADER void append(QByteArrayView piece) override
     {
         if (!m_loader)
             reserve(piece.size());
@@ -81,7 +85,7 @@ public:
             throw std::bad_alloc();
         m_bytes += piece.size();
     }
-    void clear() override
+    QUILLO_CALLS_SCI_LOADER void clear() override
     {
         if (m_loader)
             m_loader->Release();
@@ -89,7 +93,7 @@ public:
         m_bytes = 0;
     }
     /** The loaded document, now the caller's to release; the loader is then empty. */
-    void *takeDocument()
+    QUILLO_CALLS_SCI_LOADER void *takeDocument()
     {
         if (!m_loader)
             reserve(0);
