@@ -1,10 +1,9 @@
 // Check Markup at the keyboard on a real X server with a window manager (scripts/with-desktop.sh):
 // F9 fills the list and gives it the focus, Enter leads to the finding, Escape hides the list.
-#include "app/Main.h"
 #include "editor/zkRichEdit.h"
-#include "help/HelpWindow.h"
 #include "markup/MarkupCheck.h"
 #include "support/DesktopKeys.h"
+#include "support/DesktopWindow.h"
 #include "support/TestCases.h"
 #include "support/WindowFixture.h"
 
@@ -26,32 +25,28 @@ private slots:
     void cleanPageHidesTheList();
 
 private:
-    TMarkupCheckPanel *panel() const { return m_main->findChild<TMarkupCheckPanel *>(); }
+    TMarkupCheckPanel *panel() const { return m_main.widget()->findChild<TMarkupCheckPanel *>(); }
     void open(const QString &caseName);
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TstMarkupDesktop::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+    checkDesktop();
 }
 
 void TstMarkupDesktop::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    m_main = m_fixture->makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = m_fixture->makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TstMarkupDesktop::cleanup()
 {
-    if (m_main)
-        m_main->editor()->setModified(false);
-    delete helpWindow();
-    m_main.reset();
+    closeDesktopWindow(m_main);
     m_fixture.reset();
 }
 
@@ -117,7 +112,7 @@ void TstMarkupDesktop::cleanPageHidesTheList()
     open(QStringLiteral("a page without problems"));
     QVERIFY(sendKeys(QStringLiteral("F9")));
     QTRY_VERIFY(!panel()->isVisible());
-    QCOMPARE(WindowFixture::panel(*m_main, 0), QStringLiteral(" No markup problems found"));
+    QCOMPARE(WindowFixture::panel(*m_main.widget(), 0), QStringLiteral(" No markup problems found"));
     QVERIFY(m_fixture->prompts().asked().isEmpty());
 }
 

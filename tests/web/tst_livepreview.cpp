@@ -1,7 +1,6 @@
 // Live Preview in a real embedded browser, headless: the page follows the text after a pause,
 // keeps its scroll position and the focus where it was, and closing the preview turns it off.
 #include "app/Document.h"
-#include "app/Main.h"
 #include "app/Settings.h"
 #include "editor/zkRichEdit.h"
 #include "support/WebScript.h"
@@ -50,21 +49,21 @@ private:
     TWebPreview *turnOn();
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<TQLMain> m_main;
+    HostWindow m_main;
 };
 
 void TestLivePreview::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
     document() = DocumentModel{};
-    m_main = m_fixture->makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main = m_fixture->makeHostWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
 }
 
 void TestLivePreview::cleanup()
 {
     m_main->editor()->setModified(false);
-    m_main->close();
+    m_main.widget()->close();
     m_main.reset();
     QVERIFY(!webPreview());
     m_fixture.reset();
@@ -72,7 +71,7 @@ void TestLivePreview::cleanup()
 
 TWebPreview *TestLivePreview::turnOn()
 {
-    QTest::keyClick(m_main.get(), Qt::Key_F5, Qt::ShiftModifier);
+    QTest::keyClick(m_main.widget(), Qt::Key_F5, Qt::ShiftModifier);
     TWebPreview *made = webPreview();
     if (!made || !item()->isChecked())
         return nullptr;
@@ -88,8 +87,8 @@ void TestLivePreview::captionFollowsTheTitleAsTyped()
     QVERIFY(window);
     QTRY_COMPARE(window->windowTitle(), QStringLiteral("First - Vantor Quillo"));
     // The title is edited at the keyboard, in the editor.
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
     const int end = int(editor->text().indexOf(QStringLiteral("</title>")));
     editor->setSelection(end, 0);
     QTest::keyClicks(editor->focusWidget(), QStringLiteral(" Draft"));
@@ -107,8 +106,8 @@ void TestLivePreview::reloadKeepsScrollAndFocus()
     QVERIFY(window);
     runScript(window->page(), QStringLiteral("window.scrollTo(0, 2000)"));
     QTRY_COMPARE(window->page()->scrollPosition().y(), 2000.0);
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_main.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
     editor->focusWidget()->setFocus();
     QSignalSpy loaded(window->page(), &QWebEnginePage::loadFinished);
     editor->setSelection(int(editor->text().indexOf(QStringLiteral("paragraph 0"))), 0);
@@ -118,7 +117,7 @@ void TestLivePreview::reloadKeepsScrollAndFocus()
     QTRY_COMPARE(runScript(window->page(), QStringLiteral("window.scrollY")).toInt(), 2000);
     // Typing stays in the editor: the preview neither comes forward nor takes the focus.
     QVERIFY(editor->focusWidget()->hasFocus());
-    QVERIFY(m_main->isActiveWindow());
+    QVERIFY(m_main.widget()->isActiveWindow());
     QCOMPARE(loaded.size(), 1);
 }
 
@@ -146,9 +145,9 @@ void TestLivePreview::offLeavesThePageAlone()
     m_main->editor()->setText(titledPage(QStringLiteral("Before")));
     TWebPreview *window = turnOn();
     QVERIFY(window);
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
-    QTest::keyClick(m_main.get(), Qt::Key_F5, Qt::ShiftModifier);
+    m_main.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
+    QTest::keyClick(m_main.widget(), Qt::Key_F5, Qt::ShiftModifier);
     QVERIFY(!item()->isChecked());
     QVERIFY(webPreview());
     QSignalSpy loaded(window->page(), &QWebEnginePage::loadFinished);

@@ -1,6 +1,5 @@
 // Live Preview at the keyboard on a real X server with a window manager (scripts/with-desktop.sh):
 // Shift+F5 opens the preview, and the caption follows a title typed in the editor.
-#include "app/Main.h"
 #include "editor/zkRichEdit.h"
 #include "support/DesktopKeys.h"
 #include "support/WindowFixture.h"
@@ -27,15 +26,14 @@ private:
 
 void TstLivePreviewDesktop::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(sendKeys(QStringLiteral("shift")), "xdotool cannot send keys");
+    checkDesktop();
 }
 
 // One window, one preview: the browser engine is started once in this process.
 void TstLivePreviewDesktop::shiftF5FollowsTheTypedTitle()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    std::unique_ptr<TQLMain> main = m_fixture->makeWindow();
+    HostWindow main = m_fixture->makeHostWindow();
     TzkRichEdit *editor = main->editor();
     const QString text = QStringLiteral("<html>\r\n<head><title>Draft</title></head>\r\n<body><p>x</p></body>\r\n</html>\r\n");
     editor->loadText(text);
@@ -49,18 +47,18 @@ void TstLivePreviewDesktop::shiftF5FollowsTheTypedTitle()
     QVERIFY(main->action(QStringLiteral("LivePreview1"))->isChecked());
 
     // Back to the editor at the keyboard, and the title typed on.
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    main.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.widget()));
     editor->focusWidget()->setFocus();
     QTRY_VERIFY(editor->focusWidget()->hasFocus());
     QVERIFY(sendKeys(QStringLiteral("space 2")));
     QTRY_COMPARE_WITH_TIMEOUT(webPreview()->windowTitle(), QStringLiteral("Draft 2 - Vantor Quillo"), 1000);
     // The keys stayed with the editor.
     QVERIFY(editor->text().contains(QStringLiteral("<title>Draft 2</title>")));
-    QVERIFY(main->isActiveWindow());
+    QVERIFY(main.widget()->isActiveWindow());
 
     editor->setModified(false);
-    main->close();
+    main.widget()->close();
     main.reset();
     QVERIFY(!webPreview());
     m_fixture.reset();
