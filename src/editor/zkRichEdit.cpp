@@ -23,18 +23,15 @@
 
 using Sci = QsciScintillaBase;
 
-// The control's document loader, as SCI_CREATELOADER hands it out (Scintilla's ILoader). Not in
-// the anonymous namespace: the compiler would then know of no class that implements it and call
-// the pure functions themselves.
-class SciLoader
+// The control's document loader, which SCI_CREATELOADER hands out: Scintilla's ILoader, declared
+// as Scintilla declares it (its header does not come with QScintilla), so that it is the same
+// class, in the global namespace.
+class ILoader
 {
 public:
     virtual int Release() = 0;
     virtual int AddData(const char *data, ptrdiff_t length) = 0;
     virtual void *ConvertToDocument() = 0;
-
-protected:
-    ~SciLoader() = default;
 };
 
 // The loader's class is the control's own, unknown to our type information, so the sanitizer's
@@ -72,7 +69,7 @@ public:
     void reserve(qint64 bytes) override
     {
         clear();
-        m_loader = reinterpret_cast<SciLoader *>(
+        m_loader = reinterpret_cast<ILoader *>(
             m_sci->SendScintilla(Sci::SCI_CREATELOADER, withRoomForEdits(bytes), long(Sci::SC_DOCUMENTOPTION_DEFAULT)));
         if (!m_loader)
             throw std::bad_alloc();
@@ -105,7 +102,7 @@ public:
 
 private:
     QsciScintillaBase *m_sci;
-    SciLoader *m_loader = nullptr;
+    ILoader *m_loader = nullptr;
     qint64 m_bytes = 0;
 };
 
