@@ -8,6 +8,7 @@
 #include "support/WebScript.h"
 #include "support/WindowFixture.h"
 #include "web/PreviewFile.h"
+#include "web/PreviewTestSetup.h"
 #include "web/PreviewWin.h"
 #include "web/SafeWebPage.h"
 
@@ -87,17 +88,12 @@ private:
 void TestPreview::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
-    document() = DocumentModel{};
-    m_main = m_fixture->makeHostWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.widget()));
+    openPreviewWindow(m_main);
 }
 
 void TestPreview::cleanup()
 {
-    m_main->editor()->setModified(false);
-    m_main.widget()->close();
-    m_main.reset();
-    QVERIFY(!webPreview());
+    closePreviewWindow(m_main);
     m_fixture.reset();
 }
 
