@@ -34,10 +34,6 @@ public:
     virtual void *ConvertToDocument() = 0;
 };
 
-// The loader's class is the control's own, unknown to our type information, so the sanitizer's
-// dynamic-type check cannot tell it implements SciLoader; calls through it skip that check.
-#define QUILLO_CALLS_SCI_LOADER __attribute__((no_sanitize("vptr")))
-
 namespace {
 
 // The control's own class, so that its accessibility comes from the factory below: QScintilla's
@@ -74,7 +70,7 @@ public:
         if (!m_loader)
             throw std::bad_alloc();
     }
-    QUILLO_CALLS_SCI_LOADER void append(QByteArrayView piece) override
+    void append(QByteArrayView piece) override
     {
         if (!m_loader)
             reserve(piece.size());
@@ -82,7 +78,7 @@ public:
             throw std::bad_alloc();
         m_bytes += piece.size();
     }
-    QUILLO_CALLS_SCI_LOADER void clear() override
+    void clear() override
     {
         if (m_loader)
             m_loader->Release();
@@ -90,7 +86,7 @@ public:
         m_bytes = 0;
     }
     /** The loaded document, now the caller's to release; the loader is then empty. */
-    QUILLO_CALLS_SCI_LOADER void *takeDocument()
+    void *takeDocument()
     {
         if (!m_loader)
             reserve(0);
