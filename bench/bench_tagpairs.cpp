@@ -1,5 +1,6 @@
 // Tag pairs on a 50 MB page: what "/" after "<" costs (the scan for the open element and the
-// edit), the marking of the pair at the caret, and Go To Matching Tag. The floor is a bare
+// edit, the first one at a place and the next ones, which start from what the first walk
+// learnt), the marking of the pair at the caret, and Go To Matching Tag. The floor is a bare
 // QScintilla widget taking the same closing tag at the same place.
 #include "Bench.h"
 
@@ -48,22 +49,45 @@ QUILLO_BENCH("tagpairs")
         const char *name;
         int pos;
     };
+    // As in the window: what long walks learnt is kept, and dropped after the edits told of.
+    tags::OpenElementStops stops;
+    QObject::connect(&editor, &TzkRichEdit::aboutToEdit, [&stops](int position) { stops.edited(position); });
     for (const Place &place : {Place{"in an <li>, mid-page", middleLi}, Place{"in a <p> after </b>, mid-page", middleP},
-                               Place{"before </body> at the end (walks the whole page)", beforeBodyEnd}}) {
+                               Place{"before </body> at the end", beforeBodyEnd}}) {
         editor.setSelection(place.pos, 0);
         editor.assignSelectedText(QStringLiteral("<"));
         QString closing;
-        const double scan = best(place.pos == beforeBodyEnd ? 3 : 20, [&] { closing = tags::closingTagFor(editor); });
+        if (place.pos == beforeBodyEnd) {
+            const double first = bench::timeIt([&] { closing = tags::closingTagFor(editor, &stops); });
+            bench::report(QStringLiteral("\"</\" scan %1, the first (walks the whole page) -> %2")
+                              .arg(QLatin1String(place.name), closing),
+                          bytes, first, ms(first) + QStringLiteral("; goal <= 1 ms"));
+        }
+        const double scan = best(20, [&] { closing = tags::closingTagFor(editor, &stops); });
         bench::report(QStringLiteral("\"</\" scan %1 -> %2").arg(QLatin1String(place.name), closing), bytes, scan,
                       ms(scan) + QStringLiteral("; goal <= 1 ms"));
         double typed = 1e9;
         for (int i = 0; i < 5; ++i) {
-            typed = std::min(typed, bench::timeIt([&] { tags::typeClosingTag(editor); }));
+            typed = std::min(typed, bench::timeIt([&] { tags::typeClosingTag(editor, &stops); }));
             editor.undo();
         }
         editor.undo();
         bench::report(QStringLiteral("\"</\" typed (scan and edit) %1").arg(QLatin1String(place.name)), bytes, typed,
                       ms(typed) + QStringLiteral("; goal <= 1 ms"));
+    }
+    // An edit in the middle drops the stops after it: the next "</" at the end walks back to the
+    // edit, and makes them again.
+    {
+        editor.setSelection(middleLi, 0);
+        editor.assignSelectedText(QStringLiteral("x"));
+        editor.setSelection(beforeBodyEnd + 1, 0);
+        editor.assignSelectedText(QStringLiteral("<"));
+        QString closing;
+        const double afterEdit = bench::timeIt([&] { closing = tags::closingTagFor(editor, &stops); });
+        bench::report(QStringLiteral("\"</\" scan before </body>, after an edit mid-page -> %1").arg(closing), bytes,
+                      afterEdit, ms(afterEdit) + QStringLiteral("; goal <= 1 ms"));
+        editor.undo();
+        editor.undo();
     }
 
     // The floor: the same closing tag put into a bare widget at the same place.

@@ -22,6 +22,7 @@ TagPairCommands::TagPairCommands(TzkRichEdit &editor, std::function<bool()> isWe
     connect(m_markLater, &QTimer::timeout, this, &TagPairCommands::updateMarks);
     connect(&m_editor, &TzkRichEdit::selectionChanged, m_markLater, qOverload<>(&QTimer::start));
     connect(&m_editor, &TzkRichEdit::textChanged, m_markLater, qOverload<>(&QTimer::start));
+    connect(&m_editor, &TzkRichEdit::aboutToEdit, this, [this](int position) { m_openStops.edited(position); });
     m_editor.focusWidget()->installEventFilter(this);
 }
 
@@ -51,7 +52,7 @@ bool TagPairCommands::eventFilter(QObject *watched, QEvent *event)
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         // The closing tag is typed in place of the "/", as one edit that Undo takes back whole.
         if (plain && key->text() == QLatin1String("/") && settings().closeTags && !m_editor.isReadOnly()
-            && m_isWebPage() && tags::typeClosingTag(m_editor))
+            && m_isWebPage() && tags::typeClosingTag(m_editor, &m_openStops))
             return true;
     }
     return QObject::eventFilter(watched, event);

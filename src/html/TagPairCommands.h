@@ -1,5 +1,7 @@
 #pragma once
 
+#include "html/TagPairs.h"
+
 #include <QObject>
 
 #include <functional>
@@ -38,6 +40,7 @@ private:
     TzkRichEdit &m_editor;
     std::function<bool()> m_isWebPage;
     QTimer *m_markLater = nullptr;
+    tags::OpenElementStops m_openStops; // what "</" found on long walks, for the next "</"
 };
 
 /** Adds Search > "Go To &Matching Tag" (Ctrl+M), the closing of tags and the marking of pairs. */

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tags {
 
 namespace {
@@ -84,6 +86,132 @@ Tag openElementAt(TagScanner &scanner, int pos)
     return openStartBefore(scanner, pos, QString());
 }
 
+struct OpenElementStops::Open
+{
+    Tag tag;
+    Chain outer;
+};
+
+struct OpenElementStops::Walked
+{
+    int start;
+    int end;
+    int name; // in the walk's names
+    bool opens;
+};
+
+Tag OpenElementStops::openElementAt(const EditingInterface &editor, int pos)
+{
+    const auto byPos = [](int p, const Stop &s) { return p < s.pos; };
+    // Stops beyond the text come from edits nobody told of: they are given up.
+    m_stops.erase(std::upper_bound(m_stops.begin(), m_stops.end(), editor.textLength(), byPos), m_stops.end());
+    TagScanner scanner(editor);
+    WaitingTags ends;
+    // The start and end tags walked over, nearest first, their names kept once each: a long
+    // walk passes millions of them.
+    std::vector<Walked> walked;
+    QStringList names;
+    QHash<QString, int> nameIds;
+    auto after = std::upper_bound(m_stops.begin(), m_stops.end(), pos, byPos); // the first stop beyond the walk
+    Tag found;
+    bool answered = false;
+    int giveUpBelow = 0;
+    Chain base; // what is open where the walk ends: nothing at the top of the text, else a stop's
+    int x = pos;
+    for (;;) {
+        const Tag t = scanner.previous(x);
+        if (!t.found())
+            break;
+        while (after != m_stops.begin() && std::prev(after)->pos > x)
+            --after;
+        if (after != m_stops.begin() && t.end <= std::prev(after)->pos) {
+            // The walk from here on is the one from that stop: what it holds is what the walk
+            // would meet, the end tags waiting closing them as they would.
+            base = std::prev(after)->open;
+            for (const Open *open = base.get(); open && !answered; open = open->outer.get()) {
+                if (!ends.take(open->tag.name)) {
+                    found = open->tag;
+                    answered = true;
+                }
+            }
+            answered = true;
+            break;
+        }
+        if (t.kind == Tag::Kind::Start || t.kind == Tag::Kind::End) {
+            const auto id = nameIds.constFind(t.name);
+            const int name = id != nameIds.constEnd() ? *id : int(names.size());
+            if (name == names.size()) {
+                names.append(t.name);
+                nameIds.insert(t.name, name);
+            }
+            walked.push_back({t.start, t.end, name, t.kind == Tag::Kind::Start});
+        }
+        if (!answered) {
+            if (t.kind == Tag::Kind::End) {
+                ends.push(t.name);
+            } else if (t.kind == Tag::Kind::Start && !ends.take(t.name)) {
+                found = t;
+                answered = true;
+                // A short walk stays cheap. After a long one the walk goes on, at most as far
+                // again, to what is open below that start tag, so that stops can be made.
+                if (pos - t.start < m_spacing)
+                    return found;
+                giveUpBelow = t.start - (pos - t.start);
+            }
+        }
+        x = t.start;
+        if (answered && x < giveUpBelow)
+            return found;
+    }
+    if (pos - x >= m_spacing)
+        addStops(base, walked, names);
+    return found;
+}
+
+void OpenElementStops::addStops(const Chain &base, const std::vector<Walked> &walked, const QStringList &names)
+{
+    // Forwards, the walk's rule reads: a start tag opens an element, an end tag closes the
+    // innermost open one when it has its name and is passed over otherwise.
+    const auto sameName = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    Chain below = base;            // the open elements under those in `open`
+    std::vector<const Walked *> open; // innermost last
+    std::vector<Chain> made;       // made[i]: open[0..i] on `below`, made when a stop needed it
+    std::vector<Stop> added;
+    int last = walked.empty() ? 0 : walked.back().start;
+    for (auto it = walked.rbegin(); it != walked.rend(); ++it) {
+        const Walked &t = *it;
+        if (t.opens) {
+            open.push_back(&t);
+        } else if (!open.empty()) {
+            if (open.back()->name == t.name || sameName(names.at(open.back()->name), names.at(t.name))) {
+                open.pop_back();
+                made.resize(std::min(made.size(), open.size()));
+            }
+        } else if (below && sameName(below->tag.name, names.at(t.name))) {
+            below = below->outer;
+        }
+        if (t.end - last >= m_spacing) {
+            for (size_t i = made.size(); i < open.size(); ++i)
+                made.push_back(std::make_shared<const Open>(
+                    Open{Tag{Tag::Kind::Start, open[i]->start, open[i]->end, names.at(open[i]->name)},
+                         i == 0 ? below : made[i - 1]}));
+            added.push_back({t.end, open.empty() ? below : made.back()});
+            last = t.end;
+        }
+    }
+    const auto byPos = [](const Stop &a, const Stop &b) { return a.pos < b.pos; };
+    const auto middle = m_stops.insert(m_stops.end(), added.begin(), added.end());
+    std::inplace_merge(m_stops.begin(), middle, m_stops.end(), byPos);
+    m_stops.erase(std::unique(m_stops.begin(), m_stops.end(), [](const Stop &a, const Stop &b) { return a.pos == b.pos; }),
+                  m_stops.end());
+}
+
+void OpenElementStops::edited(int pos)
+{
+    m_stops.erase(std::upper_bound(m_stops.begin(), m_stops.end(), pos, [](int p, const Stop &s) { return p < s.pos; }),
+                  m_stops.end());
+}
+
 std::optional<TagPair> tagPairAt(const EditingInterface &editor, int pos, int reach)
 {
     TagScanner scanner(editor);
@@ -115,21 +243,26 @@ std::optional<TagPair> tagPairAt(const EditingInterface &editor, int pos, int re
     return std::nullopt;
 }
 
-QString closingTagFor(const EditingInterface &editor)
+QString closingTagFor(const EditingInterface &editor, OpenElementStops *stops)
 {
     if (editor.selLength() != 0)
         return {};
     const int caret = editor.selStart();
     if (editor.charAt(caret - 1) != u'<')
         return {};
-    TagScanner scanner(editor);
-    const Tag open = openElementAt(scanner, caret - 1);
+    Tag open;
+    if (stops) {
+        open = stops->openElementAt(editor, caret - 1);
+    } else {
+        TagScanner scanner(editor);
+        open = openElementAt(scanner, caret - 1);
+    }
     return open.found() ? QLatin1Char('/') + open.name + QLatin1Char('>') : QString();
 }
 
-bool typeClosingTag(EditingInterface &editor)
+bool typeClosingTag(EditingInterface &editor, OpenElementStops *stops)
 {
-    const QString closing = closingTagFor(editor);
+    const QString closing = closingTagFor(editor, stops);
     if (closing.isEmpty())
         return false;
     const int caret = editor.selStart();

@@ -3,8 +3,11 @@
 #include "html/TagScanner.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class EditingInterface;
 
@@ -22,6 +25,42 @@ namespace tags {
  * <style>. Walks back from pos only until that start tag.
  */
 Tag openElementAt(TagScanner &scanner, int pos);
+
+/**
+ * What long walks of openElementAt learnt, kept for the next ones: the open elements at positions
+ * about every `spacing` characters of the text walked (a stop of the walk, with every start tag
+ * still open there, shared between stops). A later walk that reaches a stop goes on from what the
+ * stop holds instead of walking the text before it, and gives the same element. A stop holds while
+ * the text before it is as it was: edited() drops those after an edit.
+ */
+class OpenElementStops
+{
+public:
+    static constexpr int kSpacing = 1 << 14;
+
+    explicit OpenElementStops(int spacing = kSpacing) : m_spacing(spacing) {}
+
+    /** openElementAt(TagScanner(editor), pos), using and adding stops. */
+    Tag openElementAt(const EditingInterface &editor, int pos);
+    /** The text is about to change at pos: the stops after pos go. */
+    void edited(int pos);
+    void clear() { m_stops.clear(); }
+    int stopCount() const { return int(m_stops.size()); }
+
+private:
+    struct Open; // one open start tag and the ones open around it
+    using Chain = std::shared_ptr<const Open>;
+    struct Stop
+    {
+        int pos;
+        Chain open; // the open elements a walk back from pos meets, innermost first
+    };
+    struct Walked; // a start or end tag a walk passed
+    void addStops(const Chain &base, const std::vector<Walked> &walked, const QStringList &names);
+
+    int m_spacing;
+    std::vector<Stop> m_stops; // by position
+};
 
 /** The start and end tag of one element. */
 struct TagPair
@@ -42,15 +81,16 @@ std::optional<TagPair> tagPairAt(const EditingInterface &editor, int pos, int re
 /**
  * Typing "/" with the caret right after "<" and nothing selected: the text to type instead, "/",
  * the name of the innermost open element in the letter case of its start tag, and ">". Empty when
- * no element is open there (the "/" is then typed as usual).
+ * no element is open there (the "/" is then typed as usual). stops, when given, are used and
+ * added to (the same answer, found sooner the next time).
  */
-QString closingTagFor(const EditingInterface &editor);
+QString closingTagFor(const EditingInterface &editor, OpenElementStops *stops = nullptr);
 
 /**
  * Types closingTagFor() as one undoable edit with the caret after it; false (and nothing done)
  * when it is empty.
  */
-bool typeClosingTag(EditingInterface &editor);
+bool typeClosingTag(EditingInterface &editor, OpenElementStops *stops = nullptr);
 
 /**
  * Go To Matching Tag: puts the caret at the "<" of the other tag of the element whose tag holds the

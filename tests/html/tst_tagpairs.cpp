@@ -16,6 +16,9 @@ private slots:
     void closingTag_data();
     void closingTag();
     void closingTagReadsOnlyWhatItNeeds();
+    void stopsGiveTheSameElement_data();
+    void stopsGiveTheSameElement();
+    void stopsSpareTheSecondWalk();
     void tagPair_data();
     void tagPair();
     void pairWithinReach();
@@ -81,6 +84,95 @@ void TstTagPairs::closingTagReadsOnlyWhatItNeeds()
     editor.loadText(page);
     editor.setSelection(int(page.size()), 0);
     QCOMPARE(closingTagFor(editor), QStringLiteral("/li>"));
+    QCOMPARE(editor.wholeTextReads(), 0);
+}
+
+// What openElementAt finds at every position, with stops (built by the walks before, across the
+// edits told of) and without.
+void TstTagPairs::stopsGiveTheSameElement_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("spacing");
+    // Pieces whose reading backwards depends on what lies far before: comments and server blocks
+    // found by their marks, script elements, end tags with and without start tags, implied ends.
+    const QStringList pieces = {
+        "<div>", "</div>", "<p>", "</P>", "<li>", "</li>", "<ul>", "</UL>", "text ", "<br>", "<img src=\"a>b\">",
+        "<!-- <b> -->", "-->", "<!--", "<% x > 1 %>", "%>", "<?", "?>", "<script>a<b</script>", "</script>", "<script>",
+        "<style>p > b</style>", ">", "<", "<span/>", "</b>", "<b>", "<!DOCTYPE html>", "\r\n"};
+    quint32 seed = 1;
+    for (int n = 0; n < 12; ++n) {
+        QString page;
+        for (int i = 0; i < 60 + 20 * n; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            page += pieces.at(int((seed >> 16) % quint32(pieces.size())));
+        }
+        QTest::addRow("page %d", n) << page << 1 + n % 4 * 8;
+    }
+    QTest::newRow("nested deeply") << QStringLiteral("<div>").repeated(300) + QStringLiteral("</div>x").repeated(150) << 16;
+}
+
+void TstTagPairs::stopsGiveTheSameElement()
+{
+    QFETCH(QString, page);
+    QFETCH(int, spacing);
+    MemoryEditor editor(page);
+    OpenElementStops stops(spacing);
+    const auto same = [&](int pos) {
+        TagScanner scanner(editor);
+        const Tag plain = openElementAt(scanner, pos);
+        const Tag stopped = stops.openElementAt(editor, pos);
+        return plain.kind == stopped.kind && plain.start == stopped.start && plain.end == stopped.end
+            && plain.name == stopped.name;
+    };
+    const auto everyPosition = [&] {
+        const int length = editor.textLength();
+        // From the end first (the long walks make the stops), then forwards, then from the middle.
+        for (int pos = length; pos >= 0; pos -= 7)
+            QVERIFY2(same(pos), qPrintable(QString::number(pos)));
+        for (int pos = 0; pos <= length; ++pos)
+            QVERIFY2(same(pos), qPrintable(QString::number(pos)));
+        for (int pos = length / 2; pos <= length; pos += 3)
+            QVERIFY2(same(pos), qPrintable(QString::number(pos)));
+    };
+    everyPosition();
+    QVERIFY(stops.stopCount() > 0);
+    // Edits told of (before they are made, as the editor tells them): what was learnt still serves.
+    const QStringList typed = {"<div>", "</div>", "<!--", "-->", "<script>", "</li>", "<", ">", "x"};
+    quint32 seed = 7;
+    for (int i = 0; i < 12; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int pos = int((seed >> 8) % quint32(editor.textLength() + 1));
+        const int removed = i % 3 == 0 ? std::min(5, editor.textLength() - pos) : 0;
+        const QString text = typed.at(int((seed >> 20) % quint32(typed.size())));
+        stops.edited(pos);
+        editor.setSelection(pos, removed);
+        editor.assignSelectedText(text);
+        everyPosition();
+    }
+}
+
+void TstTagPairs::stopsSpareTheSecondWalk()
+{
+    // "</" before </body> of a long page: the first walk goes back to <body>, the next ones end at
+    // a stop near the caret.
+    QString page = QStringLiteral("<html><body>\r\n");
+    while (page.size() < 1'000'000)
+        page += QStringLiteral("<p class=\"x\">Some text <b>bold</b> and <br> more.</p>\r\n");
+    page += QStringLiteral("<</body></html>");
+    MemoryEditor editor(page);
+    const int caret = int(page.size()) - int(QStringLiteral("</body></html>").size());
+    editor.setSelection(caret, 0);
+    OpenElementStops stops;
+    QCOMPARE(closingTagFor(editor, &stops), QStringLiteral("/body>"));
+    QVERIFY(stops.stopCount() >= page.size() / OpenElementStops::kSpacing - 1);
+    // An edit near the top drops the stops after it, and the walk makes them again.
+    stops.edited(20);
+    QCOMPARE(stops.stopCount(), 0);
+    editor.setSelection(20, 0);
+    editor.assignSelectedText(QStringLiteral("<div>"));
+    editor.setSelection(caret + 5, 0);
+    QCOMPARE(closingTagFor(editor, &stops), QStringLiteral("/div>"));
+    QVERIFY(stops.stopCount() > 0);
     QCOMPARE(editor.wholeTextReads(), 0);
 }
 
