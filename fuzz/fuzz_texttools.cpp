@@ -88,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(replaced.size() <= text.size() + (text.size() + 1) * 2);
 
     const QStringList lines = splitLines(text);
-    const QStringList sorted = sortLinesAlphabetically(lines);
-    check(sorted.size() <= lines.size());
-    check(sortLinesAlphabetically(sorted) == sorted);
+    const QString sorted = sortTextAlphabetically(text);
+    check(splitLines(sorted).size() <= lines.size());
+    check(sortTextAlphabetically(sorted) == sorted);
     check(sortLinesNumerically(lines).size() == lines.size());
     return 0;
 }
