@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QAction;
+class QDockWidget;
 class QMenu;
 class QPoint;
 class TzkRichEdit;
@@ -82,6 +83,8 @@ public:
      * the handler returns true when it showed one; otherwise the editor's context menu shows.
      */
     virtual void addContextPopupHandler(std::function<bool(const QPoint &globalPos)> handler) = 0;
+    /** A docked list under the editor (the feature shows and raises it); such panels share the place as tabs. */
+    virtual void addPanel(QDockWidget *panel) = 0;
     /** The document model the window shows. */
     virtual DocumentModel &doc() const = 0;
     /** The document commands (open, save, the save question, ...). */

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -158,6 +159,21 @@ QMenu *TQLMain::contextMenu() const
 TzkRichEdit *TQLMain::editor() const
 {
     return m_editor;
+}
+
+void TQLMain::addPanel(QDockWidget *panel)
+{
+    // Side by side two panels would each get half the width, too little for their rows.
+    QDockWidget *first = nullptr;
+    for (QDockWidget *dock : findChildren<QDockWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (dock != panel && dockWidgetArea(dock) == Qt::BottomDockWidgetArea) {
+            first = dock;
+            break;
+        }
+    }
+    addDockWidget(Qt::BottomDockWidgetArea, panel);
+    if (first)
+        tabifyDockWidget(first, panel);
 }
 
 QAction *TQLMain::action(const QString &id) const

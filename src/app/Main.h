@@ -58,6 +58,7 @@ public:
     bool isButtonVisible(const QString &name) const override;
     TzkRichEdit *editor() const override;
     void addContextPopupHandler(std::function<bool(const QPoint &globalPos)> handler) override;
+    void addPanel(QDockWidget *panel) override;
     DocumentModel &doc() const override;
     DocumentCommands &documents() override;
     /** Status panel 0, exactly as given (messages start with a blank). */

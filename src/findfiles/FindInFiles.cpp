@@ -28,7 +28,7 @@ FindInFilesCommands::FindInFilesCommands(FeatureHost &main)
       m_dialog(new FindInFilesDialog(&main.mainWindow())),
       m_panel(new FindInFilesPanel(&main.mainWindow()))
 {
-    main.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, m_panel);
+    main.addPanel(m_panel);
     m_panel->hide();
     connect(m_panel, &FindInFilesPanel::openRequested, this, &FindInFilesCommands::open);
     main.editor()->focusWidget()->installEventFilter(this);

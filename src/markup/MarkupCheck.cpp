@@ -153,7 +153,7 @@ public:
           m_commands(*host.editor(), [&host](const QString &text) { host.showStatus(text); },
                      [] { return settings().xmlClosing; }, this)
     {
-        host.mainWindow().addDockWidget(Qt::BottomDockWidgetArea, m_panel);
+        host.addPanel(m_panel);
         m_panel->hide();
         connect(&m_commands, &TidyCommands::checked, m_panel, &TMarkupCheckPanel::showFindings);
         connect(&m_commands, &TidyCommands::checkedClean, m_panel, &QWidget::hide);

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
@@ -150,6 +151,7 @@ private slots:
     void narrowWindowMovesToolbarButtonsToTheOverflow();
     void toggleItemsShowATick();
     void newButtonLooksLikeTheOthers();
+    void panelsUnderTheEditorAreTabs();
     void aboutBoxFits();
     void programIcon();
     void settingsSurviveRestart();
@@ -575,6 +577,21 @@ void TstMainWindow::newButtonLooksLikeTheOthers()
     }
     for (const char *item : {"NewHTML1", "New1"})
         QVERIFY2(std::abs(tone(window->action(QLatin1String(item))->icon()) - open) < 0.15, item);
+}
+
+void TstMainWindow::panelsUnderTheEditorAreTabs()
+{
+    // The features' lists under the editor (Markup Check, Find in Files) take the whole width.
+    auto window = m_fixture->makeWindow();
+    const QList<QDockWidget *> panels = window->findChildren<QDockWidget *>();
+    QVERIFY(panels.size() >= 2);
+    window->show();
+    for (QDockWidget *panel : panels)
+        panel->show();
+    for (QDockWidget *panel : panels) {
+        QCOMPARE(window->dockWidgetArea(panel), Qt::BottomDockWidgetArea);
+        QCOMPARE(window->tabifiedDockWidgets(panel).size(), panels.size() - 1);
+    }
 }
 
 void TstMainWindow::aboutBoxFits()

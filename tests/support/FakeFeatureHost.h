@@ -8,6 +8,7 @@
 #include "support/RecordingHost.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QHash>
 #include <QMainWindow>
 #include <QMenu>
@@ -71,6 +72,7 @@ public:
     bool isButtonVisible(const QString &name) const override { return m_visible.value(name); }
     TzkRichEdit *editor() const override { return m_editor; }
     void addContextPopupHandler(std::function<bool(const QPoint &)> handler) override { popupHandlers << handler; }
+    void addPanel(QDockWidget *panel) override { m_window.addDockWidget(Qt::BottomDockWidgetArea, panel); }
     DocumentModel &doc() const override { return m_doc; }
     DocumentCommands &documents() override { return m_docs; }
     void showStatus(const QString &text) override { status = text; }
