@@ -90,6 +90,18 @@ struct OpenElementStops::Open
 {
     Tag tag;
     Chain outer;
+
+    Open(Tag t, Chain o) : tag(std::move(t)), outer(std::move(o)) {}
+    Open(const Open &) = delete;
+    Open &operator=(const Open &) = delete;
+    // A page may nest a million elements: the chain goes one element after the other, not by
+    // a destructor calling the next one's.
+    ~Open()
+    {
+        Chain next = std::move(outer);
+        while (next && next.use_count() == 1)
+            next = std::move(const_cast<Open &>(*next).outer); // made non-const by addStops
+    }
 };
 
 struct OpenElementStops::Walked
@@ -192,9 +204,8 @@ void OpenElementStops::addStops(const Chain &base, const std::vector<Walked> &wa
         }
         if (t.end - last >= m_spacing) {
             for (size_t i = made.size(); i < open.size(); ++i)
-                made.push_back(std::make_shared<const Open>(
-                    Open{Tag{Tag::Kind::Start, open[i]->start, open[i]->end, names.at(open[i]->name)},
-                         i == 0 ? below : made[i - 1]}));
+                made.push_back(std::make_shared<Open>(Tag{Tag::Kind::Start, open[i]->start, open[i]->end, names.at(open[i]->name)},
+                                                      i == 0 ? below : made[i - 1]));
             added.push_back({t.end, open.empty() ? below : made.back()});
             last = t.end;
         }

@@ -174,6 +174,16 @@ void TstTagPairs::stopsSpareTheSecondWalk()
     QCOMPARE(closingTagFor(editor, &stops), QStringLiteral("/div>"));
     QVERIFY(stops.stopCount() > 0);
     QCOMPARE(editor.wholeTextReads(), 0);
+
+    // A stop on a page nested a million deep holds a long chain of open elements (here made at
+    // once, the stops far apart); it goes without running out of stack.
+    const QString deep = QStringLiteral("<i>").repeated(1'000'000) + QStringLiteral("</i>").repeated(999'999) + u'<';
+    MemoryEditor nested(deep);
+    nested.setSelection(int(deep.size()), 0);
+    OpenElementStops deepStops(4'000'000);
+    QCOMPARE(closingTagFor(nested, &deepStops), QStringLiteral("/i>"));
+    QVERIFY(deepStops.stopCount() > 0);
+    deepStops.clear();
 }
 
 void TstTagPairs::tagPair_data()
