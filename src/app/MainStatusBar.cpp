@@ -37,6 +37,14 @@ void TQLMain::buildStatusBar()
     for (int i = 1; i < 5; ++i)
         bar->addPermanentWidget(m_panels[i]);
     dropStatusPanelsThatDoNotFit(bar, {m_panels[1], m_panels[2], m_panels[3], m_panels[4]});
+    // A text with very long lines says what is off for it; the message goes with the next text.
+    connect(m_editor, &TzkRichEdit::longLinesChanged, this, [this](bool on) {
+        const QString message = QStringLiteral(" Long lines: colouring and live spelling are off for this document");
+        if (on)
+            showStatus(message);
+        else if (m_statusMessage == message)
+            showStatus(QString());
+    });
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &TQLMain::updateClock);
     m_clock->start(1000);

@@ -14,7 +14,8 @@
  * characters CR LF. Text handed in may hold CR LF, lone LF or lone CR; implementations store every
  * break as CR LF, so callers that want exact positions pass CR LF.
  *
- * Lines are displayed lines: with word wrap on, a wrapped paragraph counts as several lines.
+ * Lines are displayed lines: with word wrap on, a wrapped paragraph counts as several lines (in the
+ * control's long-line mode they are the text's own lines).
  */
 class EditingInterface
 {

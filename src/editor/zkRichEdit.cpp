@@ -77,6 +77,16 @@ public:
         if (!piece.isEmpty() && m_loader->AddData(piece.data(), piece.size()) != Sci::SC_STATUS_OK)
             throw std::bad_alloc();
         m_bytes += piece.size();
+        // The longest line, measured on the pieces as they come: no pass over the whole text.
+        const char *at = piece.data();
+        const char *end = at + piece.size();
+        while (const void *lf = std::memchr(at, '\n', size_t(end - at))) {
+            const char *next = static_cast<const char *>(lf) + 1;
+            m_longest = std::max(m_longest, m_run + (next - at));
+            m_run = 0;
+            at = next;
+        }
+        m_run += end - at;
     }
     void clear() override
     {
@@ -84,6 +94,7 @@ public:
             m_loader->Release();
         m_loader = nullptr;
         m_bytes = 0;
+        m_run = m_longest = 0;
     }
     /** The loaded document, now the caller's to release; the loader is then empty. */
     void *takeDocument()
@@ -95,11 +106,15 @@ public:
         return document;
     }
     qint64 bytes() const { return m_bytes; }
+    /** The bytes of the longest line loaded, its line break included. */
+    qint64 longestLine() const { return std::max(m_longest, m_run); }
 
 private:
     QsciScintillaBase *m_sci;
     ILoader *m_loader = nullptr;
     qint64 m_bytes = 0;
+    qint64 m_run = 0;     // bytes since the last line feed
+    qint64 m_longest = 0; // the longest line ended so far
 };
 
 } // namespace
@@ -112,7 +127,10 @@ struct TzkRichEdit::Private
     int suspended = 0;
     bool forcedModified = false; // set by setModified(true): QScintilla has no way to set its flag
     bool htmlColouring = false;
+    bool longLines = false; // the text loaded has a line longer than kLongLineBytes
     QFont font;
+    // Colouring is asked for and the text has no very long line.
+    bool colouring() const { return htmlColouring && !longLines; }
 
     // QScintilla's direct function skips its message wrapper: position conversions call it often.
     using DirectFn = intptr_t (*)(intptr_t, unsigned int, uintptr_t, intptr_t);
@@ -361,7 +379,7 @@ constexpr int kLinesAboveView = 100;
 
 void TzkRichEdit::Private::styleViewFirst()
 {
-    if (!htmlColouring)
+    if (!colouring())
         return;
     const long styled = send(Sci::SCI_GETENDSTYLED);
     const int firstDocLine = int(send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE)));
@@ -378,7 +396,7 @@ void TzkRichEdit::Private::styleViewFirst()
 
 void TzkRichEdit::Private::restyleStep()
 {
-    if (!htmlColouring)
+    if (!colouring())
         return;
     if (relexSkipped())
         restyle->start();
@@ -488,7 +506,7 @@ void TzkRichEdit::Private::aboutToModify(long position, long length, bool insert
 
 void TzkRichEdit::Private::setLexer()
 {
-    if (htmlColouring)
+    if (colouring())
         sci->SendScintilla(Sci::SCI_SETLEXERLANGUAGE, 0UL, "hypertext");
     else
         send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
@@ -504,7 +522,7 @@ void TzkRichEdit::Private::applyStyles()
     send(Sci::SCI_STYLESETBOLD, Sci::STYLE_DEFAULT, font.bold());
     send(Sci::SCI_STYLESETITALIC, Sci::STYLE_DEFAULT, font.italic());
     send(Sci::SCI_STYLECLEARALL);
-    if (htmlColouring) {
+    if (colouring()) {
         for (const StyleColour &s : kHtmlStyles) {
             send(Sci::SCI_STYLESETFORE, s.style, s.colour);
             send(Sci::SCI_STYLESETBOLD, s.style, s.bold || font.bold());
@@ -568,7 +586,7 @@ TzkRichEdit::TzkRichEdit(QWidget *parent) : QWidget(parent), d(std::make_unique<
     // drops when the event that made the change is finished.
     connect(d->sci, &Sci::SCEN_CHANGE, this, [this] {
         d->unitLength = d->bytes = -1;
-        if (d->htmlColouring)
+        if (d->colouring())
             d->restyle->start();
         queueNotices();
         if (d->editDepth > 0) {
@@ -744,13 +762,18 @@ void TzkRichEdit::finishLoad(std::unique_ptr<Utf8Receiver> loader)
 {
     auto &control = static_cast<ControlLoader &>(*loader);
     FacadeEdit edit(this, d->editDepth, d->changedInEdit);
+    const bool longLines = control.longestLine() > kLongLineBytes;
+    const bool modeChanged = longLines != d->longLines;
     emit aboutToEdit(0, textLength(), int(std::min<qint64>(control.bytes(), INT_MAX)));
     // A new document replaces a read-only one too; the read-only state is the caller's to change.
     const bool readOnly = isReadOnly();
     void *document = control.takeDocument();
     d->send(Sci::SCI_SETDOCPOINTER, 0, long(reinterpret_cast<intptr_t>(document)));
     d->send(Sci::SCI_RELEASEDOCUMENT, 0, long(reinterpret_cast<intptr_t>(document)));
+    d->longLines = longLines;
     d->setUpDocument();
+    if (modeChanged)
+        d->applyStyles();
     // The loader's document takes its text without keeping undo steps, and keeps on so.
     d->send(Sci::SCI_SETUNDOCOLLECTION, 1);
     d->send(Sci::SCI_EMPTYUNDOBUFFER);
@@ -761,13 +784,20 @@ void TzkRichEdit::finishLoad(std::unique_ptr<Utf8Receiver> loader)
     d->restyleFrom = d->restyleTo = -1;
     d->knownEnd = d->knownFrom = 0;
     d->pieceLines = 16;
-    if (d->htmlColouring)
+    if (d->colouring())
         d->restyle->start();
     d->sci->restyled();
     d->send(Sci::SCI_SETFIRSTVISIBLELINE, 0);
     d->send(Sci::SCI_SETEMPTYSELECTION, 0);
     setModified(false);
     queueNotices();
+    if (modeChanged)
+        emit longLinesChanged(longLines);
+}
+
+bool TzkRichEdit::longLines() const
+{
+    return d->longLines;
 }
 
 qint64 TzkRichEdit::bytePosition(int pos) const
@@ -833,6 +863,8 @@ void TzkRichEdit::ensureCaretVisible()
 
 int TzkRichEdit::lineCount() const
 {
+    if (d->longLines)
+        return d->lineCountDoc();
     return std::max(1, int(d->send(Sci::SCI_VISIBLEFROMDOCLINE, d->lineCountDoc())));
 }
 
@@ -840,6 +872,8 @@ int TzkRichEdit::lineFromPosition(int pos) const
 {
     const long byte = bytePosition(pos);
     const int docLine = int(d->send(Sci::SCI_LINEFROMPOSITION, byte));
+    if (d->longLines)
+        return docLine;
     const int first = int(d->send(Sci::SCI_VISIBLEFROMDOCLINE, docLine));
     if (d->wrapCount(docLine) <= 1)
         return first;
@@ -852,6 +886,8 @@ int TzkRichEdit::lineFromPosition(int pos) const
 int TzkRichEdit::lineStart(int line) const
 {
     line = std::clamp(line, 0, lineCount() - 1);
+    if (d->longLines)
+        return int(d->lineUnitStart(line));
     const int docLine = int(d->send(Sci::SCI_DOCLINEFROMVISIBLE, line));
     const int sub = line - int(d->send(Sci::SCI_VISIBLEFROMDOCLINE, docLine));
     const int start = int(d->lineUnitStart(docLine));
@@ -975,7 +1011,7 @@ void TzkRichEdit::setHtmlColouring(bool on)
     d->restyleFrom = d->restyleTo = -1;
     d->knownEnd = d->knownFrom = 0;
     d->send(Sci::SCI_STARTSTYLING, 0, 0);
-    if (on)
+    if (d->colouring())
         d->restyle->start();
 }
 

@@ -77,6 +77,15 @@ public:
      */
     qint64 styledEnd() const;
     int styleAt(qint64 bytePos) const;
+    /**
+     * Long-line mode, decided on every load: the text has a line longer than kLongLineBytes. For
+     * every change to a line QScintilla lays the whole line out again (about 12 MB a second), so for
+     * that text the colouring is off whatever setHtmlColouring asked (it comes back with the next
+     * text), and lines are the text's own lines, not displayed rows: lineCount, lineFromPosition and
+     * lineStart then ask nothing of the layout.
+     */
+    bool longLines() const;
+    static constexpr qint64 kLongLineBytes = qint64(1) << 20;
     /** Space between the window edge and the text, in pixels. */
     void setTextMargins(int left, int top, int right);
 
@@ -141,6 +150,8 @@ signals:
     void contextMenuRequested(const QPoint &globalPos);
     /** Files dropped on the editor (local paths), instead of a text drop. */
     void filesDropped(const QStringList &paths);
+    /** Long-line mode began or ended with the text just loaded. */
+    void longLinesChanged(bool on);
     /** The control painted its view (a repaint held back for the background wrapping is not one). */
     void painted();
 

@@ -29,7 +29,8 @@ LiveSpeller::LiveSpeller(TzkRichEdit *editor, Speller &speller)
 
 bool LiveSpeller::isActive() const
 {
-    return m_speller.config().has(SpellOption::CheckAsYouType) && m_speller.hasDictionary();
+    // A text with very long lines is not checked: every mark would have its line laid out again.
+    return m_speller.config().has(SpellOption::CheckAsYouType) && m_speller.hasDictionary() && !m_editor->longLines();
 }
 
 void LiveSpeller::recheck()
@@ -38,7 +39,8 @@ void LiveSpeller::recheck()
     m_check.reset();
     m_pending.clear();
     // Marks left from before are cleared wherever they are; what is shown is checked again.
-    m_editor->setSpellMarks(0, m_editor->textLength(), {});
+    if (!m_editor->longLines())
+        m_editor->setSpellMarks(0, m_editor->textLength(), {});
     m_visiblePending = true;
     schedule();
 }

@@ -24,7 +24,7 @@ public:
     void recheck();
     /** Checks what is waiting now (tests and the benchmark; the program does it when idle). */
     void checkNow();
-    /** True while checking as you type is on and a dictionary is loaded. */
+    /** True while checking as you type is on, a dictionary is loaded and the text is not in long-line mode. */
     bool isActive() const;
 
 private:

@@ -166,6 +166,7 @@ private slots:
     void indicatorsFollowEditing();
     void countIsOfDisplayedLines();
     void longDocumentLineIndicator();
+    void longLinePageSaysWhatIsOff();
     void colouredTextKeepsItsAdvance_data();
     void colouredTextKeepsItsAdvance();
 
@@ -876,6 +877,24 @@ void TstMainWindow::longDocumentLineIndicator()
     const QStringList numbers = WindowFixture::panel(*window, 1).mid(6).split(QLatin1Char('/'));
     QCOMPARE(numbers.value(0), numbers.value(1));
     QVERIFY(numbers.value(1).toInt() > 120001);
+}
+
+void TstMainWindow::longLinePageSaysWhatIsOff()
+{
+    // A page with a line past the control's limit: the status bar says what is off, the line
+    // indicator counts the page's own lines, and the next document is back to normal.
+    const QString longPath = m_fixture->env().writeFile(
+        QStringLiteral("minified.htm"), "<p>" + QByteArray(TzkRichEdit::kLongLineBytes, 'x') + "</p>\nsecond");
+    const QString shortPath = m_fixture->env().writeFile(QStringLiteral("short.htm"), "<p>short</p>");
+    const QString message = QStringLiteral(" Long lines: colouring and live spelling are off for this document");
+    auto window = m_fixture->makeWindow();
+    window->OpenDocument(longPath);
+    QVERIFY(window->editor()->longLines());
+    QCOMPARE(WindowFixture::panel(*window, 0), message);
+    QTRY_COMPARE(WindowFixture::panel(*window, 1), QStringLiteral(" Line 1/2"));
+    window->OpenDocument(shortPath);
+    QVERIFY(!window->editor()->longLines());
+    QCOMPARE(WindowFixture::panel(*window, 0), QString());
 }
 
 QTEST_MAIN(TstMainWindow)

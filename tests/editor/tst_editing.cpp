@@ -91,6 +91,7 @@ private slots:
     void backgroundWrappingRepaintsWhatChanged();
     void colouredPageShowsItsEndFirst();
     void colouringAfterEditsIsAFullRecolour();
+    void longLineModeFollowsTheLoadedText();
 };
 
 void TstEditing::primitives_data()
@@ -823,6 +824,57 @@ void TstEditing::colouringAfterEditsIsAFullRecolour()
     compare("quote opened in a tag");
     key(Qt::Key_End, Qt::ControlModifier);
     compare("end after the quote");
+}
+
+void TstEditing::longLineModeFollowsTheLoadedText()
+{
+    // A text whose longest line passes the limit is shown uncoloured, and its lines are its own
+    // lines however they wrap; the next text decides again, and its colouring comes back.
+    const auto shown = shownEditor(400, 300);
+    TzkRichEdit &editor = *shown;
+    editor.setWordWrap(true);
+    editor.setHtmlColouring(true);
+    QSignalSpy changes(&editor, &TzkRichEdit::longLinesChanged);
+    // A line's length counts its UTF-8 bytes and its line break: "é" is two bytes.
+    const auto page = [](qint64 lineBytes) {
+        const QString open = QStringLiteral("<p>");
+        const qint64 fill = lineBytes - open.size() - 2;
+        return open + QString(int(fill / 2), QChar(0xE9)) + QString(int(fill % 2), QLatin1Char('x'))
+               + QStringLiteral("\r\n<b>second</b>");
+    };
+
+    editor.loadText(page(TzkRichEdit::kLongLineBytes));
+    QVERIFY(!editor.longLines());
+    QVERIFY(changes.isEmpty());
+    QTRY_VERIFY(editor.colouringComplete());
+    const int tag = editor.styleAt(0);
+    QVERIFY(tag != 0);
+
+    const QString text = page(TzkRichEdit::kLongLineBytes + 1);
+    editor.loadText(text);
+    QVERIFY(editor.longLines());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().value(0).toBool(), true);
+    // What is painted is not coloured.
+    QTest::qWait(300);
+    QCOMPARE(editor.styleAt(0), 0);
+    const int second = int(text.indexOf(QLatin1String("<b>")));
+    QCOMPARE(editor.lineCount(), 2);
+    QCOMPARE(editor.lineFromPosition(second - 3), 0);
+    QCOMPARE(editor.lineFromPosition(second), 1);
+    QCOMPARE(editor.lineStart(1), second);
+    QCOMPARE(editor.lineText(1), QStringLiteral("<b>second</b>"));
+    // Typing keeps the mode: it belongs to the text loaded.
+    editor.setSelection(second, 0);
+    editor.assignSelectedText(QStringLiteral("x"));
+    QVERIFY(editor.longLines());
+
+    editor.loadText(QStringLiteral("<p>short</p>"));
+    QVERIFY(!editor.longLines());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().value(0).toBool(), false);
+    QTRY_VERIFY(editor.colouringComplete());
+    QCOMPARE(editor.styleAt(0), tag);
 }
 
 QTEST_MAIN(TstEditing)
