@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace tags {
 
@@ -23,41 +24,29 @@ public:
         m_names.append(name.toLower());
         ++m_count[m_names.last()];
     }
-    /** Drops the nearest entry of name (any case) and those after it; false when none waits. */
-    bool take(const QString &name)
+    /**
+     * Drops the nearest entry of name (any case) and those after it: how many went after it, or
+     * -1 (nothing dropped) when none of name waits.
+     */
+    qsizetype take(const QString &name)
     {
         const QString lower = name.toLower();
         if (m_count.value(lower) == 0)
-            return false;
-        for (qsizetype i = m_names.size() - 1;; --i) {
-            const bool found = m_names.at(i) == lower;
-            --m_count[m_names.at(i)];
+            return -1;
+        for (qsizetype dropped = 0;; ++dropped) {
+            const bool found = m_names.last() == lower;
+            --m_count[m_names.last()];
             m_names.removeLast();
             if (found)
-                return true;
+                return dropped;
         }
     }
+    bool isEmpty() const { return m_names.isEmpty(); }
 
 private:
     QStringList m_names;
     QHash<QString, int> m_count;
 };
-
-// Walking back from pos: the first start tag of an element not closed before pos, of the wanted
-// name (any case) or of any name. End tags seen on the way wait for their start tags; one met
-// before the end tags after it were matched closes those too, as a parent's end tag does.
-Tag openStartBefore(TagScanner &scanner, int pos, const QString &wanted)
-{
-    WaitingTags ends;
-    for (Tag t = scanner.previous(pos); t.found(); t = scanner.previous(t.start)) {
-        if (t.kind == Tag::Kind::End)
-            ends.push(t.name);
-        else if (t.kind == Tag::Kind::Start && !ends.take(t.name)
-                 && (wanted.isEmpty() || t.name.compare(wanted, Qt::CaseInsensitive) == 0))
-            return t;
-    }
-    return {};
-}
 
 // Walking on from a start tag: its end tag, unless an end tag of an element around it comes first
 // (which closed it, as </ul> closes an <li> without its own end tag).
@@ -67,7 +56,7 @@ Tag endTagAfter(TagScanner &scanner, const Tag &start)
     for (Tag t = scanner.next(start.end); t.found(); t = scanner.next(t.end)) {
         if (t.kind == Tag::Kind::Start)
             open.push(t.name);
-        else if (t.kind == Tag::Kind::End && !open.take(t.name))
+        else if (t.kind == Tag::Kind::End && open.take(t.name) < 0)
             return t.name.compare(start.name, Qt::CaseInsensitive) == 0 ? t : Tag();
     }
     return {};
@@ -79,11 +68,16 @@ bool isRawTextName(const QString &name)
         || name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0;
 }
 
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 Tag openElementAt(TagScanner &scanner, int pos)
 {
-    return openStartBefore(scanner, pos, QString());
+    return OpenElementStops(std::numeric_limits<int>::max()).openElementAt(scanner, pos, QString());
 }
 
 struct OpenElementStops::Open
@@ -100,33 +94,66 @@ struct OpenElementStops::Open
     {
         Chain next = std::move(outer);
         while (next && next.use_count() == 1)
-            next = std::move(const_cast<Open &>(*next).outer); // made non-const by addStops
+            next = std::move(const_cast<Open &>(*next).outer); // made non-const by replay
     }
 };
 
-struct OpenElementStops::Walked
+// The start and end tags a walk passed, nearest first. Their names are kept once each (a long walk
+// passes millions of tags), and each has a key shared by the names that differ only in case.
+struct OpenElementStops::Walk
 {
-    int start;
-    int end;
-    int name; // in the walk's names
-    bool opens;
+    struct Walked
+    {
+        int start;
+        int end;
+        int name; // in names
+        int key;  // in keys
+        bool opens;
+    };
+    std::vector<Walked> tags;
+    QStringList names;
+    std::vector<int> nameKeys;
+    QHash<QString, int> nameIds;
+    QHash<QString, int> keys; // lower-case name -> key
+
+    void add(const Tag &t)
+    {
+        auto id = nameIds.constFind(t.name);
+        if (id == nameIds.constEnd()) {
+            const QString lower = t.name.toLower();
+            auto key = keys.constFind(lower);
+            if (key == keys.constEnd())
+                key = keys.insert(lower, int(keys.size()));
+            nameKeys.push_back(*key);
+            names.append(t.name);
+            id = nameIds.insert(t.name, int(names.size()) - 1);
+        }
+        tags.push_back({t.start, t.end, *id, nameKeys[*id], t.kind == Tag::Kind::Start});
+    }
+    int keyOf(const QString &name) const { return keys.value(name.toLower(), -1); }
 };
 
 Tag OpenElementStops::openElementAt(const EditingInterface &editor, int pos)
 {
-    const auto byPos = [](int p, const Stop &s) { return p < s.pos; };
     // Stops beyond the text come from edits nobody told of: they are given up.
-    m_stops.erase(std::upper_bound(m_stops.begin(), m_stops.end(), editor.textLength(), byPos), m_stops.end());
+    m_stops.erase(std::upper_bound(m_stops.begin(), m_stops.end(), editor.textLength(),
+                                   [](int p, const Stop &s) { return p < s.pos; }),
+                  m_stops.end());
     TagScanner scanner(editor);
+    return openElementAt(scanner, pos, QString());
+}
+
+Tag OpenElementStops::openElementAt(TagScanner &scanner, int pos, const QString &wanted)
+{
+    const auto byPos = [](int p, const Stop &s) { return p < s.pos; };
     WaitingTags ends;
-    // The start and end tags walked over, nearest first, their names kept once each: a long
-    // walk passes millions of them.
-    std::vector<Walked> walked;
-    QStringList names;
-    QHash<QString, int> nameIds;
+    Walk walk;
     auto after = std::upper_bound(m_stops.begin(), m_stops.end(), pos, byPos); // the first stop beyond the walk
     Tag found;
     bool answered = false;
+    // Every end tag walked so far closed the start tag it was taken by and nothing else: what the
+    // walk meets further back cannot change what is open between here and pos.
+    bool nested = true;
     int giveUpBelow = 0;
     Chain base; // what is open where the walk ends: nothing at the top of the text, else a stop's
     int x = pos;
@@ -137,84 +164,121 @@ Tag OpenElementStops::openElementAt(const EditingInterface &editor, int pos)
         while (after != m_stops.begin() && std::prev(after)->pos > x)
             --after;
         if (after != m_stops.begin() && t.end <= std::prev(after)->pos) {
-            // The walk from here on is the one from that stop: what it holds is what the walk
-            // would meet, the end tags waiting closing them as they would.
+            // The walk from here on is the one from that stop: it holds what is open there.
             base = std::prev(after)->open;
-            for (const Open *open = base.get(); open && !answered; open = open->outer.get()) {
-                if (!ends.take(open->tag.name)) {
-                    found = open->tag;
-                    answered = true;
-                }
-            }
-            answered = true;
             break;
         }
-        if (t.kind == Tag::Kind::Start || t.kind == Tag::Kind::End) {
-            const auto id = nameIds.constFind(t.name);
-            const int name = id != nameIds.constEnd() ? *id : int(names.size());
-            if (name == names.size()) {
-                names.append(t.name);
-                nameIds.insert(t.name, name);
-            }
-            walked.push_back({t.start, t.end, name, t.kind == Tag::Kind::Start});
-        }
-        if (!answered) {
+        if (t.kind == Tag::Kind::Start || t.kind == Tag::Kind::End)
+            walk.add(t);
+        if (!answered && nested) {
             if (t.kind == Tag::Kind::End) {
                 ends.push(t.name);
-            } else if (t.kind == Tag::Kind::Start && !ends.take(t.name)) {
-                found = t;
-                answered = true;
-                // A short walk stays cheap. After a long one the walk goes on, at most as far
-                // again, to what is open below that start tag, so that stops can be made.
-                if (pos - t.start < m_spacing)
-                    return found;
-                giveUpBelow = t.start - (pos - t.start);
+            } else if (t.kind == Tag::Kind::Start) {
+                const qsizetype dropped = ends.take(t.name);
+                if (dropped > 0 || (dropped < 0 && !ends.isEmpty())) {
+                    // An end tag without its start tag here closes elements around it, or is
+                    // ignored when none of its name is open: only the text before can tell.
+                    nested = false;
+                } else if (dropped < 0 && (wanted.isEmpty() || sameName(t.name, wanted))) {
+                    found = t;
+                    answered = true;
+                    // A short walk stays cheap. After a long one the walk goes on, at most as far
+                    // again, to what is open below that start tag, so that stops can be made.
+                    if (pos - t.start < m_spacing)
+                        return found;
+                    giveUpBelow = t.start - (pos - t.start);
+                }
             }
         }
         x = t.start;
         if (answered && x < giveUpBelow)
             return found;
     }
-    if (pos - x >= m_spacing)
-        addStops(base, walked, names);
+    const bool makeStops = pos - x >= m_spacing;
+    if (!answered || makeStops) {
+        const Tag replayed = replay(base, walk, wanted, makeStops);
+        if (!answered)
+            found = replayed;
+    }
     return found;
 }
 
-void OpenElementStops::addStops(const Chain &base, const std::vector<Walked> &walked, const QStringList &names)
+Tag OpenElementStops::replay(const Chain &base, const Walk &walk, const QString &wanted, bool makeStops)
 {
-    // Forwards, the walk's rule reads: a start tag opens an element, an end tag closes the
-    // innermost open one when it has its name and is passed over otherwise.
-    const auto sameName = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
-    Chain below = base;            // the open elements under those in `open`
-    std::vector<const Walked *> open; // innermost last
-    std::vector<Chain> made;       // made[i]: open[0..i] on `below`, made when a stop needed it
+    // Forwards, the rule reads: a start tag opens an element; an end tag closes the innermost open
+    // element of its name and those opened inside it, and is passed over when none is open.
+    // Counts by key tell at once whether one is open, in `open` or in the chain below it.
+    Chain below = base;                 // the open elements under those in `open`
+    std::vector<const Walk::Walked *> open; // innermost last
+    std::vector<int> openCount(walk.keys.size(), 0);
+    std::vector<int> belowCount; // counted when an end tag first needs it
+    std::vector<Chain> made;     // made[i]: open[0..i] on `below`, made when a stop needed it
     std::vector<Stop> added;
-    int last = walked.empty() ? 0 : walked.back().start;
-    for (auto it = walked.rbegin(); it != walked.rend(); ++it) {
-        const Walked &t = *it;
+    const auto popOpen = [&] {
+        --openCount[size_t(open.back()->key)];
+        open.pop_back();
+    };
+    int last = walk.tags.empty() ? 0 : walk.tags.back().start;
+    for (auto it = walk.tags.rbegin(); it != walk.tags.rend(); ++it) {
+        const Walk::Walked &t = *it;
+        const size_t key = size_t(t.key);
         if (t.opens) {
             open.push_back(&t);
-        } else if (!open.empty()) {
-            if (open.back()->name == t.name || sameName(names.at(open.back()->name), names.at(t.name))) {
-                open.pop_back();
-                made.resize(std::min(made.size(), open.size()));
+            ++openCount[key];
+        } else if (openCount[key] > 0) {
+            while (open.back()->key != t.key)
+                popOpen();
+            popOpen();
+            made.resize(std::min(made.size(), open.size()));
+        } else {
+            if (belowCount.empty()) {
+                belowCount.assign(walk.keys.size(), 0);
+                for (const Open *o = below.get(); o; o = o->outer.get()) {
+                    const int k = walk.keyOf(o->tag.name);
+                    if (k >= 0)
+                        ++belowCount[size_t(k)];
+                }
             }
-        } else if (below && sameName(below->tag.name, names.at(t.name))) {
-            below = below->outer;
+            if (belowCount[key] > 0) {
+                while (!open.empty())
+                    popOpen();
+                made.clear();
+                for (bool closed = false; !closed; below = below->outer) {
+                    const int k = walk.keyOf(below->tag.name);
+                    closed = k == t.key;
+                    if (k >= 0)
+                        --belowCount[size_t(k)];
+                }
+            }
         }
-        if (t.end - last >= m_spacing) {
+        if (makeStops && t.end - last >= m_spacing) {
             for (size_t i = made.size(); i < open.size(); ++i)
-                made.push_back(std::make_shared<Open>(Tag{Tag::Kind::Start, open[i]->start, open[i]->end, names.at(open[i]->name)},
-                                                      i == 0 ? below : made[i - 1]));
+                made.push_back(std::make_shared<Open>(
+                    Tag{Tag::Kind::Start, open[i]->start, open[i]->end, walk.names.at(open[i]->name)},
+                    i == 0 ? below : made[i - 1]));
             added.push_back({t.end, open.empty() ? below : made.back()});
             last = t.end;
         }
     }
-    const auto byPos = [](const Stop &a, const Stop &b) { return a.pos < b.pos; };
-    const auto middle = m_stops.insert(m_stops.end(), added.begin(), added.end());
-    std::inplace_merge(m_stops.begin(), middle, m_stops.end(), byPos);
-    m_stops.erase(std::unique(m_stops.begin(), m_stops.end(), [](const Stop &a, const Stop &b) { return a.pos == b.pos; }),
-                  m_stops.end());
+    if (makeStops) {
+        const auto byPos = [](const Stop &a, const Stop &b) { return a.pos < b.pos; };
+        const auto middle = m_stops.insert(m_stops.end(), added.begin(), added.end());
+        std::inplace_merge(m_stops.begin(), middle, m_stops.end(), byPos);
+        m_stops.erase(std::unique(m_stops.begin(), m_stops.end(),
+                                  [](const Stop &a, const Stop &b) { return a.pos == b.pos; }),
+                      m_stops.end());
+    }
+    // The innermost open element (of the wanted name).
+    for (auto o = open.rbegin(); o != open.rend(); ++o) {
+        const QString &name = walk.names.at((*o)->name);
+        if (wanted.isEmpty() || sameName(name, wanted))
+            return Tag{Tag::Kind::Start, (*o)->start, (*o)->end, name};
+    }
+    for (const Open *o = below.get(); o; o = o->outer.get()) {
+        if (wanted.isEmpty() || sameName(o->tag.name, wanted))
+            return o->tag;
+    }
+    return {};
 }
 
 void OpenElementStops::edited(int pos)
@@ -246,7 +310,7 @@ std::optional<TagPair> tagPairAt(const EditingInterface &editor, int pos, int re
             const int s = scanner.findStartTag(here.start, here.name);
             start = s >= 0 ? scanner.around(s + 1) : Tag();
         } else {
-            start = openStartBefore(scanner, here.start, here.name);
+            start = OpenElementStops(std::numeric_limits<int>::max()).openElementAt(scanner, here.start, here.name);
         }
         if (start.kind == Tag::Kind::Start)
             return TagPair{start, here, true};

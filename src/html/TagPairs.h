@@ -14,15 +14,17 @@ class EditingInterface;
 /**
  * Start and end tags that belong together: the element open at the caret (what "</" closes) and the
  * other tag of the element whose tag holds the caret (the pair marked and Go To Matching Tag).
- * End tags that a page leaves out (<li>, <p>) are taken as the standard implies them: an element
- * whose parent ends first was closed by it.
+ * End tags that a page leaves out (<li>, <p>) are taken as an HTML reader implies them: read
+ * forwards, an end tag closes the innermost open element of its name and every element opened
+ * inside it; an end tag with no open element of its name is ignored.
  */
 namespace tags {
 
 /**
  * The start tag of the innermost element open at pos (Kind::None when none is): skips void
  * elements, elements already closed, comments, server blocks and the contents of <script> and
- * <style>. Walks back from pos only until that start tag.
+ * <style>. Walks back from pos until that start tag when every end tag between has its start tag
+ * there; else (an end tag that may close elements around it) to the top of the text.
  */
 Tag openElementAt(TagScanner &scanner, int pos);
 
@@ -42,6 +44,8 @@ public:
 
     /** openElementAt(TagScanner(editor), pos), using and adding stops. */
     Tag openElementAt(const EditingInterface &editor, int pos);
+    /** The innermost element open at pos with the wanted name (any case), or any name when empty. */
+    Tag openElementAt(TagScanner &scanner, int pos, const QString &wanted);
     /** The text is about to change at pos: the stops after pos go. */
     void edited(int pos);
     void clear() { m_stops.clear(); }
@@ -55,8 +59,10 @@ private:
         int pos;
         Chain open; // the open elements a walk back from pos meets, innermost first
     };
-    struct Walked; // a start or end tag a walk passed
-    void addStops(const Chain &base, const std::vector<Walked> &walked, const QStringList &names);
+    struct Walk; // the start and end tags a walk passed
+    // The forward rule over the tags walked, from what is open at the walk's top; stops made
+    // on the way when makeStops.
+    Tag replay(const Chain &base, const Walk &walk, const QString &wanted, bool makeStops);
 
     int m_spacing;
     std::vector<Stop> m_stops; // by position

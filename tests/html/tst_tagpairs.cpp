@@ -49,6 +49,12 @@ void TstTagPairs::closingTag_data()
     QTest::newRow("doctype skipped") << "<!DOCTYPE html><|" << QString();
     QTest::newRow("inner end tag implied by the parent's") << "<div><p>x</div><p>y<|" << "<div><p>x</div><p>y</p>|";
     QTest::newRow("li without end tags") << "<ul><li>one<li>two<|" << "<ul><li>one<li>two</li>|";
+    QTest::newRow("outer end tags close the inner ones") << "<div><ul><li>one</ul></div><|" << QString();
+    QTest::newRow("inner end tag implied by the list's") << "<div><ul><li>one</ul><|" << "<div><ul><li>one</ul></div>|";
+    QTest::newRow("inline element closed by its paragraph") << "<p>a<b>x</p><|" << QString();
+    QTest::newRow("stray end tag ignored") << "<div>x</span><|" << "<div>x</span></div>|";
+    QTest::newRow("stray end tag inside an element") << "<div><b>x</span></b><|" << "<div><b>x</span></b></div>|";
+    QTest::newRow("end tag closing through a closed one") << "<div><p>x</div></p><|" << QString();
     QTest::newRow("attributes and line breaks") << "<a\r\n href=\"x\"\r\n>link<|" << "<a\r\n href=\"x\"\r\n>link</a>|";
     QTest::newRow("a > in the text") << "<b>1 > 0 <|" << "<b>1 > 0 </b>|";
     QTest::newRow("inside an open script") << "<script>var x;<|" << "<script>var x;</script>|";
@@ -98,7 +104,8 @@ void TstTagPairs::stopsGiveTheSameElement_data()
     const QStringList pieces = {
         "<div>", "</div>", "<p>", "</P>", "<li>", "</li>", "<ul>", "</UL>", "text ", "<br>", "<img src=\"a>b\">",
         "<!-- <b> -->", "-->", "<!--", "<% x > 1 %>", "%>", "<?", "?>", "<script>a<b</script>", "</script>", "<script>",
-        "<style>p > b</style>", ">", "<", "<span/>", "</b>", "<b>", "<!DOCTYPE html>", "\r\n"};
+        "<style>p > b</style>", ">", "<", "<span/>", "</b>", "<b>", "<!DOCTYPE html>", "\r\n",
+        "<ul><li>a<li>b</ul>", "<p>a<b>x</p>", "</span>", "<div><ul><li>", "</ul></div>"};
     quint32 seed = 1;
     for (int n = 0; n < 12; ++n) {
         QString page;
@@ -124,11 +131,41 @@ void TstTagPairs::stopsGiveTheSameElement()
         return plain.kind == stopped.kind && plain.start == stopped.start && plain.end == stopped.end
             && plain.name == stopped.name;
     };
+    // What an HTML reader has open at pos, reading the tags before it forwards: an end tag closes
+    // the innermost open element of its name and those inside it, and is ignored when none is open.
+    const auto read = [&](int pos) {
+        TagScanner scanner(editor);
+        QList<Tag> before;
+        for (Tag t = scanner.previous(pos); t.found(); t = scanner.previous(t.start))
+            before.prepend(t);
+        QList<Tag> open;
+        for (const Tag &t : std::as_const(before)) {
+            if (t.kind == Tag::Kind::Start) {
+                open.append(t);
+            } else if (t.kind == Tag::Kind::End) {
+                for (qsizetype i = open.size() - 1; i >= 0; --i) {
+                    if (open.at(i).name.compare(t.name, Qt::CaseInsensitive) == 0) {
+                        open.resize(i);
+                        break;
+                    }
+                }
+            }
+        }
+        return open.isEmpty() ? Tag() : open.last();
+    };
+    const auto readAsReader = [&](int pos) {
+        TagScanner scanner(editor);
+        const Tag walked = openElementAt(scanner, pos);
+        const Tag expected = read(pos);
+        return walked.kind == expected.kind && walked.start == expected.start && walked.name == expected.name;
+    };
     const auto everyPosition = [&] {
         const int length = editor.textLength();
         // From the end first (the long walks make the stops), then forwards, then from the middle.
-        for (int pos = length; pos >= 0; pos -= 7)
+        for (int pos = length; pos >= 0; pos -= 7) {
             QVERIFY2(same(pos), qPrintable(QString::number(pos)));
+            QVERIFY2(readAsReader(pos), qPrintable(QString::number(pos)));
+        }
         for (int pos = 0; pos <= length; ++pos)
             QVERIFY2(same(pos), qPrintable(QString::number(pos)));
         for (int pos = length / 2; pos <= length; pos += 3)
