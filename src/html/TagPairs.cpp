@@ -41,6 +41,7 @@ public:
                 return dropped;
         }
     }
+    qsizetype size() const { return m_names.size(); }
     bool isEmpty() const { return m_names.isEmpty(); }
 
 private:
@@ -151,9 +152,15 @@ Tag OpenElementStops::openElementAt(TagScanner &scanner, int pos, const QString 
     auto after = std::upper_bound(m_stops.begin(), m_stops.end(), pos, byPos); // the first stop beyond the walk
     Tag found;
     bool answered = false;
-    // Every end tag walked so far closed the start tag it was taken by and nothing else: what the
-    // walk meets further back cannot change what is open between here and pos.
+    // Every end tag walked so far was taken by the nearest start tag of its name with no other
+    // end tag between them still waiting: each closes that start tag and what it holds, whatever
+    // lies further back.
     bool nested = true;
+    // The nearest start tag without its end tag met while end tags after it still waited: open at
+    // pos unless one of those is taken further back (its element then held the candidate).
+    Tag candidate;
+    qsizetype waitingAtCandidate = 0;
+    bool atStop = false;
     int giveUpBelow = 0;
     Chain base; // what is open where the walk ends: nothing at the top of the text, else a stop's
     int x = pos;
@@ -166,6 +173,7 @@ Tag OpenElementStops::openElementAt(TagScanner &scanner, int pos, const QString 
         if (after != m_stops.begin() && t.end <= std::prev(after)->pos) {
             // The walk from here on is the one from that stop: it holds what is open there.
             base = std::prev(after)->open;
+            atStop = true;
             break;
         }
         if (t.kind == Tag::Kind::Start || t.kind == Tag::Kind::End)
@@ -175,24 +183,37 @@ Tag OpenElementStops::openElementAt(TagScanner &scanner, int pos, const QString 
                 ends.push(t.name);
             } else if (t.kind == Tag::Kind::Start) {
                 const qsizetype dropped = ends.take(t.name);
-                if (dropped > 0 || (dropped < 0 && !ends.isEmpty())) {
-                    // An end tag without its start tag here closes elements around it, or is
-                    // ignored when none of its name is open: only the text before can tell.
+                if (dropped > 0) {
+                    // An end tag passed over inside this element closes elements around it, or
+                    // is ignored when none of its name is open: only the text before can tell.
                     nested = false;
-                } else if (dropped < 0 && (wanted.isEmpty() || sameName(t.name, wanted))) {
-                    found = t;
-                    answered = true;
-                    // A short walk stays cheap. After a long one the walk goes on, at most as far
-                    // again, to what is open below that start tag, so that stops can be made.
-                    if (pos - t.start < m_spacing)
-                        return found;
-                    giveUpBelow = t.start - (pos - t.start);
+                } else if (dropped == 0) {
+                    if (ends.size() < waitingAtCandidate)
+                        candidate = Tag();
+                } else if (!candidate.found() && (wanted.isEmpty() || sameName(t.name, wanted))) {
+                    if (!ends.isEmpty()) {
+                        candidate = t;
+                        waitingAtCandidate = ends.size();
+                    } else {
+                        found = t;
+                        answered = true;
+                        // A short walk stays cheap. After a long one the walk goes on, at most as
+                        // far again, to what is open below that start tag, so that stops can be made.
+                        if (pos - t.start < m_spacing)
+                            return found;
+                        giveUpBelow = t.start - (pos - t.start);
+                    }
                 }
             }
         }
         x = t.start;
         if (answered && x < giveUpBelow)
             return found;
+    }
+    // At the top of the text the end tags still waiting close nothing.
+    if (!answered && nested && !atStop) {
+        found = candidate;
+        answered = true;
     }
     const bool makeStops = pos - x >= m_spacing;
     if (!answered || makeStops) {

@@ -23,8 +23,9 @@ namespace tags {
 /**
  * The start tag of the innermost element open at pos (Kind::None when none is): skips void
  * elements, elements already closed, comments, server blocks and the contents of <script> and
- * <style>. Walks back from pos until that start tag when every end tag between has its start tag
- * there; else (an end tag that may close elements around it) to the top of the text.
+ * <style>. Walks back from pos until that start tag, and on while end tags after it still wait
+ * for theirs (one taken further back closed it); to the top of the text when an end tag passed
+ * over inside an element may close elements around it.
  */
 Tag openElementAt(TagScanner &scanner, int pos);
 

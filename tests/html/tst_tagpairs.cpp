@@ -55,6 +55,7 @@ void TstTagPairs::closingTag_data()
     QTest::newRow("stray end tag ignored") << "<div>x</span><|" << "<div>x</span></div>|";
     QTest::newRow("stray end tag inside an element") << "<div><b>x</span></b><|" << "<div><b>x</span></b></div>|";
     QTest::newRow("end tag closing through a closed one") << "<div><p>x</div></p><|" << QString();
+    QTest::newRow("cells closed by the table") << "<td><table><tr><td>a<td>b</table><|" << "<td><table><tr><td>a<td>b</table></td>|";
     QTest::newRow("attributes and line breaks") << "<a\r\n href=\"x\"\r\n>link<|" << "<a\r\n href=\"x\"\r\n>link</a>|";
     QTest::newRow("a > in the text") << "<b>1 > 0 <|" << "<b>1 > 0 </b>|";
     QTest::newRow("inside an open script") << "<script>var x;<|" << "<script>var x;</script>|";
@@ -91,6 +92,17 @@ void TstTagPairs::closingTagReadsOnlyWhatItNeeds()
     editor.setSelection(int(page.size()), 0);
     QCOMPARE(closingTagFor(editor), QStringLiteral("/li>"));
     QCOMPARE(editor.wholeTextReads(), 0);
+
+    // Elements closed by their parent's end tag: the walk ends at the start tag of that parent's
+    // parent, long before the top (a walk to the top would leave stops).
+    editor.setSelection(int(page.size()) - 1, 1);
+    editor.assignSelectedText(QStringLiteral("<li>two</ul><table><tr><td>a<td>b</table><"));
+    editor.setSelection(int(page.size()) - 12, 0);
+    editor.assignSelectedText(QStringLiteral("<div>"));
+    editor.setSelection(editor.textLength(), 0);
+    OpenElementStops stops;
+    QCOMPARE(closingTagFor(editor, &stops), QStringLiteral("/div>"));
+    QCOMPARE(stops.stopCount(), 0);
 }
 
 // What openElementAt finds at every position, with stops (built by the walks before, across the
@@ -250,6 +262,9 @@ void TstTagPairs::tagPair_data()
     QTest::newRow("tags in a comment skipped") << "<p|><!-- </p> --></p>" << "<p>|</p>";
     QTest::newRow("no end tag") << "<p|>text" << QString();
     QTest::newRow("stray end tag") << "text</p|>" << QString();
+    QTest::newRow("end past inner elements closed by a list") << "<div><ul><li>x</ul></div|>" << "<div>|</div>";
+    QTest::newRow("end of an element closed by its parent") << "<b><p>x</b></p|>" << QString();
+    QTest::newRow("stray end tag inside") << "<p>a</i>b</p|>" << "<p>|</p>";
 }
 
 void TstTagPairs::tagPair()
