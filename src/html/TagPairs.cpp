@@ -362,6 +362,15 @@ bool typeClosingTag(EditingInterface &editor, OpenElementStops *stops)
     if (closing.isEmpty())
         return false;
     const int caret = editor.selStart();
+    // The end tag may follow already (an element template wrote both tags): the "<" typed and
+    // that end tag become one, with the caret after it, instead of a second end tag.
+    const QString endTag = QLatin1Char('<') + closing;
+    if (editor.textRange(caret, int(endTag.size())).compare(endTag, Qt::CaseInsensitive) == 0) {
+        editor.setSelection(caret - 1, 1);
+        replaceSelection(editor, QString());
+        editor.setSelection(caret - 1 + int(endTag.size()), 0);
+        return true;
+    }
     replaceSelection(editor, closing);
     editor.setSelection(caret + int(closing.size()), 0);
     return true;

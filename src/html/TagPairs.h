@@ -95,7 +95,8 @@ QString closingTagFor(const EditingInterface &editor, OpenElementStops *stops = 
 
 /**
  * Types closingTagFor() as one undoable edit with the caret after it; false (and nothing done)
- * when it is empty.
+ * when it is empty. When that end tag follows the caret already, the "<" before the caret goes
+ * instead and the caret moves past the end tag, so that no second one is written.
  */
 bool typeClosingTag(EditingInterface &editor, OpenElementStops *stops = nullptr);
 

@@ -59,6 +59,9 @@ void TstTagPairs::closingTag_data()
     QTest::newRow("attributes and line breaks") << "<a\r\n href=\"x\"\r\n>link<|" << "<a\r\n href=\"x\"\r\n>link</a>|";
     QTest::newRow("a > in the text") << "<b>1 > 0 <|" << "<b>1 > 0 </b>|";
     QTest::newRow("inside an open script") << "<script>var x;<|" << "<script>var x;</script>|";
+    QTest::newRow("end tag already there") << "<b>x<|</b>" << "<b>x</b>|";
+    QTest::newRow("end tag already there, other case") << "<STRONG>bold<|</strong> y" << "<STRONG>bold</strong>| y";
+    QTest::newRow("another end tag follows") << "<b>x<|</i>" << "<b>x</b>|</i>";
     QTest::newRow("nothing open") << "<p>x</p><|" << QString();
     QTest::newRow("empty document") << "<|" << QString();
     QTest::newRow("not right after <") << "<p>a|" << QString();
