@@ -74,7 +74,10 @@ public:
     {
         if (!m_loader)
             reserve(piece.size());
-        if (!piece.isEmpty() && m_loader->AddData(piece.data(), piece.size()) != Sci::SC_STATUS_OK)
+        // An empty piece may have no data at all, which AddData and memchr must not be given.
+        if (piece.isEmpty())
+            return;
+        if (m_loader->AddData(piece.data(), piece.size()) != Sci::SC_STATUS_OK)
             throw std::bad_alloc();
         m_bytes += piece.size();
         // The longest line, measured on the pieces as they come: no pass over the whole text.
