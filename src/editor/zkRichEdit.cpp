@@ -131,9 +131,21 @@ struct TzkRichEdit::Private
     bool forcedModified = false; // set by setModified(true): QScintilla has no way to set its flag
     bool htmlColouring = false;
     bool longLines = false; // the text loaded has a line longer than kLongLineBytes
+    bool wordWrap = true; // what setWordWrap asked for
+    bool caretBlinking = true; // what setCaretBlinking asked for
     QFont font;
     // Colouring is asked for and the text has no very long line.
     bool colouring() const { return htmlColouring && !longLines; }
+    // What long lines turn off in the view. QScintilla wraps a line by growing its table of row
+    // starts 20 rows at a time, so wrapping costs the square of the line's length. Unwrapped, each
+    // paint of a line walks all of it, so a blinking caret would keep the window busy for good.
+    void applyLineView()
+    {
+        send(Sci::SCI_SETWRAPMODE, wordWrap && !longLines ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+        // QScintilla's default period.
+        send(Sci::SCI_SETCARETPERIOD, caretBlinking && !longLines ? 500 : 0);
+        sci->restyled();
+    }
 
     // QScintilla's direct function skips its message wrapper: position conversions call it often.
     using DirectFn = intptr_t (*)(intptr_t, unsigned int, uintptr_t, intptr_t);
@@ -775,8 +787,10 @@ void TzkRichEdit::finishLoad(std::unique_ptr<Utf8Receiver> loader)
     d->send(Sci::SCI_RELEASEDOCUMENT, 0, long(reinterpret_cast<intptr_t>(document)));
     d->longLines = longLines;
     d->setUpDocument();
-    if (modeChanged)
+    if (modeChanged) {
+        d->applyLineView();
         d->applyStyles();
+    }
     // The loader's document takes its text without keeping undo steps, and keeps on so.
     d->send(Sci::SCI_SETUNDOCOLLECTION, 1);
     d->send(Sci::SCI_EMPTYUNDOBUFFER);
@@ -984,13 +998,13 @@ bool TzkRichEdit::isReadOnly() const
 
 void TzkRichEdit::setWordWrap(bool on)
 {
-    d->send(Sci::SCI_SETWRAPMODE, on ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
-    d->sci->restyled();
+    d->wordWrap = on;
+    d->applyLineView();
 }
 
 bool TzkRichEdit::wordWrap() const
 {
-    return d->send(Sci::SCI_GETWRAPMODE) != Sci::SC_WRAP_NONE;
+    return d->wordWrap;
 }
 
 void TzkRichEdit::setEditorFont(const QFont &font)
@@ -1157,8 +1171,8 @@ QPair<int, int> TzkRichEdit::visibleRange() const
 
 void TzkRichEdit::setCaretBlinking(bool on)
 {
-    // QScintilla's default period.
-    d->send(Sci::SCI_SETCARETPERIOD, on ? 500 : 0);
+    d->caretBlinking = on;
+    d->applyLineView();
 }
 
 QRect TzkRichEdit::caretRect() const

@@ -79,10 +79,10 @@ public:
     int styleAt(qint64 bytePos) const;
     /**
      * Long-line mode, decided on every load: the text has a line longer than kLongLineBytes. For
-     * every change to a line QScintilla lays the whole line out again (about 12 MB a second), so for
-     * that text the colouring is off whatever setHtmlColouring asked (it comes back with the next
-     * text), and lines are the text's own lines, not displayed rows: lineCount, lineFromPosition and
-     * lineStart then ask nothing of the layout.
+     * every change to a line QScintilla lays the whole line out again (3 to 12 MB a second), so for
+     * that text the colouring, the wrapping and the caret's blinking are off whatever the window
+     * asked (they come back with the next text; wordWrap() answers what was asked), and lines are
+     * the text's own lines: lineCount, lineFromPosition and lineStart then ask nothing of the layout.
      */
     bool longLines() const;
     static constexpr qint64 kLongLineBytes = qint64(1) << 20;

@@ -886,7 +886,7 @@ void TstMainWindow::longLinePageSaysWhatIsOff()
     const QString longPath = m_fixture->env().writeFile(
         QStringLiteral("minified.htm"), "<p>" + QByteArray(TzkRichEdit::kLongLineBytes, 'x') + "</p>\nsecond");
     const QString shortPath = m_fixture->env().writeFile(QStringLiteral("short.htm"), "<p>short</p>");
-    const QString message = QStringLiteral(" Long lines: no colouring or live spelling");
+    const QString message = QStringLiteral(" Long lines: no wrap, colouring or live spelling");
     auto window = m_fixture->makeWindow();
     window->OpenDocument(longPath);
     QVERIFY(window->editor()->longLines());
