@@ -47,10 +47,10 @@ QUILLO_BENCH("editor-long-line-100MB")
 {
     const QString path = writeLine(bench::scratchPath(QStringLiteral("line100.htm")), 100LL * 1024 * 1024);
     const qint64 bytes = QFile(path).size();
-    {
+    for (const bool wrapped : {true, false}) {
         QsciScintilla bare;
         bare.resize(900, 700);
-        bare.setWrapMode(QsciScintilla::WrapWord);
+        bare.setWrapMode(wrapped ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
         bare.show();
         const double shown = bench::timeIt([&] {
             QFile file(path);
@@ -58,8 +58,10 @@ QUILLO_BENCH("editor-long-line-100MB")
             bare.setText(QString::fromUtf8(file.readAll()));
             QApplication::processEvents();
         });
-        bench::report(QStringLiteral("floor: bare QsciScintilla, wrapped, read and shown"), bytes, shown);
-        bench::report(QStringLiteral("floor: a typed key"), 0, typeKey(bare.viewport()));
+        const QString peer = wrapped ? QStringLiteral("floor: bare QsciScintilla, wrapped")
+                                     : QStringLiteral("floor: bare QsciScintilla, unwrapped");
+        bench::report(peer + QStringLiteral(", read and shown"), bytes, shown);
+        bench::report(peer + QStringLiteral(", a typed key"), 0, typeKey(bare.viewport()));
     }
     bench::resetPeak();
     TzkRichEdit editor;
@@ -75,7 +77,7 @@ QUILLO_BENCH("editor-long-line-100MB")
         QApplication::processEvents();
     });
     bench::report(QStringLiteral("open and show, word wrap and colouring asked"), bytes, shown,
-                  QStringLiteral("goal <= 10 s; wrap %1").arg(editor.wordWrap() ? "on" : "off"));
+                  QStringLiteral("goal <= 10 s; %1").arg(editor.longLines() ? "long-line mode" : "normal mode"));
     bench::report(QStringLiteral("the first typed key"), 0, typeKey(editor.focusWidget()),
                   QStringLiteral("goal <= 100 ms"));
 }

@@ -39,10 +39,11 @@ void TQLMain::buildStatusBar()
     dropStatusPanelsThatDoNotFit(bar, {m_panels[1], m_panels[2], m_panels[3], m_panels[4]});
     // A text with very long lines says what is off for it; the message goes with the next text.
     connect(m_editor, &TzkRichEdit::longLinesChanged, this, [this](bool on) {
-        const QString message = QStringLiteral(" Long lines: no wrap, colouring or live spelling");
+        const QString uncoloured = QStringLiteral(" Long lines: no colouring or live spelling");
+        const QString unwrapped = QStringLiteral(" Long lines: no wrap, colouring or live spelling");
         if (on)
-            showStatus(message);
-        else if (m_statusMessage == message)
+            showStatus(m_editor->longLinesUnwrapped() ? unwrapped : uncoloured);
+        else if (m_statusMessage == uncoloured || m_statusMessage == unwrapped)
             showStatus(QString());
     });
     m_clock = new QTimer(this);

@@ -130,20 +130,22 @@ struct TzkRichEdit::Private
     int suspended = 0;
     bool forcedModified = false; // set by setModified(true): QScintilla has no way to set its flag
     bool htmlColouring = false;
-    bool longLines = false; // the text loaded has a line longer than kLongLineBytes
+    bool longLines = false; // the text loaded has a line longer than limits.uncoloured
+    bool unwrapped = false; // and one longer than limits.unwrapped
+    LongLineLimits limits;
     bool wordWrap = true; // what setWordWrap asked for
     bool caretBlinking = true; // what setCaretBlinking asked for
     QFont font;
     // Colouring is asked for and the text has no very long line.
     bool colouring() const { return htmlColouring && !longLines; }
-    // What long lines turn off in the view. QScintilla wraps a line by growing its table of row
-    // starts 20 rows at a time, so wrapping costs the square of the line's length. Unwrapped, each
-    // paint of a line walks all of it, so a blinking caret would keep the window busy for good.
+    // What the longest lines turn off in the view. QScintilla wraps a line by growing its table of
+    // row starts 20 rows at a time, so wrapping costs the square of the line's length. Unwrapped,
+    // each paint of a line walks all of it, so a blinking caret would keep the window busy for good.
     void applyLineView()
     {
-        send(Sci::SCI_SETWRAPMODE, wordWrap && !longLines ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+        send(Sci::SCI_SETWRAPMODE, wordWrap && !unwrapped ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
         // QScintilla's default period.
-        send(Sci::SCI_SETCARETPERIOD, caretBlinking && !longLines ? 500 : 0);
+        send(Sci::SCI_SETCARETPERIOD, caretBlinking && !unwrapped ? 500 : 0);
         sci->restyled();
     }
 
@@ -777,8 +779,9 @@ void TzkRichEdit::finishLoad(std::unique_ptr<Utf8Receiver> loader)
 {
     auto &control = static_cast<ControlLoader &>(*loader);
     FacadeEdit edit(this, d->editDepth, d->changedInEdit);
-    const bool longLines = control.longestLine() > kLongLineBytes;
-    const bool modeChanged = longLines != d->longLines;
+    const bool longLines = control.longestLine() > d->limits.uncoloured;
+    const bool unwrapped = control.longestLine() > d->limits.unwrapped;
+    const bool modeChanged = longLines != d->longLines || unwrapped != d->unwrapped;
     emit aboutToEdit(0, textLength(), int(std::min<qint64>(control.bytes(), INT_MAX)));
     // A new document replaces a read-only one too; the read-only state is the caller's to change.
     const bool readOnly = isReadOnly();
@@ -786,6 +789,7 @@ void TzkRichEdit::finishLoad(std::unique_ptr<Utf8Receiver> loader)
     d->send(Sci::SCI_SETDOCPOINTER, 0, long(reinterpret_cast<intptr_t>(document)));
     d->send(Sci::SCI_RELEASEDOCUMENT, 0, long(reinterpret_cast<intptr_t>(document)));
     d->longLines = longLines;
+    d->unwrapped = unwrapped;
     d->setUpDocument();
     if (modeChanged) {
         d->applyLineView();
@@ -815,6 +819,16 @@ void TzkRichEdit::finishLoad(std::unique_ptr<Utf8Receiver> loader)
 bool TzkRichEdit::longLines() const
 {
     return d->longLines;
+}
+
+bool TzkRichEdit::longLinesUnwrapped() const
+{
+    return d->unwrapped;
+}
+
+void TzkRichEdit::setLongLineLimits(const LongLineLimits &limits)
+{
+    d->limits = limits;
 }
 
 qint64 TzkRichEdit::bytePosition(int pos) const

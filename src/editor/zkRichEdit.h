@@ -80,12 +80,26 @@ public:
     /**
      * Long-line mode, decided on every load: the text has a line longer than kLongLineBytes. For
      * every change to a line QScintilla lays the whole line out again (3 to 12 MB a second), so for
-     * that text the colouring, the wrapping and the caret's blinking are off whatever the window
-     * asked (they come back with the next text; wordWrap() answers what was asked), and lines are
-     * the text's own lines: lineCount, lineFromPosition and lineStart then ask nothing of the layout.
+     * that text the colouring is off whatever the window asked (it comes back with the next text),
+     * and lines are the text's own lines: lineCount, lineFromPosition and lineStart then ask
+     * nothing of the layout.
      */
     bool longLines() const;
+    /**
+     * A line is longer than kUnwrappedLineBytes as well: wrapping it would cost more than laying it
+     * out, so the text is not wrapped and the caret does not blink (wordWrap() still answers what
+     * was asked).
+     */
+    bool longLinesUnwrapped() const;
     static constexpr qint64 kLongLineBytes = qint64(1) << 20;
+    static constexpr qint64 kUnwrappedLineBytes = qint64(32) << 20;
+    /** The line lengths (in UTF-8 bytes, the line break included) that the next loads compare with. */
+    struct LongLineLimits
+    {
+        qint64 uncoloured = kLongLineBytes;
+        qint64 unwrapped = kUnwrappedLineBytes;
+    };
+    void setLongLineLimits(const LongLineLimits &limits);
     /** Space between the window edge and the text, in pixels. */
     void setTextMargins(int left, int top, int right);
 
@@ -150,7 +164,7 @@ signals:
     void contextMenuRequested(const QPoint &globalPos);
     /** Files dropped on the editor (local paths), instead of a text drop. */
     void filesDropped(const QStringList &paths);
-    /** Long-line mode began or ended with the text just loaded. */
+    /** Long-line mode began, ended or changed (longLinesUnwrapped) with the text just loaded. */
     void longLinesChanged(bool on);
     /** The control painted its view (a repaint held back for the background wrapping is not one). */
     void painted();

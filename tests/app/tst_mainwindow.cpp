@@ -881,17 +881,22 @@ void TstMainWindow::longDocumentLineIndicator()
 
 void TstMainWindow::longLinePageSaysWhatIsOff()
 {
-    // A page with a line past the control's limit: the status bar says what is off, the line
+    // A page with a line past the control's limits: the status bar says what is off, the line
     // indicator counts the page's own lines, and the next document is back to normal.
     const QString longPath = m_fixture->env().writeFile(
         QStringLiteral("minified.htm"), "<p>" + QByteArray(TzkRichEdit::kLongLineBytes, 'x') + "</p>\nsecond");
+    const QString longerPath = m_fixture->env().writeFile(
+        QStringLiteral("huge.htm"), "<p>" + QByteArray(TzkRichEdit::kLongLineBytes + 32, 'x') + "</p>");
     const QString shortPath = m_fixture->env().writeFile(QStringLiteral("short.htm"), "<p>short</p>");
-    const QString message = QStringLiteral(" Long lines: no wrap, colouring or live spelling");
     auto window = m_fixture->makeWindow();
+    window->editor()->setLongLineLimits({TzkRichEdit::kLongLineBytes, TzkRichEdit::kLongLineBytes + 16});
     window->OpenDocument(longPath);
     QVERIFY(window->editor()->longLines());
-    QCOMPARE(WindowFixture::panel(*window, 0), message);
+    QCOMPARE(WindowFixture::panel(*window, 0), QStringLiteral(" Long lines: no colouring or live spelling"));
     QTRY_COMPARE(WindowFixture::panel(*window, 1), QStringLiteral(" Line 1/2"));
+    window->OpenDocument(longerPath);
+    QVERIFY(window->editor()->longLinesUnwrapped());
+    QCOMPARE(WindowFixture::panel(*window, 0), QStringLiteral(" Long lines: no wrap, colouring or live spelling"));
     window->OpenDocument(shortPath);
     QVERIFY(!window->editor()->longLines());
     QCOMPARE(WindowFixture::panel(*window, 0), QString());

@@ -828,8 +828,9 @@ void TstEditing::colouringAfterEditsIsAFullRecolour()
 
 void TstEditing::longLineModeFollowsTheLoadedText()
 {
-    // A text whose longest line passes the limit is shown uncoloured and unwrapped, and its lines
-    // are its own lines; the next text decides again, and its colouring and wrapping come back.
+    // A text whose longest line passes the limit is shown uncoloured, and its lines are its own
+    // lines however they wrap; past the second limit it is not wrapped either. The next text
+    // decides again, and its colouring and wrapping come back.
     const auto shown = shownEditor(400, 300);
     TzkRichEdit &editor = *shown;
     editor.setWordWrap(true);
@@ -864,21 +865,34 @@ void TstEditing::longLineModeFollowsTheLoadedText()
     QCOMPARE(editor.lineFromPosition(second), 1);
     QCOMPARE(editor.lineStart(1), second);
     QCOMPARE(editor.lineText(1), QStringLiteral("<b>second</b>"));
-    // The long line runs on to the right instead of wrapping; the window's choice is kept.
     const auto rowOf = [&editor](int pos) {
         editor.setSelection(pos, 0);
         return editor.caretRect().top();
     };
-    QCOMPARE(rowOf(second - 3), rowOf(0));
-    QVERIFY(editor.wordWrap());
+    QVERIFY(!editor.longLinesUnwrapped());
+    QVERIFY(rowOf(second - 3) > rowOf(0));
     // Typing keeps the mode: it belongs to the text loaded.
     editor.setSelection(second, 0);
     editor.assignSelectedText(QStringLiteral("x"));
     QVERIFY(editor.longLines());
 
+    // Past the second limit the long line runs on to the right; the window's choice is kept.
+    editor.setLongLineLimits({TzkRichEdit::kLongLineBytes, TzkRichEdit::kLongLineBytes + 1});
+    const QString longer = page(TzkRichEdit::kLongLineBytes + 2);
+    editor.loadText(longer);
+    QVERIFY(editor.longLines());
+    QVERIFY(editor.longLinesUnwrapped());
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().value(0).toBool(), true);
+    const int longerSecond = int(longer.indexOf(QLatin1String("<b>")));
+    QTRY_COMPARE(rowOf(longerSecond - 3), rowOf(0));
+    QCOMPARE(editor.lineFromPosition(longerSecond), 1);
+    QVERIFY(editor.wordWrap());
+
     const QString shortPage = QStringLiteral("<p>") + QString(400, QLatin1Char('w')).replace(QLatin1String("wwww"), QLatin1String("www "));
     editor.loadText(shortPage);
     QVERIFY(!editor.longLines());
+    QVERIFY(!editor.longLinesUnwrapped());
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.takeFirst().value(0).toBool(), false);
     QTRY_VERIFY(editor.colouringComplete());
