@@ -1147,6 +1147,9 @@ void TzkRichEdit::setTagPairMarks(const QList<QPair<int, int>> &ranges)
 {
     if (ranges.isEmpty() && !d->tagPairMarked)
         return;
+    // The caret moved within the same element: marking it again would only repaint what it covers.
+    if (!ranges.isEmpty() && tagPairMarks(0, textLength()) == ranges)
+        return;
     // The marks moved with the edits since they were set: clearing the whole text catches them
     // wherever they went (the control's marks are runs, so this costs their number, not the length).
     fillMarks(kTagPairIndicator, 0, textLength(), ranges);
