@@ -254,6 +254,11 @@ struct TzkRichEdit::Private
         send(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
         send(Sci::SCI_SETEOLMODE, Sci::SC_EOL_CRLF);
         send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF16);
+        // QScintilla builds its table of displayed rows, an entry a line, the first time a line
+        // takes more than one row: on a 50 MB page the first typed line to wrap waited 80 ms for
+        // it. Folding a line and opening it again asks for the table now, with the load.
+        send(Sci::SCI_SETFOLDEXPANDED, 0, 0);
+        send(Sci::SCI_SETFOLDEXPANDED, 0, 1);
         setLexer();
     }
     void setLexer();
